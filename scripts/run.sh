@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds, and starts the viewer.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+exec "$build/viewer/tacview"

@@ -1,0 +1,112 @@
+#include "tacticsfile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace tactics {
+
+namespace {
+
+class TacticsCategory final : public std::error_category
+{
+public:
+    const char *name() const noexcept override { return "tactics"; }
+    std::string message(int condition) const override
+    {
+        switch (static_cast<TacticsError>(condition)) {
+        case TacticsError::NotRegularFile:
+            return "Not a regular file";
+        }
+        return "Unknown error";
+    }
+};
+
+std::error_code lastSystemError()
+{
+    return { errno, std::generic_category() };
+}
+
+} // namespace
+
+const std::error_category &tacticsCategory()
+{
+    static const TacticsCategory category;
+    return category;
+}
+
+std::error_code make_error_code(TacticsError error)
+{
+    return { static_cast<int>(error), tacticsCategory() };
+}
+
+TacticsFile::~TacticsFile()
+{
+    Close();
+}
+
+TacticsFile::TacticsFile(TacticsFile &&other) noexcept
+    : fd(std::exchange(other.fd, -1))
+{
+}
+
+TacticsFile &TacticsFile::operator=(TacticsFile &&other) noexcept
+{
+    if (this != &other) {
+        Close();
+        fd = std::exchange(other.fd, -1);
+    }
+    return *this;
+}
+
+std::error_code TacticsFile::Open(const std::string &path)
+{
+    Close();
+    // Non-blocking, so that a FIFO with no writer cannot hang the open; it is refused below.
+    const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (opened < 0) {
+        return lastSystemError();
+    }
+    struct stat status { };
+    if (::fstat(opened, &status) != 0) {
+        const std::error_code error = lastSystemError();
+        ::close(opened);
+        return error;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(opened);
+        if (S_ISDIR(status.st_mode)) {
+            return std::make_error_code(std::errc::is_a_directory);
+        }
+        return TacticsError::NotRegularFile;
+    }
+    fd = opened;
+    return {};
+}
+
+std::optional<CellCode> TacticsFile::ReadByteAt(FilePosition position) const
+{
+    if (fd < 0 || position < 1) {
+        return std::nullopt;
+    }
+    unsigned char byte = 0;
+    ssize_t got = 0;
+    do {
+        got = ::pread(fd, &byte, 1, static_cast<off_t>(position) - 1);
+    } while (got < 0 && errno == EINTR);
+    if (got != 1) {
+        return std::nullopt;
+    }
+    return byte;
+}
+
+void TacticsFile::Close()
+{
+    if (fd >= 0) {
+        ::close(std::exchange(fd, -1));
+    }
+}
+
+} // namespace tactics

@@ -1,0 +1,40 @@
+#include "scratchdir.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+ScratchDir::ScratchDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "tacview-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        throw std::runtime_error("cannot make a scratch folder");
+    }
+    root = pattern;
+}
+
+ScratchDir::~ScratchDir()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+}
+
+std::string ScratchDir::write(const std::string &name, const std::vector<std::uint8_t> &bytes) const
+{
+    const auto file = root / name;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        throw std::runtime_error("cannot write fixture " + file.string());
+    }
+    return file.string();
+}
+
+std::vector<std::uint8_t> patternedBytes(std::size_t size)
+{
+    std::vector<std::uint8_t> bytes(size);
+    for (std::size_t offset = 0; offset < size; ++offset) {
+        bytes[offset] = static_cast<std::uint8_t>((offset * 7 + 3) % 251);
+    }
+    return bytes;
+}

@@ -1,0 +1,105 @@
+#include "tacticsfile.h"
+#include "scratchdir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+using namespace tactics;
+
+namespace {
+
+std::size_t openDescriptorCount()
+{
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(TacticsFile, ReadsTheByteAtEachOneBasedPosition)
+{
+    ScratchDir dir;
+    const auto bytes = patternedBytes(400);
+    TacticsFile file;
+    ASSERT_FALSE(file.Open(dir.write("team.tac", bytes)));
+    for (const int position : { 1, 9, 10, 200, 359, 360, 400 }) {
+        EXPECT_EQ(file.ReadByteAt(static_cast<FilePosition>(position)), bytes[position - 1])
+            << position;
+    }
+    for (const int position : { 401, 1000, 0, -1 }) {
+        EXPECT_FALSE(file.ReadByteAt(static_cast<FilePosition>(position)).has_value()) << position;
+    }
+}
+
+TEST(TacticsFile, ClosedFileReadsNothingAndClosesQuietly)
+{
+    ScratchDir dir;
+    TacticsFile file;
+    EXPECT_FALSE(file.ReadByteAt(10).has_value());
+    file.Close();
+    file.Close();
+    EXPECT_FALSE(file.isOpen());
+
+    ASSERT_FALSE(file.Open(dir.write("team.tac", patternedBytes(359))));
+    EXPECT_TRUE(file.isOpen());
+    file.Close();
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_FALSE(file.ReadByteAt(10).has_value());
+}
+
+TEST(TacticsFile, RefusesWhatIsNotARegularFileAtOnce)
+{
+    ScratchDir dir;
+    const std::string fifo = (dir.path() / "pipe.tac").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    const struct
+    {
+        std::string path;
+        std::error_code expected;
+    } cases[] = {
+        { (dir.path() / "missing.tac").string(), std::make_error_code(std::errc::no_such_file_or_directory) },
+        { dir.path().string(), std::make_error_code(std::errc::is_a_directory) },
+        { fifo, TacticsError::NotRegularFile }, // no writer: a blocking open would hang here
+        { "/dev/null", TacticsError::NotRegularFile },
+        { "", std::make_error_code(std::errc::no_such_file_or_directory) },
+    };
+    for (const auto &[path, expected] : cases) {
+        TacticsFile file;
+        const std::error_code error = file.Open(path);
+        EXPECT_EQ(error, expected) << path;
+        EXPECT_FALSE(error.message().empty()) << path;
+        EXPECT_FALSE(file.isOpen()) << path;
+    }
+}
+
+TEST(TacticsFile, ReadsTheFileAsItIsAtEachRead)
+{
+    ScratchDir dir;
+    const std::string path = dir.write("team.tac", patternedBytes(359));
+    TacticsFile file;
+    ASSERT_FALSE(file.Open(path));
+    std::filesystem::resize_file(path, 100);
+    EXPECT_EQ(file.ReadByteAt(100), patternedBytes(100)[99]);
+    EXPECT_FALSE(file.ReadByteAt(101).has_value());
+    EXPECT_FALSE(file.ReadByteAt(359).has_value());
+}
+
+TEST(TacticsFile, ReleasesItsDescriptor)
+{
+    ScratchDir dir;
+    const std::string path = dir.write("team.tac", patternedBytes(359));
+    const std::size_t before = openDescriptorCount();
+    {
+        TacticsFile file;
+        ASSERT_FALSE(file.Open(path));
+        ASSERT_FALSE(file.Open(path)); // opening again does not leak the first descriptor
+        EXPECT_EQ(openDescriptorCount(), before + 1);
+    }
+    EXPECT_EQ(openDescriptorCount(), before);
+}
