@@ -69,7 +69,9 @@ std::error_code TacticsFile::Open(const std::string &path)
     if (opened < 0) {
         return lastSystemError();
     }
-    struct stat status { };
+    struct stat status
+    {
+    };
     if (::fstat(opened, &status) != 0) {
         const std::error_code error = lastSystemError();
         ::close(opened);

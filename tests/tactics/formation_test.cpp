@@ -38,8 +38,8 @@ TEST(PlayerBytePos, MatchesTheTableOfPositions)
         AreaNumber area;
         int position;
     } cases[] = {
-        { 1, 1, 10 },   { 1, 18, 27 },  { 1, 35, 44 },   { 2, 1, 45 },    { 2, 18, 62 },
-        { 2, 35, 79 },  { 10, 1, 325 }, { 10, 18, 342 }, { 10, 35, 359 }, { 10, 255, 579 },
+        { 1, 1, 10 },  { 1, 18, 27 },  { 1, 35, 44 },   { 2, 1, 45 },    { 2, 18, 62 },
+        { 2, 35, 79 }, { 10, 1, 325 }, { 10, 18, 342 }, { 10, 35, 359 }, { 10, 255, 579 },
     };
     for (const auto &[player, area, position] : cases) {
         EXPECT_EQ(PlayerBytePos(player, area), position) << player << "/" << int(area);

@@ -59,14 +59,10 @@ TEST(AreaRect, PointsInOverlapAndGap)
     } cases[] = {
         { { 260, 344 }, { 18 } }, // centre spot
         { { 406, 400 }, { 11, 12 } }, // strip where area 11 overlaps area 12
-        { { 404, 400 }, { 12 } },
-        { { 506, 400 }, {} }, // right of area 11, in no area
-        { { 508, 300 }, { 16 } },
-        { { 8, 300 }, {} }, // left margin
-        { { 9, 30 }, { 35 } },
-        { { 9, 29 }, {} },
-        { { 508, 659 }, { 1 } },
-        { { 508, 660 }, {} },
+        { { 404, 400 }, { 12 } },     { { 506, 400 }, {} }, // right of area 11, in no area
+        { { 508, 300 }, { 16 } },     { { 8, 300 }, {} }, // left margin
+        { { 9, 30 }, { 35 } },        { { 9, 29 }, {} },
+        { { 508, 659 }, { 1 } },      { { 508, 660 }, {} },
     };
     for (const auto &[point, areas] : cases) {
         EXPECT_EQ(areasHolding(point), areas) << point.x << "," << point.y;
@@ -80,8 +76,8 @@ TEST(CellRect, FollowsTheRuleAtItsCorners)
         CellIndex cell;
         Rect rect;
     } cases[] = {
-        { 0, { 16, 24, 34, 40 } },    { 1, { 16, 64, 34, 40 } },    { 15, { 16, 624, 34, 40 } },
-        { 16, { 48, 24, 34, 40 } },   { 120, { 240, 344, 34, 40 } }, { 224, { 464, 24, 34, 40 } },
+        { 0, { 16, 24, 34, 40 } },     { 1, { 16, 64, 34, 40 } },     { 15, { 16, 624, 34, 40 } },
+        { 16, { 48, 24, 34, 40 } },    { 120, { 240, 344, 34, 40 } }, { 224, { 464, 24, 34, 40 } },
         { 239, { 464, 624, 34, 40 } },
     };
     for (const auto &[cell, rect] : cases) {

@@ -1,5 +1,5 @@
-#include "tacticsfile.h"
 #include "scratchdir.h"
+#include "tacticsfile.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,8 @@ namespace {
 std::size_t openDescriptorCount()
 {
     std::size_t count = 0;
-    for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    for ([[maybe_unused]] const auto &entry :
+         std::filesystem::directory_iterator("/proc/self/fd")) {
         ++count;
     }
     return count;
@@ -63,7 +64,8 @@ TEST(TacticsFile, RefusesWhatIsNotARegularFileAtOnce)
         std::string path;
         std::error_code expected;
     } cases[] = {
-        { (dir.path() / "missing.tac").string(), std::make_error_code(std::errc::no_such_file_or_directory) },
+        { (dir.path() / "missing.tac").string(),
+          std::make_error_code(std::errc::no_such_file_or_directory) },
         { dir.path().string(), std::make_error_code(std::errc::is_a_directory) },
         { fifo, TacticsError::NotRegularFile }, // no writer: a blocking open would hang here
         { "/dev/null", TacticsError::NotRegularFile },

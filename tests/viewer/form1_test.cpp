@@ -1,0 +1,563 @@
+#include "form1.h"
+#include "pitchview.h"
+
+#include "formation.h"
+#include "pitchgeometry.h"
+
+#include <QDir>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QColor red(255, 0, 0);
+const QColor blue(0, 0, 255);
+
+/// Player p stands in column p - 1 from the right, on a row that depends on the area, so
+/// every player and every area lands somewhere distinct.
+tactics::CellCode fixtureCode(int player, int area)
+{
+    return static_cast<tactics::CellCode>(((player - 1) << 4) | (area % 16));
+}
+
+QPoint markerOrigin(tactics::CellCode code)
+{
+    const auto origin = tactics::MarkerOrigin(code);
+    return { origin->x, origin->y };
+}
+
+QByteArray tacticsBytes(int size, const std::function<int(int, int)> &code = fixtureCode)
+{
+    QByteArray bytes(size, '\0');
+    for (int player = 1; player <= 10; ++player) {
+        for (int area = 1; area <= 35; ++area) {
+            const int offset = tactics::PlayerBytePos(player, area) - 1;
+            if (offset < size) {
+                bytes[offset] = static_cast<char>(code(player, area));
+            }
+        }
+    }
+    return bytes;
+}
+
+/// Stands in for the open dialog: hands back the queued answers and records each call.
+struct FakePrompt
+{
+    struct Call
+    {
+        QWidget *owner;
+        QString filterList;
+        std::optional<QString> title;
+        std::optional<QString> defaultExt;
+    };
+    explicit FakePrompt(QStringList queued = {})
+        : answers(std::move(queued))
+    {
+    }
+
+    QStringList answers;
+    QList<Call> calls;
+
+    OpenFilePrompt prompt()
+    {
+        return
+            [this](QWidget *owner, const QString &filterList, const std::optional<QString> &title,
+                   const std::optional<QString> &defaultExt) {
+                calls.append({ owner, filterList, title, defaultExt });
+                return answers.isEmpty() ? QString() : answers.takeFirst();
+            };
+    }
+};
+
+/// Records the region of every paint event the watched widget gets.
+class PaintSpy : public QObject
+{
+public:
+    explicit PaintSpy(QWidget *widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent *>(event)->region();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class Form1Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void startState();
+    void windowAndMenu();
+    void menuAccessKeysOpenTheDialog();
+    void frameFollowsThePointer_data();
+    void frameFollowsThePointer();
+    void openShowsTheCentreFormation();
+    void clickShowsTheAreasFormation_data();
+    void clickShowsTheAreasFormation();
+    void clickIsPressAndReleaseInOneZone();
+    void clickWithoutFileOnlyRecordsTheArea();
+    void cancelWhileLoadedLeavesNoFile();
+    void reopenGoesBackToTheCentre();
+    void missingBytesAndNoCellHideThoseMarkers();
+    void failedOpenIsShownAndLeavesNoFile();
+    void closeRequestClosesTheFile();
+    void frameLiesOverMarkers();
+    void markerIsExactlySeventeenPixels();
+    void moveRepaintsOnlyOldAndNewPlaces();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &bytes);
+    QImage shot(Form1 &form) { return form.pitch()->grab().toImage(); }
+    bool isRed(const QImage &image, QPoint p) { return image.pixelColor(p) == red; }
+    void hover(Form1 &form, QPoint p) { QTest::mouseMove(form.pitch(), p); }
+    void click(Form1 &form, QPoint p) { QTest::mouseClick(form.pitch(), Qt::LeftButton, {}, p); }
+    void clickArea(Form1 &form, int area);
+    void openTactic(Form1 &form) { form.menuBar()->actions()[0]->menu()->actions()[0]->trigger(); }
+    void expectMarkersOf(Form1 &form, int area);
+    void expectFormation(Form1 &form, int area);
+    void show(Form1 &form);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString fullFile;
+};
+
+void Form1Test::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    fullFile = writeFile("team.tac", tacticsBytes(359));
+}
+
+QString Form1Test::writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(dir->filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write fixture");
+    }
+    return file.fileName();
+}
+
+void Form1Test::clickArea(Form1 &form, int area)
+{
+    click(form, form.pitch()->Label1(area).center());
+}
+
+void Form1Test::expectMarkersOf(Form1 &form, int area)
+{
+    const QImage image = shot(form);
+    for (int player = 1; player <= 10; ++player) {
+        const QPoint origin = markerOrigin(fixtureCode(player, area));
+        QCOMPARE(form.pitch()->items().shPlr[player - 1], origin);
+        QVERIFY2(isRed(image, origin + QPoint(8, 8)), qPrintable(QString::number(player)));
+    }
+}
+
+void Form1Test::expectFormation(Form1 &form, int area)
+{
+    const ViewerState &state = form.state();
+    QCOMPARE(int(state.selectedArea), area);
+    QCOMPARE(state.playerNo, 11);
+    for (int player = 1; player <= 10; ++player) {
+        QCOMPARE(state.recordPos[player - 1], tactics::PlayerBytePos(player, area));
+        QCOMPARE(state.cellCode[player - 1], fixtureCode(player, area));
+    }
+    expectMarkersOf(form, area);
+}
+
+void Form1Test::show(Form1 &form)
+{
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+}
+
+void Form1Test::startState()
+{
+    Form1 form;
+    const QImage image = shot(form);
+    QCOMPARE(image.size(), QSize(520, 682));
+
+    // All ten markers on one another at the top-left corner.
+    QVERIFY(isRed(image, { 8, 8 }));
+    QVERIFY(!isRed(image, { 8, 17 }));
+    QVERIFY(!isRed(image, { 17, 8 }));
+    for (const QPoint &origin : form.pitch()->items().shPlr) {
+        QCOMPARE(origin, QPoint(0, 0));
+    }
+    // No blue frame anywhere.
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            QVERIFY(image.pixelColor(x, y) != blue);
+        }
+    }
+    const ViewerState &state = form.state();
+    QCOMPARE(state.fileLoaded, 0);
+    QCOMPARE(state.selectedArea, 0);
+    QCOMPARE(state.playerNo, 0);
+    QVERIFY(state.tacticPath.isEmpty());
+    QCOMPARE(state.recordPos, decltype(state.recordPos) {});
+    QCOMPARE(state.cellCode, decltype(state.cellCode) {});
+    // The cells lie where their rule puts them.
+    QCOMPARE(form.pitch()->Shape1(0), QRect(16, 24, 34, 40));
+    QCOMPARE(form.pitch()->Shape1(239), QRect(464, 624, 34, 40));
+}
+
+void Form1Test::windowAndMenu()
+{
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowTitle(), QStringLiteral("KLEBO Brelloc"));
+    QVERIFY(!form.windowIcon().isNull());
+    QCOMPARE(form.pitch()->size(), QSize(520, 682));
+    QCOMPARE(form.pitch()->mapTo(&form, QPoint(0, 0)).x(), 0);
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+
+    const QRect screen = form.screen()->availableGeometry();
+    QVERIFY(qAbs(form.geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(form.geometry().center().y() - screen.center().y()) <= 1);
+
+    const QList<QAction *> menus = form.menuBar()->actions();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
+    const QList<QAction *> entries = menus[0]->menu()->actions();
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0]->text(), QStringLiteral("&Open Tactic"));
+    QVERIFY(entries[0]->shortcut().isEmpty());
+}
+
+void Form1Test::menuAccessKeysOpenTheDialog()
+{
+    FakePrompt fake;
+    Form1 form(fake.prompt());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QTest::keyClick(&form, Qt::Key_F, Qt::AltModifier);
+    QMenu *fileMenu = form.menuBar()->actions()[0]->menu();
+    QTRY_VERIFY(fileMenu->isVisible());
+    QTest::keyClick(fileMenu, Qt::Key_O);
+    QTRY_COMPARE(fake.calls.size(), 1);
+
+    const FakePrompt::Call &call = fake.calls[0];
+    QCOMPARE(call.owner, &form);
+    QCOMPARE(call.filterList, QStringLiteral("ZUNK Tsctics Files(*.tac)") + QChar(0) + "*.TAC");
+    QCOMPARE(call.title, std::optional<QString>(QStringLiteral("Open File")));
+    QVERIFY(!call.defaultExt.has_value());
+}
+
+void Form1Test::frameFollowsThePointer_data()
+{
+    QTest::addColumn<QList<QPoint>>("path");
+    QTest::addColumn<QPoint>("frame");
+
+    QTest::newRow("area 1") << QList<QPoint> { { 450, 600 } } << QPoint(409, 570);
+    QTest::newRow("area 35") << QList<QPoint> { { 9, 30 } } << QPoint(9, 30);
+    QTest::newRow("area 11") << QList<QPoint> { { 500, 400 } } << QPoint(405, 390);
+    QTest::newRow("area 12") << QList<QPoint> { { 350, 400 } } << QPoint(309, 390);
+    QTest::newRow("strip of 11 and 12") << QList<QPoint> { { 406, 400 } } << QPoint(309, 390);
+    QTest::newRow("bare window") << QList<QPoint> { { 4, 300 }, { 506, 400 } }
+                                 << PitchItems::outOfSight;
+    QTest::newRow("stays after leaving the grid")
+        << QList<QPoint> { { 260, 344 }, { 260, 670 }, { 2, 2 } } << QPoint(209, 300);
+}
+
+void Form1Test::frameFollowsThePointer()
+{
+    QFETCH(QList<QPoint>, path);
+    QFETCH(QPoint, frame);
+
+    Form1 form;
+    show(form);
+    for (const QPoint &p : path) {
+        hover(form, p);
+    }
+    QCOMPARE(form.pitch()->items().Shape2, frame);
+    if (frame == PitchItems::outOfSight) {
+        return;
+    }
+    const QImage image = shot(form);
+    const int right = frame.x() + 99, bottom = frame.y() + 89;
+    for (const QPoint &edge : { frame, QPoint(right, bottom), QPoint(frame.x() + 50, frame.y()),
+                                QPoint(right, frame.y() + 45), QPoint(frame.x() + 50, bottom) }) {
+        QCOMPARE(image.pixelColor(edge), blue);
+    }
+    for (const QPoint &off : { frame - QPoint(1, 0), QPoint(right + 1, frame.y()),
+                               QPoint(frame.x() + 50, bottom + 1), frame + QPoint(1, 1) }) {
+        QVERIFY(image.pixelColor(off) != blue);
+    }
+}
+
+void Form1Test::openShowsTheCentreFormation()
+{
+    FakePrompt fake({ fullFile });
+    Form1 form(fake.prompt());
+    openTactic(form);
+
+    QCOMPARE(form.state().fileLoaded, -1);
+    QCOMPARE(form.state().tacticPath, fullFile);
+    expectFormation(form, 18);
+    QCOMPARE(
+        form.state().recordPos,
+        (std::array<tactics::FilePosition, 10> { 27, 62, 97, 132, 167, 202, 237, 272, 307, 342 }));
+}
+
+void Form1Test::clickShowsTheAreasFormation_data()
+{
+    QTest::addColumn<QList<int>>("areas");
+    QTest::newRow("area 1") << QList<int> { 1 };
+    QTest::newRow("area 35") << QList<int> { 35 };
+    QTest::newRow("area 11") << QList<int> { 11 };
+    QTest::newRow("one after another") << QList<int> { 7, 26, 3 };
+    QTest::newRow("the shown area again") << QList<int> { 18, 18 };
+}
+
+void Form1Test::clickShowsTheAreasFormation()
+{
+    QFETCH(QList<int>, areas);
+    FakePrompt fake({ fullFile });
+    Form1 form(fake.prompt());
+    openTactic(form);
+    for (const int area : areas) {
+        clickArea(form, area);
+    }
+    expectFormation(form, areas.last());
+}
+
+void Form1Test::clickIsPressAndReleaseInOneZone()
+{
+    FakePrompt fake({ fullFile });
+    Form1 form(fake.prompt());
+    openTactic(form);
+
+    // Pressed in area 17, released in area 18: no click.
+    QTest::mousePress(form.pitch(), Qt::LeftButton, {}, { 350, 340 });
+    QTest::mouseRelease(form.pitch(), Qt::LeftButton, {}, { 250, 340 });
+    QCOMPARE(int(form.state().selectedArea), 18);
+    // The right button clicks nothing; nor does the bare window.
+    QTest::mouseClick(form.pitch(), Qt::RightButton, {}, { 350, 340 });
+    click(form, { 4, 340 });
+    click(form, { 506, 400 });
+    QCOMPARE(int(form.state().selectedArea), 18);
+    // In the strip where areas 11 and 12 overlap, zone 12 is in front.
+    click(form, { 406, 400 });
+    expectFormation(form, 12);
+}
+
+void Form1Test::clickWithoutFileOnlyRecordsTheArea()
+{
+    Form1 form;
+    clickArea(form, 7);
+    QCOMPARE(int(form.state().selectedArea), 7);
+    QCOMPARE(form.state().playerNo, 0);
+    QCOMPARE(form.state().recordPos, decltype(form.state().recordPos) {});
+    for (const QPoint &origin : form.pitch()->items().shPlr) {
+        QCOMPARE(origin, QPoint(0, 0));
+    }
+}
+
+void Form1Test::cancelWhileLoadedLeavesNoFile()
+{
+    FakePrompt fake({ fullFile, QString(), fullFile });
+    Form1 form(fake.prompt());
+    show(form);
+    openTactic(form);
+    clickArea(form, 5);
+    const PitchItems before = form.pitch()->items();
+
+    openTactic(form); // cancelled
+    QCOMPARE(form.state().fileLoaded, 0);
+    QVERIFY(form.state().tacticPath.isEmpty());
+    QCOMPARE(int(form.state().selectedArea), 5);
+    QCOMPARE(form.pitch()->items().shPlr, before.shPlr);
+
+    clickArea(form, 30);
+    QCOMPARE(int(form.state().selectedArea), 30);
+    QCOMPARE(form.pitch()->items().shPlr, before.shPlr);
+    expectMarkersOf(form, 5); // still shows the last formation read
+    hover(form, { 50, 50 });
+    QCOMPARE(form.pitch()->items().Shape2, QPoint(9, 30));
+
+    openTactic(form); // works as from the start
+    expectFormation(form, 18);
+}
+
+void Form1Test::reopenGoesBackToTheCentre()
+{
+    const QString other = writeFile("other.tac", tacticsBytes(359, [](int player, int area) {
+                                        return fixtureCode(player, area) ^ 0x08;
+                                    }));
+    FakePrompt fake({ fullFile, other });
+    Form1 form(fake.prompt());
+    openTactic(form);
+    clickArea(form, 33);
+    openTactic(form);
+    QCOMPARE(int(form.state().selectedArea), 18);
+    QCOMPARE(form.state().tacticPath, other);
+    for (int player = 1; player <= 10; ++player) {
+        QCOMPARE(int(form.state().cellCode[player - 1]), fixtureCode(player, 18) ^ 0x08);
+    }
+}
+
+void Form1Test::missingBytesAndNoCellHideThoseMarkers()
+{
+    // Ends after position 167: players 6 to 10 of area 18 lie beyond the end. Player 2's code
+    // names no cell.
+    const QString shortFile = writeFile("short.tac", tacticsBytes(167, [](int player, int area) {
+                                            return player == 2 ? 0xF3 : fixtureCode(player, area);
+                                        }));
+    FakePrompt fake({ fullFile, shortFile });
+    Form1 form(fake.prompt());
+    openTactic(form);
+    const QImage before = shot(form);
+    openTactic(form);
+    const QImage after = shot(form);
+
+    QCOMPARE(form.state().fileLoaded, -1);
+    QCOMPARE(form.state().playerNo, 11);
+    for (int player = 1; player <= 10; ++player) {
+        const QPoint placed = markerOrigin(fixtureCode(player, 18));
+        const bool shown = player != 2 && player <= 5;
+        QVERIFY(isRed(before, placed + QPoint(8, 8)));
+        QCOMPARE(isRed(after, placed + QPoint(8, 8)), shown);
+        QCOMPARE(form.pitch()->items().shPlr[player - 1], shown ? placed : PitchItems::outOfSight);
+    }
+}
+
+void Form1Test::failedOpenIsShownAndLeavesNoFile()
+{
+    const QString missing = dir->filePath("missing.tac");
+    FakePrompt fake({ fullFile, missing });
+    Form1 form(fake.prompt());
+    form.show();
+    openTactic(form);
+    const PitchItems before = form.pitch()->items();
+
+    QString shownText;
+    QWidget *shownParent = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box) {
+            shownText = box->text();
+            shownParent = box->parentWidget();
+            box->accept();
+        }
+    });
+    openTactic(form);
+
+    QVERIFY(shownText.contains(missing));
+    QVERIFY(shownText.contains(QStringLiteral("No such file or directory")));
+    QCOMPARE(shownParent, &form);
+    QCOMPARE(form.state().fileLoaded, 0);
+    QCOMPARE(form.state().tacticPath, missing);
+    QCOMPARE(form.pitch()->items().shPlr, before.shPlr);
+    clickArea(form, 1);
+    QCOMPARE(form.pitch()->items().shPlr, before.shPlr);
+}
+
+void Form1Test::closeRequestClosesTheFile()
+{
+    const auto openDescriptors
+        = [] { return QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size(); };
+    const qsizetype before = openDescriptors();
+    FakePrompt fake({ fullFile });
+    Form1 form(fake.prompt());
+    form.show();
+    openTactic(form);
+    QCOMPARE(openDescriptors(), before + 1);
+    QVERIFY(form.close());
+    QVERIFY(!form.isVisible());
+    QCOMPARE(openDescriptors(), before);
+
+    Form1 unused;
+    unused.show();
+    QVERIFY(unused.close());
+}
+
+void Form1Test::frameLiesOverMarkers()
+{
+    // Code 0x7D puts player 1's marker at (252, 104)..(268, 120); the top edge of area 28's
+    // frame runs along y 120 through the marker's bottom.
+    const QString file
+        = writeFile("crossed.tac",
+                    tacticsBytes(359, [](int player, int) { return player == 1 ? 0x7D : 0xEF; }));
+    FakePrompt fake({ file });
+    Form1 form(fake.prompt());
+    show(form);
+    openTactic(form);
+    QCOMPARE(form.pitch()->items().shPlr[0], QPoint(252, 104));
+    QVERIFY(shot(form).pixelColor(260, 120) != blue);
+    hover(form, { 250, 150 });
+    QCOMPARE(form.pitch()->items().Shape2, QPoint(209, 120));
+    const QImage image = shot(form);
+    QCOMPARE(image.pixelColor(260, 120), blue);
+    QVERIFY(isRed(image, { 260, 112 }));
+}
+
+void Form1Test::markerIsExactlySeventeenPixels()
+{
+    Form1 form;
+    form.pitch()->movePlayer(3, 100, 200);
+    const QImage image = shot(form);
+    const QColor outline = form.palette().color(QPalette::WindowText);
+    // The outline touches each side of the 17 by 17 box at its middle, and nothing beyond.
+    for (const QPoint &edge :
+         { QPoint(100, 208), QPoint(116, 208), QPoint(108, 200), QPoint(108, 216) }) {
+        QCOMPARE(image.pixelColor(edge), outline);
+    }
+    QVERIFY(isRed(image, { 108, 208 }));
+    const QImage picture(QStringLiteral(":/pitch.gif"));
+    for (const QPoint &off :
+         { QPoint(99, 208), QPoint(117, 208), QPoint(108, 199), QPoint(108, 217) }) {
+        QCOMPARE(image.pixelColor(off), picture.pixelColor(off));
+    }
+}
+
+void Form1Test::moveRepaintsOnlyOldAndNewPlaces()
+{
+    FakePrompt fake({ fullFile });
+    Form1 form(fake.prompt());
+    show(form);
+    openTactic(form);
+    hover(form, { 260, 344 });
+    const PitchItems before = form.pitch()->items();
+    QTest::qWait(50);
+
+    PaintSpy spy(form.pitch());
+    clickArea(form, 1);
+    hover(form, { 450, 600 });
+    QTRY_VERIFY(!spy.painted.isEmpty());
+    QTest::qWait(50);
+
+    const PitchItems after = form.pitch()->items();
+    QRegion allowed = QRegion(frameRect(before.Shape2)) + frameRect(after.Shape2);
+    for (int i = 0; i < 10; ++i) {
+        allowed += markerRect(before.shPlr[i]);
+        allowed += markerRect(after.shPlr[i]);
+    }
+    QCOMPARE(spy.painted - allowed, QRegion());
+    QVERIFY(spy.painted.contains(markerRect(after.shPlr[0])));
+    QVERIFY(spy.painted.contains(frameRect(after.Shape2)));
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

@@ -1,0 +1,120 @@
+#include "form1.h"
+
+#include "formation.h"
+#include "modcdl32.h"
+#include "pitchgeometry.h"
+#include "pitchview.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+constexpr tactics::AreaNumber centreArea = 18;
+constexpr std::int16_t truthValue = -1;
+} // namespace
+
+Form1::Form1(OpenFilePrompt prompt, QWidget *parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , promptOpenFile(prompt ? std::move(prompt) : OpenFilePrompt(Modcdl32::PromptOpenFile))
+    , pitchView(new PitchView(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("KLEBO Brelloc"));
+    setWindowIcon(QIcon(QStringLiteral(":/tacview.ico")));
+    setCentralWidget(pitchView);
+
+    mnuFile = menuBar()->addMenu(tr("&File"));
+    mnuOpen = mnuFile->addAction(tr("&Open Tactic"), this, &Form1::mnuOpenClick);
+
+    connect(pitchView, &PitchView::zoneClicked, this, &Form1::Label1Click);
+    connect(pitchView, &PitchView::zoneMouseMoved, this, &Form1::Label1MouseMove);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    centreOnScreen();
+}
+
+void Form1::centreOnScreen()
+{
+    adjustSize();
+    const QRect available = screen()->availableGeometry();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available));
+}
+
+void Form1::mnuOpenClick()
+{
+    // No file stays open while the dialog is up.
+    tacticsFile.Close();
+    viewer.fileLoaded = 0;
+
+    const QString filterList
+        = QStringLiteral("ZUNK Tsctics Files(*.tac)") + QChar(0) + QStringLiteral("*.TAC");
+    viewer.tacticPath = promptOpenFile(this, filterList, QStringLiteral("Open File"), std::nullopt);
+    if (viewer.tacticPath.isEmpty()) {
+        return;
+    }
+
+    if (const std::error_code error
+        = tacticsFile.Open(QFile::encodeName(viewer.tacticPath).toStdString())) {
+        showOpenFailure(error);
+        return;
+    }
+    viewer.fileLoaded = truthValue;
+    viewer.selectedArea = centreArea;
+    PlacePlayers();
+}
+
+void Form1::showOpenFailure(const std::error_code &error)
+{
+    QMessageBox::warning(this, windowTitle(),
+                         tr("The file could not be opened:\n%1\n\n%2")
+                             .arg(viewer.tacticPath, QString::fromLocal8Bit(error.message())));
+}
+
+void Form1::Label1Click(int index)
+{
+    viewer.selectedArea = static_cast<tactics::AreaNumber>(index);
+    PlacePlayers();
+}
+
+void Form1::Label1MouseMove(int index)
+{
+    const QRect zone = pitchView->Label1(index);
+    pitchView->moveFrame(zone.left(), zone.top());
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    QueryUnload();
+    event->accept();
+}
+
+void Form1::QueryUnload()
+{
+    tacticsFile.Close();
+}
+
+void Form1::PlacePlayers()
+{
+    if (viewer.fileLoaded == 0) {
+        return;
+    }
+    for (viewer.playerNo = 1; viewer.playerNo <= tactics::playerCount; ++viewer.playerNo) {
+        const int index = viewer.playerNo - 1;
+        viewer.recordPos[index] = tactics::PlayerBytePos(viewer.playerNo, viewer.selectedArea);
+        const auto code = tacticsFile.ReadByteAt(viewer.recordPos[index]);
+        // A byte the file lacks is kept as a code that names no cell.
+        viewer.cellCode[index] = code.value_or(0xFF);
+        // A player whose byte names no place is taken out of sight rather than left
+        // showing where he stood before.
+        const auto origin = tactics::MarkerOrigin(viewer.cellCode[index]);
+        const QPoint target = origin ? QPoint(origin->x, origin->y) : PitchItems::outOfSight;
+        pitchView->movePlayer(viewer.playerNo, target.x(), target.y());
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+
+#include <array>
+
+class QImage;
+class QPainter;
+class QRegion;
+
+/// Where the window's movable drawn items stand; nothing else about them ever changes.
+/// The items lie in this order, the first in front: `Shape2`, `Label1(35)` down to `Label1(1)`,
+/// `shPlr(10)` down to `shPlr(1)`, `Shape1(0)` up to `Shape1(239)`. So the frame's outline is
+/// drawn over the markers, and where the zones of areas 11 and 12 overlap, zone 12 takes the
+/// pointer.
+struct PitchItems
+{
+    /// Off the client area, where an item is out of sight.
+    static constexpr QPoint outOfSight { 592, 320 };
+
+    QPoint Shape2 = outOfSight;
+    /// Top-left corner of each player's marker; player p at index p - 1.
+    std::array<QPoint, 10> shPlr {};
+};
+
+QRect markerRect(QPoint origin);
+QRect frameRect(QPoint origin);
+
+/// Draws the picture and the items over it, within `region` only. `outline` is the markers'
+/// outline colour, the window-text colour of the window that shows them.
+void paintPitch(QPainter &painter, const QRegion &region, const QImage &picture,
+                const PitchItems &items, const QColor &outline);

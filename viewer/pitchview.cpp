@@ -1,0 +1,104 @@
+#include "pitchview.h"
+
+#include "pitchgeometry.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+QRect toQRect(const tactics::Rect &rect)
+{
+    return { rect.left, rect.top, rect.width, rect.height };
+}
+
+} // namespace
+
+PitchView::PitchView(QWidget *parent)
+    : QWidget(parent)
+    , picture(QStringLiteral(":/pitch.gif"))
+{
+    setFixedSize(tactics::pitchWidth, tactics::pitchHeight);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
+}
+
+QSize PitchView::sizeHint() const
+{
+    return { tactics::pitchWidth, tactics::pitchHeight };
+}
+
+QRect PitchView::Label1(int area) const
+{
+    return toQRect(tactics::AreaRect(static_cast<tactics::AreaNumber>(area)));
+}
+
+QRect PitchView::Shape1(int cell) const
+{
+    return toQRect(tactics::CellRect(cell));
+}
+
+void PitchView::movePlayer(int player, int x, int y)
+{
+    QPoint &origin = shown.shPlr.at(player - 1);
+    moveItem(origin, markerRect(origin), x, y);
+}
+
+void PitchView::moveFrame(int x, int y)
+{
+    moveItem(shown.Shape2, frameRect(shown.Shape2), x, y);
+}
+
+void PitchView::moveItem(QPoint &origin, const QRect &oldRect, int x, int y)
+{
+    origin.setX(x);
+    origin.setY(y);
+    // Only what the item uncovers and what it now covers.
+    update(oldRect);
+    update(QRect(origin, oldRect.size()));
+}
+
+void PitchView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    paintPitch(painter, event->region(), picture, shown, palette().color(QPalette::WindowText));
+}
+
+int PitchView::zoneAt(QPoint point) const
+{
+    for (int area = tactics::areaCount; area >= 1; --area) {
+        if (Label1(area).contains(point)) {
+            return area;
+        }
+    }
+    return 0;
+}
+
+void PitchView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (const int area = zoneAt(event->position().toPoint())) {
+        emit zoneMouseMoved(area);
+    }
+}
+
+void PitchView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        pressedZone = zoneAt(event->position().toPoint());
+    }
+}
+
+void PitchView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const int area = zoneAt(event->position().toPoint());
+    const bool clicked = area != 0 && area == pressedZone;
+    pressedZone = 0;
+    if (clicked) {
+        emit zoneClicked(area);
+    }
+}

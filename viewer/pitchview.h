@@ -1,0 +1,48 @@
+#pragma once
+
+#include "pitchitems.h"
+
+#include <QImage>
+#include <QWidget>
+
+/// The client area: the pitch picture with the hot zones, the highlight frame, the player
+/// markers and the (never shown) position cells over it.
+class PitchView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PitchView(QWidget *parent = nullptr);
+
+    /// Moves player `player`'s marker (1 to 10): its left edge, then its top edge.
+    void movePlayer(int player, int x, int y);
+    /// Moves the highlight frame: its left edge, then its top edge.
+    void moveFrame(int x, int y);
+
+    /// The rectangle of hot zone `Label1(area)`, 1 to 35.
+    QRect Label1(int area) const;
+    /// The rectangle of position cell `Shape1(cell)`, 0 to 239.
+    QRect Shape1(int cell) const;
+
+    const PitchItems &items() const { return shown; }
+    QSize sizeHint() const override;
+
+signals:
+    void zoneClicked(int area);
+    void zoneMouseMoved(int area);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    /// The hot zone under `point` in item order, or 0 for the bare window.
+    int zoneAt(QPoint point) const;
+    void moveItem(QPoint &origin, const QRect &oldRect, int x, int y);
+
+    QImage picture;
+    PitchItems shown;
+    int pressedZone = 0;
+};
