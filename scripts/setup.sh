@@ -10,7 +10,7 @@ packages=(
     g++ make cmake pkg-config
     qt6-base-dev libgl-dev libgif-dev
     libgtest-dev libgmock-dev
-    xvfb xauth xdotool x11-apps imagemagick
+    python3 xvfb xauth openbox wmctrl x11-utils xdotool imagemagick
 )
 
 missing=()

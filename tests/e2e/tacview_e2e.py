@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Drives the built viewer as a user would: its own X server and window manager, the real
+pointer and keyboard, the real open dialog, and pixels read off a screenshot.
+
+Usage: tacview_e2e.py PATH_TO_TACVIEW
+Set TACVIEW_SHOT_DIR to keep the screenshots.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+PITCH_W, PITCH_H = 520, 682
+RED, BLUE = (255, 0, 0), (0, 0, 255)
+
+
+def area_rect(area):
+    k = 35 - area
+    row, column = divmod(k, 5)
+    left = 405 if area == 11 else 9 + 100 * column
+    return left, 30 + 90 * row, 100, 90
+
+
+def marker_origin(code):
+    return 476 - 32 * (code >> 4), 624 - 40 * (code & 15)
+
+
+def fixture_code(player, area):
+    return ((player - 1) << 4) | (area % 16)
+
+
+def tactics_bytes():
+    data = bytearray(359)
+    for player in range(1, 11):
+        for area in range(1, 36):
+            data[35 * player - 26 + area - 1] = fixture_code(player, area)
+    return bytes(data)
+
+
+class Session:
+    def __init__(self, workdir):
+        self.workdir = workdir
+        self.env = dict(os.environ)
+        self.processes = []
+        read_fd, write_fd = os.pipe()
+        self.spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
+                    "-nolisten", "tcp"], pass_fds=(write_fd,))
+        os.close(write_fd)
+        with os.fdopen(read_fd) as pipe:
+            display = pipe.readline().strip()
+        if not display:
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + display
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.spawn(["openbox", "--sm-disable"])
+        self.wait_for(lambda: self.run(["wmctrl", "-m"], check=False).returncode == 0, "window manager")
+
+    def spawn(self, argv, **kwargs):
+        process = subprocess.Popen(argv, env=getattr(self, "env", None), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def run(self, argv, check=True):
+        return subprocess.run(argv, env=self.env, capture_output=True, text=True, check=check,
+                              timeout=30)
+
+    def wait_for(self, condition, what, seconds=20):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            value = condition()
+            if value:
+                return value
+            time.sleep(0.1)
+        raise AssertionError("timed out waiting for " + what)
+
+    def window(self, name):
+        def found():
+            result = self.run(["xdotool", "search", "--onlyvisible", "--name", "^" + name + "$"],
+                              check=False)
+            ids = result.stdout.split()
+            return ids[0] if ids else None
+        return self.wait_for(found, "window " + name)
+
+    def window_gone(self, name):
+        self.wait_for(lambda: self.run(["xdotool", "search", "--onlyvisible", "--name", "^" + name + "$"],
+                                       check=False).returncode != 0, "window " + name + " to close")
+
+    def geometry(self, window):
+        info = self.run(["xwininfo", "-id", window]).stdout
+        fields = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            fields[key] = value.strip()
+        return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                int(fields["Width"]), int(fields["Height"]))
+
+    def screenshot(self, name):
+        path = os.path.join(self.workdir, name + ".png")
+        self.run(["import", "-window", "root", path])
+        keep = os.environ.get("TACVIEW_SHOT_DIR")
+        if keep:
+            shutil.copy(path, keep)
+        ppm = subprocess.run(["convert", path, "ppm:-"], capture_output=True, check=True).stdout
+        return Image(ppm)
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+
+
+class Image:
+    """A binary PPM (P6, maxval 255) as ImageMagick writes it."""
+
+    def __init__(self, ppm):
+        fields = []
+        position = 0
+        while len(fields) < 4:
+            while ppm[position:position + 1].isspace():
+                position += 1
+            end = position
+            while not ppm[end:end + 1].isspace():
+                end += 1
+            fields.append(ppm[position:end])
+            position = end
+        assert fields[0] == b"P6" and fields[3] == b"255"
+        self.width = int(fields[1])
+        self.pixels = ppm[position + 1:]
+
+    def at(self, x, y):
+        offset = 3 * (y * self.width + x)
+        return tuple(self.pixels[offset:offset + 3])
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def main():
+    tacview = os.path.abspath(sys.argv[1])
+    workdir = tempfile.mkdtemp(prefix="tacview-e2e-")
+    session = Session(workdir)
+    try:
+        team = os.path.join(workdir, "team.TAC")
+        with open(team, "wb") as out:
+            out.write(tactics_bytes())
+
+        viewer = session.spawn([tacview])
+        window = session.window("KLEBO Brelloc")
+
+        # The window manager is told: a fixed size, a close button and a window menu, but no
+        # minimise or maximise (Motif functions and decorations).
+        actions = session.run(["xprop", "-id", window, "_NET_WM_ALLOWED_ACTIONS"]).stdout
+        check("_NET_WM_ACTION_CLOSE" in actions, actions)
+        for refused in ("MAXIMIZE", "RESIZE"):
+            check(refused not in actions, refused + " allowed: " + actions)
+        motif = session.run(["xprop", "-id", window, "_MOTIF_WM_HINTS"]).stdout
+        flags, functions, decorations = (int(v, 16) for v in motif.split("=")[1].split(",")[:3])
+        check(flags & 3 == 3, motif)
+        check(functions & 0x20 and not functions & (0x1 | 0x8 | 0x10), "functions: " + motif)
+        check(decorations & 0x18 and not decorations & (0x1 | 0x20 | 0x40), "decorations: " + motif)
+
+        left, top, width, height = session.geometry(window)
+        check(width == PITCH_W, "client width %d" % width)
+        # The pitch fills the client area below the menu bar.
+        origin = (left, top + height - PITCH_H)
+
+        def at(image, x, y):
+            return image.at(origin[0] + x, origin[1] + y)
+
+        def point(x, y):
+            return str(origin[0] + x), str(origin[1] + y)
+
+        start = session.screenshot("start")
+        check(at(start, 8, 8) == RED, "markers at the corner at start")
+
+        session.run(["xdotool", "windowactivate", "--sync", window])
+        session.run(["xdotool", "key", "--clearmodifiers", "alt+f"])
+        time.sleep(0.5)
+        session.run(["xdotool", "key", "o"])
+        dialog = session.window("Open File")
+        session.run(["xdotool", "windowactivate", "--sync", dialog])
+        time.sleep(0.5)
+        session.run(["xdotool", "type", "--delay", "20", team])
+        session.run(["xdotool", "key", "Return"])
+        session.window_gone("Open File")
+
+        # Hover the centre and click area 1; the frame follows the pointer onto area 1.
+        session.run(["xdotool", "mousemove", "--sync", *point(260, 344)])
+        session.run(["xdotool", "mousemove", "--sync", *point(450, 600), "click", "1"])
+        time.sleep(0.5)
+        shown = session.screenshot("area1")
+        for player in range(1, 11):
+            x, y = marker_origin(fixture_code(player, 1))
+            check(at(shown, x + 8, y + 8) == RED, "player %d of area 1" % player)
+        check(at(shown, 8, 8) != RED, "no marker left at the corner")
+        fl, ft, _, _ = area_rect(1)
+        check(at(shown, fl, ft + 45) == BLUE and at(shown, fl + 99, ft + 45) == BLUE,
+              "frame on area 1")
+
+        session.run(["wmctrl", "-i", "-c", window])
+        code = viewer.wait(timeout=20)
+        check(code == 0, "exit status %d" % code)
+        print("tacview end to end: passed")
+    finally:
+        session.close()
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
