@@ -59,9 +59,9 @@ class Session:
         self.spawn(["openbox", "--sm-disable"])
         self.wait_for(lambda: self.run(["wmctrl", "-m"], check=False).returncode == 0, "window manager")
 
-    def spawn(self, argv, **kwargs):
+    def spawn(self, argv, stderr=subprocess.DEVNULL, **kwargs):
         process = subprocess.Popen(argv, env=getattr(self, "env", None), stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, **kwargs)
+                                   stderr=stderr, **kwargs)
         self.processes.append(process)
         return process
 
@@ -155,7 +155,8 @@ def main():
         with open(team, "wb") as out:
             out.write(tactics_bytes())
 
-        viewer = session.spawn([tacview])
+        log = open(os.path.join(workdir, "tacview.log"), "w+")
+        viewer = session.spawn([tacview], stderr=log)
         window = session.window("KLEBO Brelloc")
 
         # The window manager is told: a fixed size, a close button and a window menu, but no
@@ -210,7 +211,8 @@ def main():
 
         session.run(["wmctrl", "-i", "-c", window])
         code = viewer.wait(timeout=20)
-        check(code == 0, "exit status %d" % code)
+        log.seek(0)
+        check(code == 0, "exit status %d\n%s" % (code, log.read()))
         print("tacview end to end: passed")
     finally:
         session.close()
