@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "pitchview.h"
+#include "viewerfixtures.h"
 
 #include "formation.h"
 #include "pitchgeometry.h"
@@ -18,62 +19,6 @@ namespace {
 
 const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
-
-/// Player p stands in column p - 1 from the right, on a row that depends on the area, so
-/// every player and every area lands somewhere distinct.
-tactics::CellCode fixtureCode(int player, int area)
-{
-    return static_cast<tactics::CellCode>(((player - 1) << 4) | (area % 16));
-}
-
-QPoint markerOrigin(tactics::CellCode code)
-{
-    const auto origin = tactics::MarkerOrigin(code);
-    return { origin->x, origin->y };
-}
-
-QByteArray tacticsBytes(int size, const std::function<int(int, int)> &code = fixtureCode)
-{
-    QByteArray bytes(size, '\0');
-    for (int player = 1; player <= 10; ++player) {
-        for (int area = 1; area <= 35; ++area) {
-            const int offset = tactics::PlayerBytePos(player, area) - 1;
-            if (offset < size) {
-                bytes[offset] = static_cast<char>(code(player, area));
-            }
-        }
-    }
-    return bytes;
-}
-
-/// Stands in for the open dialog: hands back the queued answers and records each call.
-struct FakePrompt
-{
-    struct Call
-    {
-        QWidget *owner;
-        QString filterList;
-        std::optional<QString> title;
-        std::optional<QString> defaultExt;
-    };
-    explicit FakePrompt(QStringList queued = {})
-        : answers(std::move(queued))
-    {
-    }
-
-    QStringList answers;
-    QList<Call> calls;
-
-    OpenFilePrompt prompt()
-    {
-        return
-            [this](QWidget *owner, const QString &filterList, const std::optional<QString> &title,
-                   const std::optional<QString> &defaultExt) {
-                calls.append({ owner, filterList, title, defaultExt });
-                return answers.isEmpty() ? QString() : answers.takeFirst();
-            };
-    }
-};
 
 /// Records the region of every paint event the watched widget gets.
 class PaintSpy : public QObject
@@ -120,13 +65,10 @@ private slots:
     void moveRepaintsOnlyOldAndNewPlaces();
 
 private:
-    QString writeFile(const QString &name, const QByteArray &bytes);
     QImage shot(Form1 &form) { return form.pitch()->grab().toImage(); }
     bool isRed(const QImage &image, QPoint p) { return image.pixelColor(p) == red; }
     void hover(Form1 &form, QPoint p) { QTest::mouseMove(form.pitch(), p); }
     void click(Form1 &form, QPoint p) { QTest::mouseClick(form.pitch(), Qt::LeftButton, {}, p); }
-    void clickArea(Form1 &form, int area);
-    void openTactic(Form1 &form) { form.menuBar()->actions()[0]->menu()->actions()[0]->trigger(); }
     void expectMarkersOf(Form1 &form, int area);
     void expectFormation(Form1 &form, int area);
     void show(Form1 &form);
@@ -139,21 +81,7 @@ void Form1Test::init()
 {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
-    fullFile = writeFile("team.tac", tacticsBytes(359));
-}
-
-QString Form1Test::writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(dir->filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write fixture");
-    }
-    return file.fileName();
-}
-
-void Form1Test::clickArea(Form1 &form, int area)
-{
-    click(form, form.pitch()->Label1(area).center());
+    fullFile = writeFixture(*dir, "team.tac", tacticsBytes(359));
 }
 
 void Form1Test::expectMarkersOf(Form1 &form, int area)
@@ -403,9 +331,9 @@ void Form1Test::cancelWhileLoadedLeavesNoFile()
 
 void Form1Test::reopenGoesBackToTheCentre()
 {
-    const QString other = writeFile("other.tac", tacticsBytes(359, [](int player, int area) {
-                                        return fixtureCode(player, area) ^ 0x08;
-                                    }));
+    const QString other = writeFixture(
+        *dir, "other.tac",
+        tacticsBytes(359, [](int player, int area) { return fixtureCode(player, area) ^ 0x08; }));
     FakePrompt fake({ fullFile, other });
     Form1 form(fake.prompt());
     openTactic(form);
@@ -422,9 +350,10 @@ void Form1Test::missingBytesAndNoCellHideThoseMarkers()
 {
     // Ends after position 167: players 6 to 10 of area 18 lie beyond the end. Player 2's code
     // names no cell.
-    const QString shortFile = writeFile("short.tac", tacticsBytes(167, [](int player, int area) {
-                                            return player == 2 ? 0xF3 : fixtureCode(player, area);
-                                        }));
+    const QString shortFile
+        = writeFixture(*dir, "short.tac", tacticsBytes(167, [](int player, int area) {
+              return player == 2 ? 0xF3 : fixtureCode(player, area);
+          }));
     FakePrompt fake({ fullFile, shortFile });
     Form1 form(fake.prompt());
     openTactic(form);
@@ -497,9 +426,9 @@ void Form1Test::frameLiesOverMarkers()
 {
     // Code 0x7D puts player 1's marker at (252, 104)..(268, 120); the top edge of area 28's
     // frame runs along y 120 through the marker's bottom.
-    const QString file
-        = writeFile("crossed.tac",
-                    tacticsBytes(359, [](int player, int) { return player == 1 ? 0x7D : 0xEF; }));
+    const QString file = writeFixture(*dir, "crossed.tac", tacticsBytes(359, [](int player, int) {
+        return player == 1 ? 0x7D : 0xEF;
+    }));
     FakePrompt fake({ file });
     Form1 form(fake.prompt());
     show(form);
