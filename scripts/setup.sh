@@ -9,7 +9,7 @@ build="$root/build"
 packages=(
     g++ make cmake pkg-config
     qt6-base-dev libgl-dev libgif-dev
-    libgtest-dev libgmock-dev
+    libgtest-dev libgmock-dev valgrind
     python3 xvfb xauth openbox wmctrl x11-utils xdotool imagemagick
 )
 
