@@ -7,7 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 
 packages=(
-    g++ make cmake pkg-config
+    g++ clang libclang-rt-14-dev make cmake pkg-config
     qt6-base-dev libgl-dev libgif-dev
     libgtest-dev libgmock-dev valgrind
     python3 xvfb xauth openbox wmctrl x11-utils xdotool imagemagick

@@ -6,7 +6,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ctest --test-dir "$build" --output-on-failure --timeout 300
 
 sanitized="$root/build-sanitize"
-cmake -S "$root" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DTACVIEW_SANITIZE=ON >/dev/null
+# Built with clang, whose libFuzzer the fuzz test needs.
+cmake -S "$root" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DTACVIEW_SANITIZE=ON \
+    -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$sanitized" --parallel "$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

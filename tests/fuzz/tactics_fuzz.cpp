@@ -1,0 +1,72 @@
+// Arbitrary file contents and lengths, and arbitrary area numbers, through the reader and the
+// placement rules. The first input byte is the area number; the rest is the file.
+#include "formation.h"
+#include "pitchgeometry.h"
+#include "tacticsfile.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition) {
+        std::abort();
+    }
+}
+
+void checkFormation(const tactics::Formation &formation, std::size_t fileSize)
+{
+    for (const auto &[position, code] : formation) {
+        check(position >= 1 && static_cast<std::size_t>(position) <= fileSize);
+        if (const auto origin = tactics::MarkerOrigin(code)) {
+            check(code < 240);
+            check(origin->x >= 0 && origin->x + tactics::markerSize <= tactics::pitchWidth);
+            check(origin->y >= 0 && origin->y + tactics::markerSize <= tactics::pitchHeight);
+        } else {
+            check(code >= 240);
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0) {
+        return 0;
+    }
+    const auto area = static_cast<tactics::AreaNumber>(data[0]);
+    const std::size_t fileSize = size - 1;
+
+    const int memory = ::memfd_create("tactics", MFD_CLOEXEC);
+    check(memory >= 0);
+    check(::write(memory, data + 1, fileSize) == static_cast<ssize_t>(fileSize));
+
+    tactics::TacticsFile file;
+    check(!file.Open("/proc/self/fd/" + std::to_string(memory)));
+    ::close(memory);
+
+    const auto formation = tactics::ReadFormation(file, area);
+    const bool reachable = static_cast<std::size_t>(tactics::PlayerBytePos(10, area)) <= fileSize;
+    check(formation.has_value() == reachable);
+    if (formation) {
+        checkFormation(*formation, fileSize);
+        for (const auto &[position, code] : *formation) {
+            check(code == data[position]); // position is 1-based; data[0] is the area
+        }
+    }
+    for (int each = 1; each <= tactics::areaCount; ++each) {
+        if (const auto other
+            = tactics::ReadFormation(file, static_cast<tactics::AreaNumber>(each))) {
+            checkFormation(*other, fileSize);
+        }
+    }
+    file.Close();
+    check(!file.ReadByteAt(10).has_value());
+    return 0;
+}
