@@ -10,10 +10,9 @@
 #include <set>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tactics;
-
-extern char **environ;
 
 namespace {
 
@@ -36,9 +35,18 @@ std::set<std::string> tacticsFilesIn(const std::filesystem::path &folder)
     return names;
 }
 
-// Runs the generator as the build does and gives its exit status.
-int runGenerator(const std::filesystem::path &description, const std::filesystem::path &output)
+struct GeneratorRun
 {
+    int status = -1;
+    std::string errors;
+};
+
+// Runs the generator as the build does, keeping what it says went wrong.
+GeneratorRun runGenerator(const std::filesystem::path &description,
+                          const std::filesystem::path &output)
+{
+    ScratchDir logs;
+    const std::string errorLog = (logs.path() / "errors").string();
     std::string program = SAMPLES_GENERATOR;
     std::string descriptionArg = description.string();
     std::string outputArg = output.string();
@@ -46,15 +54,20 @@ int runGenerator(const std::filesystem::path &description, const std::filesystem
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorLog.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        return -1;
+    GeneratorRun run;
+    if (spawned == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const auto errors = bytesOf(errorLog);
+    run.errors.assign(errors.begin(), errors.end());
+    return run;
 }
 
 std::vector<std::uint8_t> textBytes(const std::string &text)
@@ -84,7 +97,8 @@ player 10 back 7    0
 TEST(SampleGenerator, ReproducesTheCommittedSamples)
 {
     ScratchDir dir;
-    ASSERT_EQ(runGenerator(examples / "formations.txt", dir.path()), 0);
+    const GeneratorRun run = runGenerator(examples / "formations.txt", dir.path());
+    ASSERT_EQ(run.status, 0) << run.errors;
 
     const std::set<std::string> expected { "352.tac", "433.tac", "442.tac" };
     ASSERT_EQ(tacticsFilesIn(dir.path()), expected);
@@ -92,14 +106,17 @@ TEST(SampleGenerator, ReproducesTheCommittedSamples)
     for (const auto &name : expected) {
         const auto written = bytesOf(dir.path() / name);
         EXPECT_EQ(written.size(), 359U) << name;
-        EXPECT_EQ(written, bytesOf(examples / name)) << name << " differs from its description";
+        EXPECT_EQ(written, bytesOf(examples / name))
+            << name << " is out of date; build the target regenerate-samples";
     }
 }
 
 TEST(SampleGenerator, PlacesEachPlayerByHisLineAndTheBall)
 {
     ScratchDir dir;
-    ASSERT_EQ(runGenerator(dir.write("small.txt", textBytes(smallDescription)), dir.path()), 0);
+    const GeneratorRun run
+        = runGenerator(dir.write("small.txt", textBytes(smallDescription)), dir.path());
+    ASSERT_EQ(run.status, 0) << run.errors;
     const auto bytes = bytesOf(dir.path() / "small.tac");
     ASSERT_EQ(bytes.size(), 359U);
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 9),
@@ -137,29 +154,39 @@ TEST(SampleGenerator, RefusesAFaultyDescriptionAndWritesNothing)
     for (int player = 1; player <= 9; ++player) {
         players += "player " + std::to_string(player) + " back 7 0\n";
     }
-    const std::string faults[] = {
-        start + players, // no player 10
-        start + players + "player 10 middle 7 0\n", // no such line
-        start + players + "player 10 back 7 9\n", // row 16 is off the pitch
-        start + players + "player 9 back 7 0\n", // player 9 twice
-        start + players + "player 10 back 15 0\n", // column 15 is off the pitch
-        start + players + "player 10 back seven 0\n", // not a number
-        "width 1 1 1 1 1 1 1\n" + players, // no formation
-        "formation ../bad.tac bad\n" + body + players + "player 10 back 7 0\n",
-        start + "line short follow 1 rows 1 2 3\n" + players + "player 10 back 7 0\n",
-    };
+    const std::string player10 = "player 10 back 7 0\n";
     {
         ScratchDir dir;
-        const auto sound = start + players + "player 10 back 7 0\n";
-        ASSERT_EQ(runGenerator(dir.write("sound.txt", textBytes(sound)), dir.path()), 0);
+        const GeneratorRun run = runGenerator(
+            dir.write("sound.txt", textBytes(start + players + player10)), dir.path());
+        ASSERT_EQ(run.status, 0) << run.errors;
         ASSERT_TRUE(std::filesystem::exists(dir.path() / "bad.tac"));
     }
-    for (const auto &fault : faults) {
+
+    const struct
+    {
+        std::string description;
+        std::string error;
+    } cases[] = {
+        { start + players, "bad.tac has no player 10" },
+        { start + players + "player 10 middle 7 0\n", "line 13: no line 'middle'" },
+        { start + players + "player 10 back 7 9\n", "line 13: this player leaves" },
+        { start + players + "player 9 back 7 0\n", "line 13: player 9 twice" },
+        { start + players + "player 10 back 15 0\n", "line 13: columns run from 0 to 14" },
+        { start + players + "player 10 back seven 0\n", "line 13: 'seven' is not a column" },
+        { start + players + "player 10 back 7 0 wide 2\n", "line 13: a wide player" },
+        { body + players + player10, "line 1: 'width' before the first formation" },
+        { "formation ../bad.tac bad\n" + body + players + player10, "line 1: '../bad.tac'" },
+        { start + "line short follow 1 rows 1 2 3\n" + players + player10, "line 4: missing row" },
+        { start + "width 1 1 1 1 1 1 1 1\n" + players + player10, "line 4: more than 7 widths" },
+    };
+    for (const auto &[description, error] : cases) {
         ScratchDir dir;
         const auto output = dir.path() / "out";
         std::filesystem::create_directory(output);
-        EXPECT_NE(runGenerator(dir.write("bad.txt", textBytes(fault)), output), 0) << fault;
-        EXPECT_TRUE(std::filesystem::is_empty(output)) << fault;
-        EXPECT_FALSE(std::filesystem::exists(dir.path() / "bad.tac")) << fault;
+        const GeneratorRun run = runGenerator(dir.write("bad.txt", textBytes(description)), output);
+        EXPECT_EQ(run.status, 1) << description;
+        EXPECT_NE(run.errors.find(error), std::string::npos) << run.errors;
+        EXPECT_TRUE(std::filesystem::is_empty(output)) << description;
     }
 }

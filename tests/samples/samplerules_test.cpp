@@ -209,10 +209,10 @@ const AreaRule areaRules[] = {
       } },
 };
 
-int columnSum(const Team &team)
+int columnSum(const std::vector<CellCode> &codes)
 {
     int sum = 0;
-    for (const CellCode code : team) {
+    for (const CellCode code : codes) {
         sum += columnOf(code);
     }
     return sum;
@@ -257,15 +257,18 @@ const SampleRule sampleRules[] = {
           }
           return std::string();
       } },
-    { "TeamShiftsAcrossTowardsTheBall",
-      [](const Sample &, const Teams &teams) {
-          for (int ballRow = 0; ballRow < 7; ++ballRow) {
-              for (int column = 1; column < 5; ++column) {
-                  const AreaNumber nearer = areaAt(ballRow, column - 1);
-                  const AreaNumber area = areaAt(ballRow, column);
-                  if (columnSum(teams[area - 1]) <= columnSum(teams[nearer - 1])) {
-                      return "the team stays put from area " + std::to_string(nearer) + " to area "
-                          + std::to_string(area);
+    { "EveryLineShiftsAcrossTowardsTheBall",
+      [](const Sample &sample, const Teams &teams) {
+          for (const Line line : { B, M, F }) {
+              for (int ballRow = 0; ballRow < 7; ++ballRow) {
+                  for (int column = 1; column < 5; ++column) {
+                      const AreaNumber nearer = areaAt(ballRow, column - 1);
+                      const AreaNumber area = areaAt(ballRow, column);
+                      if (columnSum(lineOf(sample, teams[area - 1], line))
+                          <= columnSum(lineOf(sample, teams[nearer - 1], line))) {
+                          return "a line stays put from area " + std::to_string(nearer)
+                              + " to area " + std::to_string(area);
+                      }
                   }
               }
           }
