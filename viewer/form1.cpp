@@ -27,7 +27,7 @@ Form1::Form1(OpenFilePrompt prompt, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("KLEBO Brelloc"));
-    setWindowIcon(QIcon(QStringLiteral(":/tacview.ico")));
+    setWindowIcon(QIcon(QStringLiteral(":/tacview.png")));
     setCentralWidget(pitchView);
 
     mnuFile = menuBar()->addMenu(tr("&File"));

@@ -6,7 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tacview.ico")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tacview.png")));
 
     Form1 form;
     form.show();

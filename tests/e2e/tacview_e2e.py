@@ -182,32 +182,39 @@ def main():
         def point(x, y):
             return str(origin[0] + x), str(origin[1] + y)
 
-        start = session.screenshot("start")
-        check(at(start, 8, 8) == RED, "markers at the corner at start")
+        def shows(name, expectations):
+            """Screenshots until every (x, y, colour, equal) holds, so a slow repaint is waited for."""
+            def holds():
+                image = session.screenshot(name)
+                return all((at(image, x, y) == colour) == equal for x, y, colour, equal in expectations)
+            session.wait_for(holds, name + " on the screen")
+
+        shows("start", [(8, 8, RED, True)])
 
         session.run(["xdotool", "windowactivate", "--sync", window])
         session.run(["xdotool", "key", "--clearmodifiers", "alt+f"])
-        time.sleep(0.5)
+        session.wait_for(lambda: len(session.run(["xdotool", "search", "--onlyvisible", "--class", "tacview"],
+                                                 check=False).stdout.split()) > 1, "the File menu")
         session.run(["xdotool", "key", "o"])
         dialog = session.window("Open File")
         session.run(["xdotool", "windowactivate", "--sync", dialog])
-        time.sleep(0.5)
         session.run(["xdotool", "type", "--delay", "20", team])
         session.run(["xdotool", "key", "Return"])
         session.window_gone("Open File")
+        # The centre's formation shows once the command has run to its end.
+        shows("area18", [(x + 8, y + 8, RED, True)
+                         for x, y in (marker_origin(fixture_code(p, 18)) for p in range(1, 11))])
 
         # Hover the centre and click area 1; the frame follows the pointer onto area 1.
         session.run(["xdotool", "mousemove", "--sync", *point(260, 344)])
         session.run(["xdotool", "mousemove", "--sync", *point(450, 600), "click", "1"])
-        time.sleep(0.5)
-        shown = session.screenshot("area1")
+        fl, ft, _, _ = area_rect(1)
+        expected = [(8, 8, RED, False), (fl, ft + 45, BLUE, True), (fl + 99, ft + 45, BLUE, True),
+                     (fl - 1, ft + 45, BLUE, False)]
         for player in range(1, 11):
             x, y = marker_origin(fixture_code(player, 1))
-            check(at(shown, x + 8, y + 8) == RED, "player %d of area 1" % player)
-        check(at(shown, 8, 8) != RED, "no marker left at the corner")
-        fl, ft, _, _ = area_rect(1)
-        check(at(shown, fl, ft + 45) == BLUE and at(shown, fl + 99, ft + 45) == BLUE,
-              "frame on area 1")
+            expected.append((x + 8, y + 8, RED, True))
+        shows("area1", expected)
 
         session.run(["wmctrl", "-i", "-c", window])
         code = viewer.wait(timeout=20)

@@ -1,0 +1,55 @@
+#include "gifwriter.h"
+#include "iconpicture.h"
+#include "icowriter.h"
+#include "pitchpicture.h"
+#include "pngwriter.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+bool writeFile(const std::filesystem::path &path, const std::vector<std::uint8_t> &bytes)
+{
+    if (bytes.empty()) {
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char *>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+// Draws the pitch picture and the window icon into the folder given as the only argument.
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::cerr << "usage: drawassets OUTPUT-FOLDER\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+
+    const IndexedImage icon = drawIcon();
+    const struct
+    {
+        const char *name;
+        std::vector<std::uint8_t> bytes;
+    } files[] = {
+        { "pitch.gif", gifBytes(drawPitch()) },
+        { "tacview.ico", icoBytes(icon, icon::clear) },
+        { "tacview.png", pngBytes(icon, icon::clear) },
+    };
+    int status = 0;
+    for (const auto &[name, bytes] : files) {
+        if (!writeFile(folder / name, bytes)) {
+            std::cerr << "drawassets: cannot write " << (folder / name).string() << '\n';
+            status = 1;
+        }
+    }
+    return status;
+}
