@@ -11,6 +11,8 @@ packages=(
     qt6-base-dev libgl-dev libgif-dev
     libgtest-dev libgmock-dev valgrind
     python3 xvfb xauth openbox wmctrl x11-utils xdotool imagemagick
+    fonts-dejavu-core
+    dpkg-dev file binutils groff-base desktop-file-utils appstream
 )
 
 missing=()

@@ -2,7 +2,6 @@
 
 #include "formation.h"
 #include "modcdl32.h"
-#include "pitchgeometry.h"
 #include "pitchview.h"
 
 #include <QCloseEvent>
@@ -111,10 +110,7 @@ void Form1::PlacePlayers()
         const auto code = tacticsFile.ReadByteAt(viewer.recordPos[index]);
         // A byte the file lacks is kept as a code that names no cell.
         viewer.cellCode[index] = code.value_or(0xFF);
-        // A player whose byte names no place is taken out of sight rather than left
-        // showing where he stood before.
-        const auto origin = tactics::MarkerOrigin(viewer.cellCode[index]);
-        const QPoint target = origin ? QPoint(origin->x, origin->y) : PitchItems::outOfSight;
+        const QPoint target = markerPlace(code);
         pitchView->movePlayer(viewer.playerNo, target.x(), target.y());
     }
 }

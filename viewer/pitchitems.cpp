@@ -11,6 +11,12 @@ constexpr QColor markerFill(255, 0, 0);
 constexpr QColor frameColour(0, 0, 255);
 } // namespace
 
+QPoint markerPlace(std::optional<tactics::CellCode> code)
+{
+    const auto origin = code ? tactics::MarkerOrigin(*code) : std::nullopt;
+    return origin ? QPoint(origin->x, origin->y) : PitchItems::outOfSight;
+}
+
 QRect markerRect(QPoint origin)
 {
     return { origin, QSize(tactics::markerSize, tactics::markerSize) };

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "types.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QRect>
 
 #include <array>
+#include <optional>
 
 class QImage;
 class QPainter;
@@ -24,6 +27,10 @@ struct PitchItems
     /// Top-left corner of each player's marker; player p at index p - 1.
     std::array<QPoint, 10> shPlr {};
 };
+
+/// Where a player's marker stands for the byte read for him. A byte the file lacks, or a code
+/// that names no cell, takes the marker out of sight rather than leaving it where it stood.
+QPoint markerPlace(std::optional<tactics::CellCode> code);
 
 QRect markerRect(QPoint origin);
 QRect frameRect(QPoint origin);

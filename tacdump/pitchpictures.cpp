@@ -1,0 +1,65 @@
+#include "pitchpictures.h"
+
+#include "pitchgeometry.h"
+#include "pitchitems.h"
+#include "tacticsdump.h"
+
+#include <QFont>
+#include <QPainter>
+
+using namespace tactics;
+
+namespace {
+
+constexpr int areaColumns = 5;
+constexpr int areaRows = areaCount / areaColumns;
+/// Two fifths of the pitch.
+constexpr QSize thumbSize(208, 273);
+constexpr int captionHeight = 24;
+constexpr int gap = 12;
+
+/// The window-text colour of the standard colour scheme, which outlines the viewer's markers.
+constexpr QColor markerOutline(0, 0, 0);
+
+} // namespace
+
+QImage areaPicture(const AreaReads &reads)
+{
+    PitchItems items;
+    for (int index = 0; index < playerCount; ++index) {
+        items.shPlr[index] = markerPlace(reads.players[index].code);
+    }
+    QImage image(pitchWidth, pitchHeight, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    paintPitch(painter, QRegion(image.rect()), QImage(QStringLiteral(":/pitch.gif")), items,
+               markerOutline);
+    return image;
+}
+
+QImage sheetPicture(const std::vector<AreaReads> &areas)
+{
+    const int cellWidth = thumbSize.width() + gap;
+    const int cellHeight = captionHeight + thumbSize.height() + gap;
+    QImage sheet(gap + areaColumns * cellWidth, gap + areaRows * cellHeight, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+
+    QPainter painter(&sheet);
+    QFont font = painter.font();
+    font.setPixelSize(16);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (const AreaReads &reads : areas) {
+        const int k = areaCount - reads.area;
+        const QPoint corner(gap + (k % areaColumns) * cellWidth,
+                            gap + (k / areaColumns) * cellHeight);
+        painter.drawText(QRect(corner, QSize(thumbSize.width(), captionHeight)),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("Area %1").arg(reads.area));
+        painter.drawImage(
+            corner + QPoint(0, captionHeight),
+            areaPicture(reads).scaled(thumbSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    return sheet;
+}

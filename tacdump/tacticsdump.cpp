@@ -1,0 +1,87 @@
+#include "tacticsdump.h"
+
+#include "formation.h"
+#include "pitchgeometry.h"
+
+#include <algorithm>
+
+using namespace tactics;
+
+namespace {
+
+constexpr int lastPositionRead = 359;
+constexpr int cellRows = 16;
+
+template<typename Predicate>
+int countPlayers(const std::vector<AreaReads> &areas, Predicate predicate)
+{
+    int count = 0;
+    for (const AreaReads &reads : areas) {
+        count += static_cast<int>(std::ranges::count_if(reads.players, predicate));
+    }
+    return count;
+}
+
+} // namespace
+
+std::optional<CellPlace> cellPlace(CellCode code)
+{
+    const auto cell = CellOfCode(code);
+    const auto marker = MarkerOrigin(code);
+    if (!cell || !marker) {
+        return std::nullopt;
+    }
+    return CellPlace { *cell, *cell / cellRows, *cell % cellRows, *marker };
+}
+
+AreaReads readArea(const TacticsFile &file, AreaNumber area)
+{
+    AreaReads reads { area, {} };
+    for (PlayerNumber player = 1; player <= playerCount; ++player) {
+        const FilePosition position = PlayerBytePos(player, area);
+        reads.players[player - 1] = { position, file.ReadByteAt(position) };
+    }
+    return reads;
+}
+
+FileReach readReach(const TacticsFile &file)
+{
+    if (file.ReadByteAt(lastPositionRead)) {
+        return { lastPositionRead, true };
+    }
+    // Every position up to the end reads and none after it, so halve the gap between the
+    // last position known to read (0 stands for an empty file) and the first known not to.
+    int reads = 0;
+    int fails = lastPositionRead;
+    while (fails - reads > 1) {
+        const int middle = (reads + fails) / 2;
+        (file.ReadByteAt(static_cast<FilePosition>(middle)) ? reads : fails) = middle;
+    }
+    return { reads, false };
+}
+
+TacticsDump TacticsDump::read(const TacticsFile &file, const std::vector<AreaNumber> &areas)
+{
+    TacticsDump dump;
+    for (const AreaNumber area : areas) {
+        dump.areas.push_back(readArea(file, area));
+    }
+    dump.reach = readReach(file);
+    return dump;
+}
+
+int TacticsDump::playerBytes() const
+{
+    return static_cast<int>(areas.size()) * playerCount;
+}
+
+int TacticsDump::beyondEnd() const
+{
+    return countPlayers(areas, [](const PlayerRead &read) { return !read.code; });
+}
+
+int TacticsDump::noCell() const
+{
+    return countPlayers(areas,
+                        [](const PlayerRead &read) { return read.code && !cellPlace(*read.code); });
+}

@@ -1,0 +1,108 @@
+#include "textreport.h"
+
+#include "tacticsdump.h"
+
+#include <QStringList>
+
+using namespace tactics;
+
+namespace {
+
+constexpr int areaColumns = 5;
+constexpr int areaRows = areaCount / areaColumns;
+constexpr int playersPerLine = 5;
+const QString missingCode = QStringLiteral("--");
+
+QString hex(CellCode code)
+{
+    return QStringLiteral("%1").arg(code, 2, 16, QChar(u'0')).toUpper();
+}
+
+QString codeText(const PlayerRead &read)
+{
+    return read.code ? hex(*read.code) : missingCode;
+}
+
+/// Player bytes `first` to `first + 4` (0-based) of one area, as five codes.
+QString codeLine(const AreaReads &reads, int first)
+{
+    QStringList codes;
+    for (int index = first; index < first + playersPerLine; ++index) {
+        codes << codeText(reads.players[index]);
+    }
+    return codes.join(u' ');
+}
+
+QString summary(const TacticsDump &dump)
+{
+    const QString size = dump.reach.orMore
+        ? QStringLiteral("Size: %1 bytes or more\n").arg(dump.reach.bytes)
+        : QStringLiteral("Size: %1 bytes\n").arg(dump.reach.bytes);
+    return size
+        + QStringLiteral("Beyond the end: %1 of %2 player bytes\n")
+              .arg(dump.beyondEnd())
+              .arg(dump.playerBytes())
+        + QStringLiteral("No cell (F0 to FF): %1 of %2 player bytes\n")
+              .arg(dump.noCell())
+              .arg(dump.playerBytes());
+}
+
+QString playerLine(int player, const PlayerRead &read)
+{
+    const QString start
+        = QStringLiteral("%1  %2  %3").arg(player, 6).arg(read.position, 8).arg(codeText(read), 4);
+    if (!read.code) {
+        return start + QStringLiteral("  out of sight: beyond the end of the file");
+    }
+    const auto place = cellPlace(*read.code);
+    if (!place) {
+        return start + QStringLiteral("  out of sight: the code names no cell");
+    }
+    return start
+        + QStringLiteral("  %1  %2  %3  (%4, %5)")
+              .arg(place->cell, 4)
+              .arg(place->column, 6)
+              .arg(place->row, 3)
+              .arg(place->marker.x)
+              .arg(place->marker.y);
+}
+
+} // namespace
+
+QString textTable(const QString &fileName, const TacticsDump &dump)
+{
+    QString text = QStringLiteral("File: %1\n"
+                                  "Cell codes in hex, players 1 to 5 above players 6 to 10, "
+                                  "each ball area where it lies\non the pitch; "
+                                  "-- is a byte beyond the end of the file.\n")
+                       .arg(fileName);
+    for (int row = 0; row < areaRows; ++row) {
+        QStringList heads;
+        QStringList firstHalf;
+        QStringList secondHalf;
+        for (int column = 0; column < areaColumns; ++column) {
+            const int area = areaCount - areaColumns * row - column;
+            const AreaReads &reads = dump.areas.at(area - 1);
+            heads << QStringLiteral("area %1").arg(area).leftJustified(14);
+            firstHalf << codeLine(reads, 0);
+            secondHalf << codeLine(reads, playersPerLine);
+        }
+        text += u'\n' + heads.join(QStringLiteral("  ")).trimmed() + u'\n'
+            + firstHalf.join(QStringLiteral("  ")) + u'\n' + secondHalf.join(QStringLiteral("  "))
+            + u'\n';
+    }
+    return text + u'\n' + summary(dump);
+}
+
+QString textAreas(const QString &fileName, const TacticsDump &dump)
+{
+    QString text = QStringLiteral("File: %1\n").arg(fileName);
+    for (const AreaReads &reads : dump.areas) {
+        text += QStringLiteral("\nArea %1\n").arg(reads.area)
+            + QStringLiteral("player  position  code  cell  column  row  marker\n");
+        for (int player = 1; player <= playerCount; ++player) {
+            text += playerLine(player, reads.players[player - 1]) + u'\n';
+        }
+    }
+    return text + u'\n' + summary(dump);
+}

@@ -1,0 +1,424 @@
+#include "form1.h"
+#include "pitchview.h"
+
+#include "formation.h"
+#include "pitchgeometry.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QString tacdump = QStringLiteral(TACDUMP);
+
+/// Player p stands in column p - 1 from the right, on a row that depends on the area.
+int fixtureCode(int player, int area)
+{
+    return ((player - 1) << 4) | (area % 16);
+}
+
+/// Codes of F0 to FF for player 2, every area.
+int noCellCode(int player, int area)
+{
+    return player == 2 ? 0xF0 | (area % 16) : fixtureCode(player, area);
+}
+
+QByteArray tacticsBytes(int size, const std::function<int(int, int)> &code = fixtureCode)
+{
+    QByteArray bytes(size, '\0');
+    for (int player = 1; player <= 10; ++player) {
+        for (int area = 1; area <= 35; ++area) {
+            const int offset = tactics::PlayerBytePos(player, area) - 1;
+            if (offset < size) {
+                bytes[offset] = static_cast<char>(code(player, area));
+            }
+        }
+    }
+    return bytes;
+}
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+QPoint markerCentre(int code)
+{
+    const auto origin = tactics::MarkerOrigin(static_cast<tactics::CellCode>(code));
+    return QPoint(origin->x, origin->y) + QPoint(8, 8);
+}
+
+bool isRed(const QImage &image, QPoint p)
+{
+    const QColor colour = image.pixelColor(p);
+    return colour.red() > 200 && colour.green() < 80 && colour.blue() < 80;
+}
+
+/// The JSON value at a path like "areas/17/players/0/code".
+QJsonValue valueAt(QJsonValue value, const QString &path)
+{
+    for (const QString &step : path.split(u'/')) {
+        bool isIndex = false;
+        const int index = step.toInt(&isIndex);
+        value = isIndex ? value.toArray().at(index) : value.toObject().value(step);
+    }
+    return value;
+}
+
+} // namespace
+
+class TacdumpTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void text_data();
+    void text();
+    void json_data();
+    void json();
+    void badInput_data();
+    void badInput();
+    void pngIsTheViewersPicture_data();
+    void pngIsTheViewersPicture();
+    void sheetLaysOutTheAreas();
+    void helpAndVersion();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &bytes);
+    /// An argument "@name" stands for the path of `name` in the fixtures' folder.
+    Run run(QStringList arguments);
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+};
+
+void TacdumpTest::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    writeFile("full", tacticsBytes(359));
+    writeFile("short", tacticsBytes(200));
+    writeFile("nocell", tacticsBytes(359, noCellCode));
+    writeFile("empty", {});
+}
+
+QString TacdumpTest::writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(path(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write fixture");
+    }
+    return file.fileName();
+}
+
+Run TacdumpTest::run(QStringList arguments)
+{
+    for (QString &argument : arguments) {
+        if (argument.startsWith(u'@')) {
+            argument = path(argument.mid(1));
+        }
+    }
+    QProcess process;
+    process.start(tacdump, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        qFatal("tacdump did not finish");
+    }
+    return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+             QString::fromUtf8(process.readAllStandardError()) };
+}
+
+void TacdumpTest::text_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("full file")
+        << QStringList { "@full" }
+        << QStringList {
+               "area 35         area 34         area 33         area 32         area 31",
+               "03 13 23 33 43  02 12 22 32 42  01 11 21 31 41  00 10 20 30 40  0F 1F 2F 3F 4F",
+               "53 63 73 83 93  52 62 72 82 92  51 61 71 81 91  50 60 70 80 90  5F 6F 7F 8F 9F",
+               "area 20         area 19         area 18         area 17         area 16",
+               "04 14 24 34 44  03 13 23 33 43  02 12 22 32 42  01 11 21 31 41  00 10 20 30 40",
+               "area 5          area 4          area 3          area 2          area 1",
+               "05 15 25 35 45  04 14 24 34 44  03 13 23 33 43  02 12 22 32 42  01 11 21 31 41",
+               "55 65 75 85 95  54 64 74 84 94  53 63 73 83 93  52 62 72 82 92  51 61 71 81 91",
+               "Size: 359 bytes or more",
+               "Beyond the end: 0 of 350 player bytes",
+               "No cell (F0 to FF): 0 of 350 player bytes",
+           };
+    // Position 200, the last byte, is player 6's for area 16.
+    QTest::newRow("short file")
+        << QStringList { "@short" }
+        << QStringList {
+               "area 35         area 34         area 33         area 32         area 31",
+               "03 13 23 33 43  02 12 22 32 42  01 11 21 31 41  00 10 20 30 40  0F 1F 2F 3F 4F",
+               "-- -- -- -- --  -- -- -- -- --  -- -- -- -- --  -- -- -- -- --  -- -- -- -- --",
+               "area 20         area 19         area 18         area 17         area 16",
+               "-- -- -- -- --  -- -- -- -- --  -- -- -- -- --  -- -- -- -- --  50 -- -- -- --",
+               "Size: 200 bytes",
+               "Beyond the end: 159 of 350 player bytes",
+               "No cell (F0 to FF): 0 of 350 player bytes",
+           };
+    QTest::newRow("empty file")
+        << QStringList { "@empty" }
+        << QStringList {
+               "-- -- -- -- --  -- -- -- -- --  -- -- -- -- --  -- -- -- -- --  -- -- -- -- --",
+               "Size: 0 bytes",
+               "Beyond the end: 350 of 350 player bytes",
+           };
+    QTest::newRow("codes F0 to FF")
+        << QStringList { "@nocell" }
+        << QStringList {
+               "03 F3 23 33 43  02 F2 22 32 42  01 F1 21 31 41  00 F0 20 30 40  0F FF 2F 3F 4F",
+               "Beyond the end: 0 of 350 player bytes",
+               "No cell (F0 to FF): 35 of 350 player bytes",
+           };
+    QTest::newRow("one area") << QStringList { "--area", "18", "@full" }
+                              << QStringList {
+                                     "Area 18",
+                                     "player  position  code  cell  column  row  marker",
+                                     "     1        27    02   237      14   13  (476, 544)",
+                                     "    10       342    92    93       5   13  (188, 544)",
+                                     "Size: 359 bytes or more",
+                                     "Beyond the end: 0 of 10 player bytes",
+                                     "No cell (F0 to FF): 0 of 10 player bytes",
+                                 };
+    QTest::newRow("one area of a short file")
+        << QStringList { "-a", "16", "@short" }
+        << QStringList {
+               "     6       200    50   159       9   15  (316, 624)",
+               "     7       235    --  out of sight: beyond the end of the file",
+               "Size: 200 bytes",
+               "Beyond the end: 4 of 10 player bytes",
+           };
+    QTest::newRow("one area with codes F0 to FF")
+        << QStringList { "--area=1", "@nocell" }
+        << QStringList {
+               "     2        45    F1  out of sight: the code names no cell",
+               "No cell (F0 to FF): 1 of 10 player bytes",
+           };
+}
+
+void TacdumpTest::text()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+
+    const Run result = run(arguments);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 0);
+    const QStringList out = result.out.split(u'\n');
+    QCOMPARE(out.first(), QStringLiteral("File: ") + path(arguments.last().mid(1)));
+    qsizetype from = 0;
+    for (const QString &line : lines) {
+        const qsizetype at = out.indexOf(line, from);
+        QVERIFY2(at >= 0, qPrintable("missing or out of order: " + line + "\n" + result.out));
+        from = at + 1;
+    }
+}
+
+void TacdumpTest::json_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QJsonObject>("values");
+
+    QTest::newRow("full file") << QStringList { "--json", "@full" }
+                               << QJsonObject {
+                                      { "size", 359 },
+                                      { "sizeOrMore", true },
+                                      { "playerBytes", 350 },
+                                      { "beyondEnd", 0 },
+                                      { "noCell", 0 },
+                                      { "areas/0/area", 1 },
+                                      { "areas/34/area", 35 },
+                                      { "areas/17/players/0/code", 0x02 },
+                                      { "areas/17/players/9/player", 10 },
+                                      { "areas/17/players/9/position", 342 },
+                                      { "areas/17/players/9/code", 0x92 },
+                                      { "areas/17/players/9/cell", 93 },
+                                      { "areas/17/players/9/column", 5 },
+                                      { "areas/17/players/9/row", 13 },
+                                      { "areas/17/players/9/marker/x", 188 },
+                                      { "areas/17/players/9/marker/y", 544 },
+                                  };
+    QTest::newRow("short file") << QStringList { "--json", "@short" }
+                                << QJsonObject {
+                                       { "size", 200 },
+                                       { "sizeOrMore", false },
+                                       { "beyondEnd", 159 },
+                                       { "areas/15/players/5/code", 0x50 },
+                                       { "areas/15/players/6/position", 235 },
+                                       { "areas/15/players/6/code", QJsonValue::Null },
+                                       { "areas/15/players/6/cell", QJsonValue::Null },
+                                       { "areas/15/players/6/marker", QJsonValue::Null },
+                                   };
+    QTest::newRow("codes F0 to FF") << QStringList { "--json", "@nocell" }
+                                    << QJsonObject {
+                                           { "noCell", 35 },
+                                           { "areas/0/players/1/code", 0xF1 },
+                                           { "areas/0/players/1/cell", QJsonValue::Null },
+                                           { "areas/0/players/1/row", QJsonValue::Null },
+                                           { "areas/0/players/1/marker", QJsonValue::Null },
+                                       };
+    QTest::newRow("one area") << QStringList { "--json", "--area", "35", "@short" }
+                              << QJsonObject {
+                                     { "playerBytes", 10 },
+                                     { "beyondEnd", 5 },
+                                     { "areas/0/area", 35 },
+                                     { "areas/0/players/0/position", 44 },
+                                     { "areas/0/players/0/marker/y", 504 },
+                                     { "areas/0/players/5/code", QJsonValue::Null },
+                                     { "areas/1", QJsonValue::Undefined },
+                                 };
+}
+
+void TacdumpTest::json()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QJsonObject, values);
+
+    const Run result = run(arguments);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 0);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(document["file"].toString(), path(arguments.last().mid(1)));
+    for (auto value = values.begin(); value != values.end(); ++value) {
+        QVERIFY2(valueAt(document.object(), value.key()) == value.value(), qPrintable(value.key()));
+    }
+}
+
+void TacdumpTest::badInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    const QString tryHelp = QStringLiteral(" Try 'tacdump --help'.");
+    QTest::newRow("missing file") << QStringList { "@missing.tac" } << 2
+                                  << "@missing.tac: No such file or directory";
+    QTest::newRow("directory") << QStringList { "--area", "3", "@." } << 2 << "@.: Is a directory";
+    QTest::newRow("area 0") << QStringList { "--area", "0", "@full" } << 2
+                            << "The area must be a number from 1 to 35, not '0'." + tryHelp;
+    QTest::newRow("area 36") << QStringList { "--json", "-a", "36", "@full" } << 2
+                             << "The area must be a number from 1 to 35, not '36'." + tryHelp;
+    QTest::newRow("area not a number")
+        << QStringList { "--area=x", "@full" } << 2
+        << "The area must be a number from 1 to 35, not 'x'." + tryHelp;
+    QTest::newRow("no file") << QStringList { "--json" } << 2 << "No tactics file given." + tryHelp;
+    QTest::newRow("two files") << QStringList { "@full", "@short" } << 2
+                               << "One tactics file at a time, not 2." + tryHelp;
+    QTest::newRow("unknown option")
+        << QStringList { "--csv", "@full" } << 2 << "Unknown option 'csv'." + tryHelp;
+    QTest::newRow("picture nowhere") << QStringList { "--png", "@nowhere/out.png", "@full" } << 1
+                                     << "@nowhere/out.png: No such file or directory";
+}
+
+void TacdumpTest::badInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+
+    const Run result = run(arguments);
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.out, QString());
+    if (message.startsWith(u'@')) {
+        message = path(message.mid(1));
+    }
+    QCOMPARE(result.err, "tacdump: " + message + "\n");
+}
+
+void TacdumpTest::pngIsTheViewersPicture_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("area");
+    QTest::newRow("centre") << "full" << 18;
+    QTest::newRow("area 11") << "full" << 11;
+    QTest::newRow("players 7 to 10 beyond the end") << "short" << 16;
+    QTest::newRow("player 2 on no cell") << "nocell" << 1;
+}
+
+void TacdumpTest::pngIsTheViewersPicture()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, area);
+
+    const QString picture = path(QStringLiteral("%1-%2.png").arg(fixture).arg(area));
+    const Run result = run({ "--png", picture, "--area", QString::number(area), "@" + fixture });
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out, QString());
+    const QImage written(picture);
+    QVERIFY(isRed(written, markerCentre(fixtureCode(1, area))));
+
+    const QString file = path(fixture);
+    Form1 form([&file](QWidget *, const QString &, const std::optional<QString> &,
+                       const std::optional<QString> &) { return file; });
+    form.menuBar()->actions()[0]->menu()->actions()[0]->trigger();
+    QTest::mouseClick(form.pitch(), Qt::LeftButton, {}, form.pitch()->Label1(area).center());
+    QCOMPARE(int(form.state().selectedArea), area);
+    QCOMPARE(form.pitch()->items().Shape2, PitchItems::outOfSight);
+    const QImage shown = form.pitch()->grab().toImage();
+    QCOMPARE(written.convertToFormat(QImage::Format_RGB32),
+             shown.convertToFormat(QImage::Format_RGB32));
+}
+
+void TacdumpTest::sheetLaysOutTheAreas()
+{
+    const QString picture = path("sheet.png");
+    const Run result = run({ "--png", picture, "@full" });
+    QCOMPARE(result.status, 0);
+    const QImage sheet(picture);
+    // Thumbnails of two fifths of the pitch, 208 by 273, under captions 24 high, 12 apart.
+    QCOMPARE(sheet.size(), QSize(12 + 5 * 220, 12 + 7 * 309));
+
+    QImage otherCaption;
+    for (const int area : { 35, 31, 18, 11, 5, 1 }) {
+        const int k = 35 - area;
+        const QPoint corner(12 + k % 5 * 220, 12 + k / 5 * 309);
+        const QPoint thumbnail = corner + QPoint(0, 24);
+        // This area's players are all there, and none stands where the next area's would.
+        for (int player = 1; player <= 10; ++player) {
+            QVERIFY(isRed(sheet, thumbnail + markerCentre(fixtureCode(player, area)) * 0.4));
+            QVERIFY(!isRed(sheet, thumbnail + markerCentre(fixtureCode(player, area + 1)) * 0.4));
+        }
+        const QImage caption = sheet.copy(QRect(corner, QSize(208, 24)));
+        int dark = 0;
+        for (int y = 0; y < caption.height(); ++y) {
+            for (int x = 0; x < caption.width(); ++x) {
+                dark += caption.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+            }
+        }
+        QVERIFY2(dark > 20, "the caption shows no text");
+        QVERIFY(caption != otherCaption);
+        otherCaption = caption;
+    }
+}
+
+void TacdumpTest::helpAndVersion()
+{
+    const Run version = run({ "--version" });
+    QCOMPARE(version.status, 0);
+    QVERIFY(QRegularExpression("^tacdump \\d+\\.\\d+\\.\\d+\n$").match(version.out).hasMatch());
+
+    const Run help = run({ "--help" });
+    QCOMPARE(help.status, 0);
+    for (const char *text :
+         { "Usage: ", "[options] FILE", "--area <N>", "--json", "--png <OUT>" }) {
+        QVERIFY2(help.out.contains(QLatin1String(text)), text);
+    }
+}
+
+QTEST_MAIN(TacdumpTest)
+#include "tacdump_test.moc"
