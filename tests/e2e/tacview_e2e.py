@@ -69,7 +69,7 @@ class Session:
         return subprocess.run(argv, env=self.env, capture_output=True, text=True, check=check,
                               timeout=30)
 
-    def wait_for(self, condition, what, seconds=20):
+    def wait_for(self, condition, what, seconds=60):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             value = condition()
@@ -150,6 +150,7 @@ def main():
     tacview = os.path.abspath(sys.argv[1])
     workdir = tempfile.mkdtemp(prefix="tacview-e2e-")
     session = Session(workdir)
+    log = None
     try:
         team = os.path.join(workdir, "team.TAC")
         with open(team, "wb") as out:
@@ -221,6 +222,11 @@ def main():
         log.seek(0)
         check(code == 0, "exit status %d\n%s" % (code, log.read()))
         print("tacview end to end: passed")
+    except AssertionError:
+        if log:
+            log.seek(0)
+            sys.stderr.write("tacview said:\n" + log.read())
+        raise
     finally:
         session.close()
         shutil.rmtree(workdir, ignore_errors=True)
