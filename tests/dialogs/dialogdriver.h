@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QTimer>
+
+#include <functional>
+
+class QFileDialog;
+
+/// Plays the user of the next file dialog that comes up while it lives: runs `action` on the
+/// dialog once, from inside the dialog's own event loop. Whatever the action leaves open is
+/// cancelled, and any question box the dialog asks is answered "no" and recorded, so a test
+/// fails rather than hangs.
+class DialogDriver
+{
+public:
+    using Action = std::function<void(QFileDialog *)>;
+
+    explicit DialogDriver(Action action);
+
+    bool acted() const { return done; }
+    bool questionAsked() const { return asked; }
+
+private:
+    void poll();
+
+    Action action;
+    QTimer timer;
+    bool running = false;
+    bool done = false;
+    bool asked = false;
+};

@@ -1,0 +1,362 @@
+#include "modcdl32.h"
+
+#include "dialogdriver.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using OptionalText = std::optional<QString>;
+
+namespace {
+
+const QString viewerFilter = u"ZUNK Tsctics Files(*.tac)"_s + QChar(0) + u"*.TAC"_s;
+
+QString joined(std::initializer_list<QString> parts)
+{
+    return QStringList(parts).join(QChar(0));
+}
+
+QString prompt(bool save, QWidget *owner, const QString &filterList, const OptionalText &title,
+               const OptionalText &defaultExt)
+{
+    return save ? Modcdl32::PromptSaveFile(owner, filterList, title, defaultExt)
+                : Modcdl32::PromptOpenFile(owner, filterList, title, defaultExt);
+}
+
+QString appDir()
+{
+    return QDir(QCoreApplication::applicationDirPath()).canonicalPath();
+}
+
+QLineEdit *nameEdit(QFileDialog *dialog)
+{
+    return dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+}
+
+// Types `text` into the name field and presses the dialog's Open or Save button.
+void typeAndAccept(QFileDialog *dialog, const QString &text)
+{
+    nameEdit(dialog)->setText(text);
+    const auto *box = dialog->findChild<QDialogButtonBox *>();
+    const auto buttons = box->buttons();
+    for (QAbstractButton *button : buttons) {
+        if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+            button->click();
+            return;
+        }
+    }
+}
+
+// The names the dialog lists in its current folder.
+QStringList listedNames(QFileDialog *dialog)
+{
+    auto *model = dialog->findChild<QFileSystemModel *>();
+    const QModelIndex folder = model->index(dialog->directory().absolutePath());
+    QStringList names;
+    for (int row = 0; row < model->rowCount(folder); ++row) {
+        const QModelIndex index = model->index(row, 0, folder);
+        if (model->flags(index) & Qt::ItemIsEnabled) {
+            names.append(model->fileName(index));
+        }
+    }
+    names.sort();
+    return names;
+}
+
+// A path of exactly `bytes` bytes in the local 8-bit encoding under `base`, made of `letter`:
+// folders with 100-byte names, created, then a file name, not created, for the rest.
+QString pathOfBytes(const QString &base, qsizetype bytes, QChar letter)
+{
+    const qsizetype letterBytes = QFile::encodeName(QString(letter)).size();
+    QString path = base;
+    const auto left = [&] { return bytes - QFile::encodeName(path).size() - 1; };
+    while (left() > 120) {
+        path += u'/' + QString(100 / letterBytes, letter);
+        QDir().mkpath(path);
+    }
+    const qsizetype rest = left();
+    return path + u'/' + QString(rest / letterBytes, letter) + QString(rest % letterBytes, u'x');
+}
+
+} // namespace
+
+class Modcdl32Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void presentation_data();
+    void presentation();
+    void fileTypes_data();
+    void fileTypes();
+    void listing_data();
+    void listing();
+    void chosenPath_data();
+    void chosenPath();
+    void cancel_data();
+    void cancel();
+    void nothingKeptBetweenCalls();
+
+private:
+    QString scratchPath(const QString &name) const { return scratch.filePath(name); }
+
+    QTemporaryDir scratch;
+};
+
+void Modcdl32Test::initTestCase()
+{
+    // Keeps the dialog's own view settings away from the user's configuration.
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(scratch.isValid());
+    QVERIFY(QDir(scratch.path()).mkdir(QStringLiteral("listing")));
+    const QStringList files = { "listing/a.tac",  "listing/b.TAC", "listing/c.Tac", "listing/d.txt",
+                                "listing/e.tacx", "listing/f.log", "present.tac" };
+    for (const QString &name : files) {
+        QFile file(scratchPath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+}
+
+void Modcdl32Test::presentation_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<OptionalText>("title");
+    QTest::addColumn<QString>("shownTitle");
+
+    QTest::newRow("open, titled") << false << OptionalText(u"Open File"_s) << u"Open File"_s;
+    QTest::newRow("open, empty title") << false << OptionalText(QString()) << QString();
+    QTest::newRow("open, no title") << false << OptionalText() << u"Open"_s;
+    QTest::newRow("save, titled") << true << OptionalText(u"Save Tactic"_s) << u"Save Tactic"_s;
+    QTest::newRow("save, empty title") << true << OptionalText(QString()) << QString();
+    QTest::newRow("save, no title") << true << OptionalText() << u"Save As"_s;
+}
+
+void Modcdl32Test::presentation()
+{
+    QFETCH(bool, save);
+    QFETCH(OptionalText, title);
+    QFETCH(QString, shownTitle);
+
+    QWidget owner;
+    QWidget *parent = nullptr;
+    bool modal = false;
+    QFileDialog::AcceptMode acceptMode = {};
+    QString windowTitle;
+    QString folder;
+    QString proposedName = u"unread"_s;
+    DialogDriver driver([&](QFileDialog *dialog) {
+        parent = dialog->parentWidget();
+        modal = dialog->isModal();
+        acceptMode = dialog->acceptMode();
+        windowTitle = dialog->windowTitle();
+        folder = dialog->directory().canonicalPath();
+        proposedName = nameEdit(dialog)->text();
+        dialog->reject();
+    });
+
+    QVERIFY(prompt(save, &owner, viewerFilter, title, std::nullopt).isEmpty());
+
+    QVERIFY(driver.acted());
+    QCOMPARE(parent, &owner);
+    QVERIFY(modal);
+    QCOMPARE(acceptMode, save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    QCOMPARE(windowTitle, shownTitle);
+    QCOMPARE(folder, appDir());
+    QCOMPARE(proposedName, QString());
+}
+
+void Modcdl32Test::fileTypes_data()
+{
+    QTest::addColumn<QString>("filterList");
+    QTest::addColumn<QStringList>("descriptions");
+
+    QTest::newRow("one type") << viewerFilter << QStringList { "ZUNK Tsctics Files(*.tac)" };
+    QTest::newRow("one type, ending NUL")
+        << viewerFilter + QChar(0) << QStringList { "ZUNK Tsctics Files(*.tac)" };
+    QTest::newRow("two types") << joined(
+        { "Text (plain)", "*.txt;*.log", "ZUNK Tsctics Files(*.tac)", "*.TAC" })
+                               << QStringList { "Text (plain)", "ZUNK Tsctics Files(*.tac)" };
+    QTest::newRow("empty description ends the list")
+        << joined({ "Text", "*.txt", "", "Logs", "*.log" }) << QStringList { "Text" };
+}
+
+void Modcdl32Test::fileTypes()
+{
+    QFETCH(QString, filterList);
+    QFETCH(QStringList, descriptions);
+
+    QStringList shown;
+    int current = -1;
+    DialogDriver driver([&](QFileDialog *dialog) {
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        for (int i = 0; i < types->count(); ++i) {
+            shown.append(types->itemText(i));
+        }
+        current = types->currentIndex();
+        dialog->reject();
+    });
+
+    Modcdl32::PromptOpenFile(nullptr, filterList, std::nullopt, std::nullopt);
+
+    QVERIFY(driver.acted());
+    QCOMPARE(shown, descriptions);
+    QCOMPARE(current, 0);
+}
+
+void Modcdl32Test::listing_data()
+{
+    QTest::addColumn<QString>("filterList");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("names");
+
+    const QString twoTypes = joined({ viewerFilter, u"Text (plain)"_s, u"*.txt;*.log"_s });
+    QTest::newRow("any case of .TAC")
+        << viewerFilter << 0 << QStringList { "a.tac", "b.TAC", "c.Tac" };
+    QTest::newRow("first of two types")
+        << twoTypes << 0 << QStringList { "a.tac", "b.TAC", "c.Tac" };
+    QTest::newRow("two patterns") << twoTypes << 1 << QStringList { "d.txt", "f.log" };
+}
+
+void Modcdl32Test::listing()
+{
+    QFETCH(QString, filterList);
+    QFETCH(int, type);
+    QFETCH(QStringList, names);
+
+    // The folder is read, and the filter applied, in the background: the listing settles later.
+    DialogDriver driver([&](QFileDialog *dialog) {
+        dialog->setDirectory(scratchPath(u"listing"_s));
+        dialog->selectNameFilter(dialog->nameFilters().value(type));
+        QTRY_COMPARE(listedNames(dialog), names);
+        dialog->reject();
+    });
+
+    Modcdl32::PromptOpenFile(nullptr, filterList, std::nullopt, std::nullopt);
+
+    QVERIFY(driver.acted());
+}
+
+void Modcdl32Test::chosenPath_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<OptionalText>("defaultExt");
+    QTest::addColumn<QString>("path");
+
+    const QString longest = pathOfBytes(scratch.path(), 254, u'l');
+    const QString tooLong = pathOfBytes(scratch.path(), 255, u'l');
+    const QString tooLongWide = pathOfBytes(scratch.path(), 255, u'é');
+    QVERIFY(tooLongWide.size() < 254);
+
+    for (const bool save : { false, true }) {
+        const char *kind = save ? "save" : "open";
+        const auto row = [kind](const char *name) -> QTestData & {
+            return QTest::addRow("%s, %s", kind, name);
+        };
+        row("existing file") << save << scratchPath(u"present.tac"_s) << OptionalText()
+                             << scratchPath(u"present.tac"_s);
+        row("new file") << save << scratchPath(u"absent.tac"_s) << OptionalText()
+                        << scratchPath(u"absent.tac"_s);
+        row("name in the starting folder")
+            << save << u"fresh.tac"_s << OptionalText()
+            << QCoreApplication::applicationDirPath() + u"/fresh.tac"_s;
+        row("no extension, none to add")
+            << save << scratchPath(u"notes"_s) << OptionalText() << scratchPath(u"notes"_s);
+        row("no extension, default added") << save << scratchPath(u"notes"_s)
+                                           << OptionalText(u"tac"_s) << scratchPath(u"notes.tac"_s);
+        row("no extension, empty default") << save << scratchPath(u"notes"_s)
+                                           << OptionalText(QString()) << scratchPath(u"notes"_s);
+        row("own extension kept") << save << scratchPath(u"notes.txt"_s) << OptionalText(u"tac"_s)
+                                  << scratchPath(u"notes.txt"_s);
+        row("blanks kept") << save << scratchPath(u" two  blanks "_s) << OptionalText()
+                           << scratchPath(u" two  blanks "_s);
+        row("254 bytes") << save << longest << OptionalText() << longest;
+        row("255 bytes") << save << tooLong << OptionalText() << QString();
+        row("255 bytes in fewer characters") << save << tooLongWide << OptionalText() << QString();
+    }
+}
+
+void Modcdl32Test::chosenPath()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, typed);
+    QFETCH(OptionalText, defaultExt);
+    QFETCH(QString, path);
+
+    bool accepted = false;
+    DialogDriver driver([&](QFileDialog *dialog) {
+        typeAndAccept(dialog, typed);
+        accepted = dialog->result() == QDialog::Accepted;
+    });
+
+    const QString chosen = prompt(save, nullptr, viewerFilter, std::nullopt, defaultExt);
+
+    QVERIFY(driver.acted());
+    QVERIFY(accepted);
+    QVERIFY(!driver.questionAsked());
+    QCOMPARE(chosen, path);
+}
+
+void Modcdl32Test::cancel_data()
+{
+    QTest::addColumn<bool>("save");
+
+    QTest::newRow("open") << false;
+    QTest::newRow("save") << true;
+}
+
+void Modcdl32Test::cancel()
+{
+    QFETCH(bool, save);
+
+    DialogDriver driver([&](QFileDialog *dialog) {
+        nameEdit(dialog)->setText(scratchPath(u"present.tac"_s));
+        dialog->reject();
+    });
+
+    const QString chosen = prompt(save, nullptr, viewerFilter, std::nullopt, std::nullopt);
+
+    QVERIFY(driver.acted());
+    QCOMPARE(chosen, QString());
+}
+
+void Modcdl32Test::nothingKeptBetweenCalls()
+{
+    {
+        DialogDriver first([&](QFileDialog *dialog) {
+            dialog->setDirectory(scratch.path());
+            typeAndAccept(dialog, u"absent.tac"_s);
+        });
+        QCOMPARE(Modcdl32::PromptOpenFile(nullptr, viewerFilter, std::nullopt, std::nullopt),
+                 scratchPath(u"absent.tac"_s));
+    }
+
+    QString folder;
+    QString proposedName = u"unread"_s;
+    DialogDriver second([&](QFileDialog *dialog) {
+        folder = dialog->directory().canonicalPath();
+        proposedName = nameEdit(dialog)->text();
+        dialog->reject();
+    });
+    Modcdl32::PromptOpenFile(nullptr, viewerFilter, std::nullopt, std::nullopt);
+
+    QVERIFY(second.acted());
+    QCOMPARE(folder, appDir());
+    QCOMPARE(proposedName, QString());
+}
+
+QTEST_MAIN(Modcdl32Test)
+#include "modcdl32_test.moc"
