@@ -1,8 +1,15 @@
-// Arbitrary file contents and lengths, and arbitrary area numbers, through the reader and the
-// placement rules. The first input byte is the area number; the rest is the file.
+// Arbitrary file contents and lengths, and arbitrary area numbers, through the reader, the
+// placement rules and tacdump's reports. The first input byte is the area number; the rest is
+// the file.
 #include "formation.h"
+#include "jsonreport.h"
 #include "pitchgeometry.h"
+#include "tacticsdump.h"
 #include "tacticsfile.h"
+#include "textreport.h"
+
+#include <QJsonDocument>
+#include <QString>
 
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +38,24 @@ void checkFormation(const tactics::Formation &formation, std::size_t fileSize)
             check(code >= 240);
         }
     }
+}
+
+// tacdump only ever asks for areas 1 to 35.
+void checkReports(const tactics::TacticsFile &file, tactics::AreaNumber anyArea)
+{
+    const auto area = static_cast<tactics::AreaNumber>(1 + anyArea % tactics::areaCount);
+    const TacticsDump one = TacticsDump::read(file, { area });
+    check(one.beyondEnd() + one.noCell() <= one.playerBytes());
+    check(!textAreas(QStringLiteral("fuzz.tac"), one).isEmpty());
+
+    std::vector<tactics::AreaNumber> every;
+    for (int each = 1; each <= tactics::areaCount; ++each) {
+        every.push_back(static_cast<tactics::AreaNumber>(each));
+    }
+    const TacticsDump all = TacticsDump::read(file, every);
+    check(all.playerBytes() == tactics::areaCount * tactics::playerCount);
+    check(!textTable(QStringLiteral("fuzz.tac"), all).isEmpty());
+    check(QJsonDocument::fromJson(jsonReport(QStringLiteral("fuzz.tac"), all)).isObject());
 }
 
 } // namespace
@@ -66,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             checkFormation(*other, fileSize);
         }
     }
+    checkReports(file, area);
     file.Close();
     check(!file.ReadByteAt(10).has_value());
     return 0;

@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "pitchview.h"
+#include "viewerfixtures.h"
 
 #include "formation.h"
 #include "pitchgeometry.h"
@@ -12,36 +13,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 namespace {
 
 const QString tacdump = QStringLiteral(TACDUMP);
 
-/// Player p stands in column p - 1 from the right, on a row that depends on the area.
-int fixtureCode(int player, int area)
-{
-    return ((player - 1) << 4) | (area % 16);
-}
-
 /// Codes of F0 to FF for player 2, every area.
 int noCellCode(int player, int area)
 {
     return player == 2 ? 0xF0 | (area % 16) : fixtureCode(player, area);
-}
-
-QByteArray tacticsBytes(int size, const std::function<int(int, int)> &code = fixtureCode)
-{
-    QByteArray bytes(size, '\0');
-    for (int player = 1; player <= 10; ++player) {
-        for (int area = 1; area <= 35; ++area) {
-            const int offset = tactics::PlayerBytePos(player, area) - 1;
-            if (offset < size) {
-                bytes[offset] = static_cast<char>(code(player, area));
-            }
-        }
-    }
-    return bytes;
 }
 
 struct Run
@@ -109,6 +92,8 @@ void TacdumpTest::initTestCase()
     writeFile("short", tacticsBytes(200));
     writeFile("nocell", tacticsBytes(359, noCellCode));
     writeFile("empty", {});
+    writeFile("Équipe première 4-4-2.TAC", tacticsBytes(359));
+    QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.tac")).constData(), 0600), 0);
 }
 
 QString TacdumpTest::writeFile(const QString &name, const QByteArray &bytes)
@@ -270,6 +255,9 @@ void TacdumpTest::json_data()
                                            { "areas/0/players/1/row", QJsonValue::Null },
                                            { "areas/0/players/1/marker", QJsonValue::Null },
                                        };
+    QTest::newRow("spaces and letters beyond ASCII")
+        << QStringList { "--json", "--area", "18", "@Équipe première 4-4-2.TAC" }
+        << QJsonObject { { "areas/0/players/0/code", fixtureCode(1, 18) } };
     QTest::newRow("one area") << QStringList { "--json", "--area", "35", "@short" }
                               << QJsonObject {
                                      { "playerBytes", 10 },
@@ -309,6 +297,8 @@ void TacdumpTest::badInput_data()
     QTest::newRow("missing file") << QStringList { "@missing.tac" } << 2
                                   << "@missing.tac: No such file or directory";
     QTest::newRow("directory") << QStringList { "--area", "3", "@." } << 2 << "@.: Is a directory";
+    // No writer: opening it blocking would hang.
+    QTest::newRow("fifo") << QStringList { "@pipe.tac" } << 2 << "@pipe.tac: Not a regular file";
     QTest::newRow("area 0") << QStringList { "--area", "0", "@full" } << 2
                             << "The area must be a number from 1 to 35, not '0'." + tryHelp;
     QTest::newRow("area 36") << QStringList { "--json", "-a", "36", "@full" } << 2
@@ -362,11 +352,10 @@ void TacdumpTest::pngIsTheViewersPicture()
     const QImage written(picture);
     QVERIFY(isRed(written, markerCentre(fixtureCode(1, area))));
 
-    const QString file = path(fixture);
-    Form1 form([&file](QWidget *, const QString &, const std::optional<QString> &,
-                       const std::optional<QString> &) { return file; });
-    form.menuBar()->actions()[0]->menu()->actions()[0]->trigger();
-    QTest::mouseClick(form.pitch(), Qt::LeftButton, {}, form.pitch()->Label1(area).center());
+    FakePrompt fake({ path(fixture) });
+    Form1 form(fake.prompt());
+    openTactic(form);
+    clickArea(form, area);
     QCOMPARE(int(form.state().selectedArea), area);
     QCOMPARE(form.pitch()->items().Shape2, PitchItems::outOfSight);
     const QImage shown = form.pitch()->grab().toImage();
