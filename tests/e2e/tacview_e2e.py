@@ -13,31 +13,11 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from tacticsfixture import area_rect, fixture_code, marker_origin, tactics_bytes  # noqa: E402
+
 PITCH_W, PITCH_H = 520, 682
 RED, BLUE = (255, 0, 0), (0, 0, 255)
-
-
-def area_rect(area):
-    k = 35 - area
-    row, column = divmod(k, 5)
-    left = 405 if area == 11 else 9 + 100 * column
-    return left, 30 + 90 * row, 100, 90
-
-
-def marker_origin(code):
-    return 476 - 32 * (code >> 4), 624 - 40 * (code & 15)
-
-
-def fixture_code(player, area):
-    return ((player - 1) << 4) | (area % 16)
-
-
-def tactics_bytes():
-    data = bytearray(359)
-    for player in range(1, 11):
-        for area in range(1, 36):
-            data[35 * player - 26 + area - 1] = fixture_code(player, area)
-    return bytes(data)
 
 
 class Session:

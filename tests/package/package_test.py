@@ -15,6 +15,9 @@ import sys
 import tempfile
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from tacticsfixture import fixture_code, tactics_bytes  # noqa: E402
+
 APP_ID = "io.github.tacview.Tacview"
 CPACK = "cpack"
 BUILD_DIR = ""
@@ -22,18 +25,6 @@ BUILD_DIR = ""
 
 def run(argv, **kwargs):
     return subprocess.run(argv, capture_output=True, text=True, timeout=300, **kwargs)
-
-
-def fixture_code(player, area):
-    return ((player - 1) << 4) | (area % 16)
-
-
-def tactics_bytes():
-    data = bytearray(359)
-    for player in range(1, 11):
-        for area in range(1, 36):
-            data[35 * player - 26 + area - 1] = fixture_code(player, area)
-    return bytes(data)
 
 
 class PackageTest(unittest.TestCase):
