@@ -20,6 +20,7 @@ constexpr int gap = 12;
 
 /// The window-text colour of the standard colour scheme, which outlines the viewer's markers.
 constexpr QColor markerOutline(0, 0, 0);
+constexpr QColor ballAreaFrame(0, 0, 255);
 
 } // namespace
 
@@ -57,9 +58,21 @@ QImage sheetPicture(const std::vector<AreaReads> &areas)
         painter.drawText(QRect(corner, QSize(thumbSize.width(), captionHeight)),
                          Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("Area %1").arg(reads.area));
+        const QPoint thumbCorner = corner + QPoint(0, captionHeight);
         painter.drawImage(
-            corner + QPoint(0, captionHeight),
+            thumbCorner,
             areaPicture(reads).scaled(thumbSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        // Where the ball is: the frame the viewer draws round the area the pointer is on,
+        // thicker so that it survives the scaling.
+        const Rect area = AreaRect(reads.area);
+        const qreal scale = qreal(thumbSize.width()) / pitchWidth;
+        painter.save();
+        painter.setPen(QPen(ballAreaFrame, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(thumbCorner.x() + area.left * scale,
+                                thumbCorner.y() + area.top * scale, area.width * scale,
+                                area.height * scale));
+        painter.restore();
     }
     return sheet;
 }

@@ -75,6 +75,8 @@ private slots:
     void pngIsTheViewersPicture();
     void sheetLaysOutTheAreas();
     void helpAndVersion();
+    void readmePicturesAreCurrent_data();
+    void readmePicturesAreCurrent();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -407,6 +409,30 @@ void TacdumpTest::helpAndVersion()
          { "Usage: ", "[options] FILE", "--area <N>", "--json", "--png <OUT>" }) {
         QVERIFY2(help.out.contains(QLatin1String(text)), text);
     }
+}
+
+void TacdumpTest::readmePicturesAreCurrent_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("the viewer") << "viewer-442-area18.png"
+                                << QStringList { "--area", "18", "442.tac" };
+    QTest::newRow("the sheet") << "sheet-433.png" << QStringList { "433.tac" };
+}
+
+void TacdumpTest::readmePicturesAreCurrent()
+{
+    QFETCH(QString, picture);
+    QFETCH(QStringList, arguments);
+
+    arguments.last() = QStringLiteral(SOURCE_DIR "/examples/") + arguments.last();
+    const QString drawn = path(picture);
+    const Run result = run(QStringList { "--png", drawn } + arguments);
+    QCOMPARE(result.status, 0);
+    const QImage committed(QStringLiteral(SOURCE_DIR "/docs/") + picture);
+    QVERIFY(!committed.isNull());
+    QCOMPARE(QImage(drawn).convertToFormat(QImage::Format_RGB32),
+             committed.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(TacdumpTest)
