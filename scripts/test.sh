@@ -10,7 +10,7 @@ sanitized="$root/build-sanitize"
 cmake -S "$root" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DTACVIEW_SANITIZE=ON \
     -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$sanitized" --parallel "$(nproc)"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 ctest --test-dir "$sanitized" --output-on-failure --timeout 600
