@@ -11,6 +11,7 @@ packages=(
     qt6-base-dev libgl-dev libgif-dev
     libgtest-dev libgmock-dev valgrind
     python3 xvfb xauth openbox wmctrl x11-utils xdotool imagemagick
+    libbenchmark-dev libx11-dev libxdamage-dev strace
 )
 
 missing=()
