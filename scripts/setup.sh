@@ -13,6 +13,7 @@ packages=(
     python3 xvfb xauth openbox wmctrl x11-utils xdotool imagemagick
     fonts-dejavu-core
     dpkg-dev file binutils groff-base desktop-file-utils appstream
+    libbenchmark-dev libx11-dev libxdamage-dev strace
 )
 
 missing=()

@@ -34,7 +34,7 @@ QImage areaPicture(const AreaReads &reads)
     image.fill(Qt::black);
     QPainter painter(&image);
     paintPitch(painter, QRegion(image.rect()), QImage(QStringLiteral(":/pitch.gif")), items,
-               markerOutline);
+               markerImage(markerOutline, 1));
     return image;
 }
 

@@ -27,8 +27,24 @@ QRect frameRect(QPoint origin)
     return { origin, QSize(100, 90) };
 }
 
+QImage markerImage(const QColor &outline, qreal ratio)
+{
+    const QRect rect = markerRect({});
+    QImage image(rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    // A 1-pixel pen on an unantialiased shape covers one pixel more than the shape's width,
+    // hence the size less one.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(outline, 1));
+    painter.setBrush(markerFill);
+    painter.drawEllipse(rect.adjusted(0, 0, -1, -1));
+    return image;
+}
+
 void paintPitch(QPainter &painter, const QRegion &region, const QImage &picture,
-                const PitchItems &items, const QColor &outline)
+                const PitchItems &items, const QImage &marker)
 {
     painter.save();
     painter.setClipRegion(region);
@@ -36,20 +52,17 @@ void paintPitch(QPainter &painter, const QRegion &region, const QImage &picture,
         painter.drawImage(rect.topLeft(), picture, rect);
     }
 
-    // Back to front: the last item of the order first. A 1-pixel pen on an unantialiased
-    // shape covers one pixel more than the shape's width, hence the sizes less one.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(outline, 1));
-    painter.setBrush(markerFill);
+    // Back to front: the last item of the order first. The markers are copied rather than
+    // drawn: filling an ellipse through a clip of many rectangles costs many times more.
     for (const QPoint &origin : items.shPlr) {
-        const QRect rect = markerRect(origin);
-        if (region.intersects(rect)) {
-            painter.drawEllipse(rect.adjusted(0, 0, -1, -1));
+        if (region.intersects(markerRect(origin))) {
+            painter.drawImage(origin, marker);
         }
     }
 
     const QRect frame = frameRect(items.Shape2);
     if (region.intersects(frame)) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(frameColour, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(frame.adjusted(0, 0, -1, -1));

@@ -35,7 +35,11 @@ QPoint markerPlace(std::optional<tactics::CellCode> code);
 QRect markerRect(QPoint origin);
 QRect frameRect(QPoint origin);
 
-/// Draws the picture and the items over it, within `region` only. `outline` is the markers'
-/// outline colour, the window-text colour of the window that shows them.
+/// A player's marker on a transparent ground, for a device of `ratio` device pixels to a pixel.
+/// `outline` is its outline colour, the window-text colour of the window that shows it.
+QImage markerImage(const QColor &outline, qreal ratio);
+
+/// Draws the picture and the items over it, within `region` only; `marker` is what
+/// markerImage gives.
 void paintPitch(QPainter &painter, const QRegion &region, const QImage &picture,
-                const PitchItems &items, const QColor &outline);
+                const PitchItems &items, const QImage &marker);

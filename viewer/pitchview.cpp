@@ -55,6 +55,9 @@ void PitchView::moveItem(QPoint &origin, const QRect &oldRect, int x, int y)
 {
     origin.setX(x);
     origin.setY(y);
+    if (origin == oldRect.topLeft()) {
+        return;
+    }
     // Only what the item uncovers and what it now covers.
     update(oldRect);
     update(QRect(origin, oldRect.size()));
@@ -62,8 +65,14 @@ void PitchView::moveItem(QPoint &origin, const QRect &oldRect, int x, int y)
 
 void PitchView::paintEvent(QPaintEvent *event)
 {
+    const QColor outline = palette().color(QPalette::WindowText);
+    if (marker.isNull() || outline != markerOutline
+        || marker.devicePixelRatio() != devicePixelRatio()) {
+        marker = markerImage(outline, devicePixelRatio());
+        markerOutline = outline;
+    }
     QPainter painter(this);
-    paintPitch(painter, event->region(), picture, shown, palette().color(QPalette::WindowText));
+    paintPitch(painter, event->region(), picture, shown, marker);
 }
 
 int PitchView::zoneAt(QPoint point) const

@@ -43,6 +43,9 @@ private:
     void moveItem(QPoint &origin, const QRect &oldRect, int x, int y);
 
     QImage picture;
+    /// A player's marker, drawn again only when the outline colour or the pixel ratio changes.
+    QImage marker;
+    QColor markerOutline;
     PitchItems shown;
     int pressedZone = 0;
 };

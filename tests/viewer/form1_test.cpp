@@ -19,6 +19,7 @@ namespace {
 
 const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
+const QColor green(0, 255, 0);
 
 /// Records the region of every paint event the watched widget gets.
 class PaintSpy : public QObject
@@ -62,6 +63,7 @@ private slots:
     void closeRequestClosesTheFile();
     void frameLiesOverMarkers();
     void markerIsExactlySeventeenPixels();
+    void markerOutlineFollowsThePalette();
     void moveRepaintsOnlyOldAndNewPlaces();
 
 private:
@@ -454,11 +456,24 @@ void Form1Test::markerIsExactlySeventeenPixels()
         QCOMPARE(image.pixelColor(edge), outline);
     }
     QVERIFY(isRed(image, { 108, 208 }));
+    // Beyond the box, and in its corners outside the circle, the pitch shows.
     const QImage picture(QStringLiteral(":/pitch.gif"));
-    for (const QPoint &off :
-         { QPoint(99, 208), QPoint(117, 208), QPoint(108, 199), QPoint(108, 217) }) {
+    for (const QPoint &off : { QPoint(99, 208), QPoint(117, 208), QPoint(108, 199),
+                               QPoint(108, 217), QPoint(100, 200), QPoint(116, 216) }) {
         QCOMPARE(image.pixelColor(off), picture.pixelColor(off));
     }
+}
+
+void Form1Test::markerOutlineFollowsThePalette()
+{
+    Form1 form;
+    form.pitch()->movePlayer(3, 100, 200);
+    QVERIFY(shot(form).pixelColor(100, 208) != green);
+    QPalette palette = form.palette();
+    palette.setColor(QPalette::WindowText, green);
+    form.setPalette(palette);
+    QCOMPARE(shot(form).pixelColor(100, 208), green);
+    QVERIFY(isRed(shot(form), { 108, 208 }));
 }
 
 void Form1Test::moveRepaintsOnlyOldAndNewPlaces()
@@ -486,6 +501,14 @@ void Form1Test::moveRepaintsOnlyOldAndNewPlaces()
     QCOMPARE(spy.painted - allowed, QRegion());
     QVERIFY(spy.painted.contains(markerRect(after.shPlr[0])));
     QVERIFY(spy.painted.contains(frameRect(after.Shape2)));
+
+    // The same area again: the file is read again, but nothing moves, so nothing is painted.
+    spy.painted = QRegion();
+    clickArea(form, 1);
+    hover(form, { 460, 610 });
+    QTest::qWait(50);
+    QCOMPARE(form.state().playerNo, 11);
+    QCOMPARE(spy.painted, QRegion());
 }
 
 QTEST_MAIN(Form1Test)

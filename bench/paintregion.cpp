@@ -1,0 +1,90 @@
+// What one area click repaints: opens a tactics file, shows the centre area, then records the
+// paint events of the pitch around a click on another area.
+//
+// Usage: paintregion [AREA]  (area 1 unless given)
+// Prints: painted_px=N moved_px=N client_px=N, where moved_px is what the markers leave and
+// now cover, the least a click that moves them can repaint.
+
+#include "form1.h"
+#include "pitchitems.h"
+#include "pitchview.h"
+#include "viewerfixtures.h"
+
+#include "pitchgeometry.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+class PaintRecorder : public QObject
+{
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent *>(event)->region();
+        }
+        return false;
+    }
+};
+
+long long pixels(const QRegion &region)
+{
+    long long count = 0;
+    for (const QRect &rect : region) {
+        count += static_cast<long long>(rect.width()) * rect.height();
+    }
+    return count;
+}
+
+QRegion markers(const PitchItems &items)
+{
+    QRegion region;
+    for (const QPoint &origin : items.shPlr) {
+        region += markerRect(origin);
+    }
+    return region;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    const int area = argc > 1 ? QByteArray(argv[1]).toInt() : 1;
+
+    QTemporaryDir dir;
+    FakePrompt prompt({ writeFixture(dir, QStringLiteral("bench.TAC"), tacticsBytes(359)) });
+    Form1 form(prompt.prompt());
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fprintf(stderr, "paintregion: the window was not exposed\n");
+        return 1;
+    }
+    openTactic(form);
+    QTest::qWait(100);
+
+    const PitchItems before = form.pitch()->items();
+    PaintRecorder recorder;
+    form.pitch()->installEventFilter(&recorder);
+    emit form.pitch()->zoneClicked(area);
+    QTest::qWait(100);
+    form.pitch()->removeEventFilter(&recorder);
+
+    const QRegion client(0, 0, tactics::pitchWidth, tactics::pitchHeight);
+    const QRegion moved = (markers(before) + markers(form.pitch()->items())) & client;
+    std::printf("painted_px=%lld moved_px=%lld client_px=%lld\n", pixels(recorder.painted & client),
+                pixels(moved), pixels(client));
+    return 0;
+}
