@@ -20,85 +20,13 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                                "support"))
+from tacticsfixture import area_rect, tactics_bytes  # noqa: E402
+from xsession import XSession  # noqa: E402
+
 PITCH_W, PITCH_H = 520, 682
 CLICKED_AREA = 1
-
-
-def area_centre(area):
-    k = 35 - area
-    row, column = divmod(k, 5)
-    left = 405 if area == 11 else 9 + 100 * column
-    return left + 50, 30 + 90 * row + 45
-
-
-def tactics_bytes():
-    """Player p stands in column p - 1 from the right, on a row that depends on the area."""
-    data = bytearray(359)
-    for player in range(1, 11):
-        for area in range(1, 36):
-            data[35 * player - 26 + area - 1] = ((player - 1) << 4) | (area % 16)
-    return bytes(data)
-
-
-class Session:
-    """An X server of our own with a window manager on it."""
-
-    def __init__(self):
-        self.env = dict(os.environ)
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.processes = []
-        read_fd, write_fd = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
-                    "-nolisten", "tcp"], pass_fds=(write_fd,))
-        os.close(write_fd)
-        with os.fdopen(read_fd) as pipe:
-            display = pipe.readline().strip()
-        if not display:
-            raise RuntimeError("Xvfb did not start")
-        self.env["DISPLAY"] = ":" + display
-        self.spawn(["openbox", "--sm-disable"])
-        self.wait_for(lambda: self.run(["wmctrl", "-m"], check=False).returncode == 0,
-                      "the window manager")
-
-    def spawn(self, argv, **kwargs):
-        kwargs.setdefault("stdout", subprocess.DEVNULL)
-        kwargs.setdefault("stderr", subprocess.DEVNULL)
-        process = subprocess.Popen(argv, env=self.env, **kwargs)
-        self.processes.append(process)
-        return process
-
-    def run(self, argv, check=True):
-        return subprocess.run(argv, env=self.env, capture_output=True, text=True, check=check,
-                              timeout=60)
-
-    @staticmethod
-    def wait_for(condition, what, seconds=20):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            value = condition()
-            if value:
-                return value
-            time.sleep(0.05)
-        raise RuntimeError("timed out waiting for " + what)
-
-    def window(self, name):
-        def found():
-            result = self.run(["xdotool", "search", "--onlyvisible", "--name", "^" + name + "$"],
-                              check=False)
-            ids = result.stdout.split()
-            return ids[0] if ids else None
-        return self.wait_for(found, "window " + name)
-
-    def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
 
 
 def startup_and_memory(session, firstframe, programs, runs):
@@ -188,15 +116,7 @@ def click_syscalls(session, tacview, workdir):
 
     viewer = session.spawn([tacview])
     window = session.window("KLEBO Brelloc")
-    session.run(["xdotool", "windowactivate", "--sync", window])
-    session.run(["xdotool", "key", "--clearmodifiers", "alt+f"])
-    time.sleep(0.5)
-    session.run(["xdotool", "key", "o"])
-    dialog = session.window("Open File")
-    session.run(["xdotool", "windowactivate", "--sync", dialog])
-    time.sleep(0.5)
-    session.run(["xdotool", "type", "--delay", "20", team])
-    session.run(["xdotool", "key", "Return"])
+    session.open_tactic(window, team)
 
     def team_fd():
         for fd in os.listdir("/proc/%d/fd" % viewer.pid):
@@ -208,11 +128,9 @@ def click_syscalls(session, tacview, workdir):
         return None
     fd = session.wait_for(team_fd, "the viewer to open the file")
 
-    info = session.run(["xwininfo", "-id", window]).stdout
-    left = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
-    top = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
-    height = int(re.search(r"Height:\s+(\d+)", info).group(1))
-    x, y = area_centre(CLICKED_AREA)
+    left, top, _, height = session.geometry(window)
+    area_left, area_top, area_width, area_height = area_rect(CLICKED_AREA)
+    x, y = area_left + area_width // 2, area_top + area_height // 2
     # The pointer goes there first: the frame's move is not part of the click.
     session.run(["xdotool", "mousemove", "--sync", str(left + x), str(top + height - PITCH_H + y)])
     time.sleep(0.5)
@@ -229,7 +147,7 @@ def click_syscalls(session, tacview, workdir):
             return sum(1 for line in lines if team + ">" in line and " pread64(" in line) >= 10
     try:
         session.wait_for(reads_done, "the click's reads", seconds=10)
-    except RuntimeError:
+    except AssertionError:
         pass
     time.sleep(0.5)  # anything that comes after the reads
     strace.send_signal(signal.SIGINT)
@@ -285,7 +203,7 @@ def main():
               % (figure, digits, value, unit, digits, floor, unit, ratio))
 
     print("Start-up and memory: %d runs each under Xvfb and openbox ..." % args.runs, flush=True)
-    session = Session()
+    session = XSession()
     workdir = tempfile.mkdtemp(prefix="tacview-bench-")
     try:
         figures = startup_and_memory(session, firstframe, {"tacview": [tacview], "bare": [bare]},

@@ -15,69 +15,16 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from tacticsfixture import area_rect, fixture_code, marker_origin, tactics_bytes  # noqa: E402
+from xsession import XSession  # noqa: E402
 
 PITCH_W, PITCH_H = 520, 682
 RED, BLUE = (255, 0, 0), (0, 0, 255)
 
 
-class Session:
+class Session(XSession):
     def __init__(self, workdir):
+        super().__init__()
         self.workdir = workdir
-        self.env = dict(os.environ)
-        self.processes = []
-        read_fd, write_fd = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
-                    "-nolisten", "tcp"], pass_fds=(write_fd,))
-        os.close(write_fd)
-        with os.fdopen(read_fd) as pipe:
-            display = pipe.readline().strip()
-        if not display:
-            raise RuntimeError("Xvfb did not start")
-        self.env["DISPLAY"] = ":" + display
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.spawn(["openbox", "--sm-disable"])
-        self.wait_for(lambda: self.run(["wmctrl", "-m"], check=False).returncode == 0, "window manager")
-
-    def spawn(self, argv, stderr=subprocess.DEVNULL, **kwargs):
-        process = subprocess.Popen(argv, env=getattr(self, "env", None), stdout=subprocess.DEVNULL,
-                                   stderr=stderr, **kwargs)
-        self.processes.append(process)
-        return process
-
-    def run(self, argv, check=True):
-        return subprocess.run(argv, env=self.env, capture_output=True, text=True, check=check,
-                              timeout=30)
-
-    def wait_for(self, condition, what, seconds=60):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            value = condition()
-            if value:
-                return value
-            time.sleep(0.1)
-        raise AssertionError("timed out waiting for " + what)
-
-    def window(self, name):
-        def found():
-            result = self.run(["xdotool", "search", "--onlyvisible", "--name", "^" + name + "$"],
-                              check=False)
-            ids = result.stdout.split()
-            return ids[0] if ids else None
-        return self.wait_for(found, "window " + name)
-
-    def window_gone(self, name):
-        self.wait_for(lambda: self.run(["xdotool", "search", "--onlyvisible", "--name", "^" + name + "$"],
-                                       check=False).returncode != 0, "window " + name + " to close")
-
-    def geometry(self, window):
-        info = self.run(["xwininfo", "-id", window]).stdout
-        fields = {}
-        for line in info.splitlines():
-            key, _, value = line.strip().partition(":")
-            fields[key] = value.strip()
-        return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
-                int(fields["Width"]), int(fields["Height"]))
 
     def screenshot(self, name):
         path = os.path.join(self.workdir, name + ".png")
@@ -87,15 +34,6 @@ class Session:
             shutil.copy(path, keep)
         ppm = subprocess.run(["convert", path, "ppm:-"], capture_output=True, check=True).stdout
         return Image(ppm)
-
-    def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
 
 
 class Image:
@@ -172,16 +110,7 @@ def main():
 
         shows("start", [(8, 8, RED, True)])
 
-        session.run(["xdotool", "windowactivate", "--sync", window])
-        session.run(["xdotool", "key", "--clearmodifiers", "alt+f"])
-        session.wait_for(lambda: len(session.run(["xdotool", "search", "--onlyvisible", "--class", "tacview"],
-                                                 check=False).stdout.split()) > 1, "the File menu")
-        session.run(["xdotool", "key", "o"])
-        dialog = session.window("Open File")
-        session.run(["xdotool", "windowactivate", "--sync", dialog])
-        session.run(["xdotool", "type", "--delay", "20", team])
-        session.run(["xdotool", "key", "Return"])
-        session.window_gone("Open File")
+        session.open_tactic(window, team)
         # The centre's formation shows once the command has run to its end.
         shows("area18", [(x + 8, y + 8, RED, True)
                          for x, y in (marker_origin(fixture_code(p, 18)) for p in range(1, 11))])

@@ -1,0 +1,91 @@
+"""An X server of our own (Xvfb) with a window manager on it, and the viewer driven there with
+the real pointer and keyboard. Shared by the end-to-end test and the benchmarks."""
+
+import os
+import subprocess
+import time
+
+
+class XSession:
+    def __init__(self):
+        self.env = dict(os.environ)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.processes = []
+        read_fd, write_fd = os.pipe()
+        self.spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
+                    "-nolisten", "tcp"], pass_fds=(write_fd,))
+        os.close(write_fd)
+        with os.fdopen(read_fd) as pipe:
+            display = pipe.readline().strip()
+        if not display:
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + display
+        self.spawn(["openbox", "--sm-disable"])
+        self.wait_for(lambda: self.run(["wmctrl", "-m"], check=False).returncode == 0,
+                      "the window manager")
+
+    def spawn(self, argv, **kwargs):
+        kwargs.setdefault("stdout", subprocess.DEVNULL)
+        kwargs.setdefault("stderr", subprocess.DEVNULL)
+        process = subprocess.Popen(argv, env=self.env, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def run(self, argv, check=True):
+        return subprocess.run(argv, env=self.env, capture_output=True, text=True, check=check,
+                              timeout=60)
+
+    @staticmethod
+    def wait_for(condition, what, seconds=60):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            value = condition()
+            if value:
+                return value
+            time.sleep(0.05)
+        raise AssertionError("timed out waiting for " + what)
+
+    def visible(self, name):
+        result = self.run(["xdotool", "search", "--onlyvisible", "--name", "^" + name + "$"],
+                          check=False)
+        ids = result.stdout.split()
+        return ids[0] if ids else None
+
+    def window(self, name):
+        return self.wait_for(lambda: self.visible(name), "window " + name)
+
+    def window_gone(self, name):
+        self.wait_for(lambda: not self.visible(name), "window " + name + " to close")
+
+    def geometry(self, window):
+        """Left, top, width and height of a window's client area on the screen."""
+        fields = {}
+        for line in self.run(["xwininfo", "-id", window]).stdout.splitlines():
+            key, _, value = line.strip().partition(":")
+            fields[key] = value.strip()
+        return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                int(fields["Width"]), int(fields["Height"]))
+
+    def open_tactic(self, window, path):
+        """File, Open Tactic with the access keys, and the path typed into the open dialog."""
+        self.run(["xdotool", "windowactivate", "--sync", window])
+        self.run(["xdotool", "key", "--clearmodifiers", "alt+f"])
+        self.wait_for(lambda: len(self.run(["xdotool", "search", "--onlyvisible", "--class",
+                                            "tacview"], check=False).stdout.split()) > 1,
+                      "the File menu")
+        self.run(["xdotool", "key", "o"])
+        dialog = self.window("Open File")
+        self.run(["xdotool", "windowactivate", "--sync", dialog])
+        self.run(["xdotool", "type", "--delay", "20", path])
+        self.run(["xdotool", "key", "Return"])
+        self.window_gone("Open File")
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
