@@ -63,17 +63,25 @@ void ReadFormation(benchmark::State &state)
 // The click as the window takes it: the area is selected and PlacePlayers reads and moves the
 // markers. The repaints that they ask for come later, once the event loop runs; that runs
 // untimed here, so that each click starts, as a user's does, with nothing left to paint.
+bool showWithFileOpen(Form1 &form, benchmark::State &state)
+{
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window was not exposed");
+        return false;
+    }
+    openTactic(form);
+    QCoreApplication::processEvents();
+    return true;
+}
+
 void PlacePlayers(benchmark::State &state)
 {
     FakePrompt prompt({ fixturePath });
     Form1 form(prompt.prompt());
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the window was not exposed");
+    if (!showWithFileOpen(form, state)) {
         return;
     }
-    openTactic(form);
-    QCoreApplication::processEvents();
     int area = 1;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -90,13 +98,9 @@ void PlacePlayersAndRepaint(benchmark::State &state)
 {
     FakePrompt prompt({ fixturePath });
     Form1 form(prompt.prompt());
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the window was not exposed");
+    if (!showWithFileOpen(form, state)) {
         return;
     }
-    openTactic(form);
-    QCoreApplication::processEvents();
     int area = 1;
     for (auto _ : state) {
         emit form.pitch()->zoneClicked(area);

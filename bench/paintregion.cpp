@@ -21,21 +21,6 @@
 
 namespace {
 
-class PaintRecorder : public QObject
-{
-public:
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent *>(event)->region();
-        }
-        return false;
-    }
-};
-
 long long pixels(const QRegion &region)
 {
     long long count = 0;
@@ -76,15 +61,17 @@ int main(int argc, char *argv[])
     QTest::qWait(100);
 
     const PitchItems before = form.pitch()->items();
-    PaintRecorder recorder;
-    form.pitch()->installEventFilter(&recorder);
-    emit form.pitch()->zoneClicked(area);
-    QTest::qWait(100);
-    form.pitch()->removeEventFilter(&recorder);
+    QRegion painted;
+    {
+        const PaintRecorder recorder(form.pitch());
+        emit form.pitch()->zoneClicked(area);
+        QTest::qWait(100);
+        painted = recorder.painted;
+    }
 
     const QRegion client(0, 0, tactics::pitchWidth, tactics::pitchHeight);
     const QRegion moved = (markers(before) + markers(form.pitch()->items())) & client;
-    std::printf("painted_px=%lld moved_px=%lld client_px=%lld\n", pixels(recorder.painted & client),
+    std::printf("painted_px=%lld moved_px=%lld client_px=%lld\n", pixels(painted & client),
                 pixels(moved), pixels(client));
     return 0;
 }

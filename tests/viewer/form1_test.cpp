@@ -21,23 +21,6 @@ const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
 const QColor green(0, 255, 0);
 
-/// Records the region of every paint event the watched widget gets.
-class PaintSpy : public QObject
-{
-public:
-    explicit PaintSpy(QWidget *widget) { widget->installEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent *>(event)->region();
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 class Form1Test : public QObject
@@ -486,7 +469,7 @@ void Form1Test::moveRepaintsOnlyOldAndNewPlaces()
     const PitchItems before = form.pitch()->items();
     QTest::qWait(50);
 
-    PaintSpy spy(form.pitch());
+    PaintRecorder spy(form.pitch());
     clickArea(form, 1);
     hover(form, { 450, 600 });
     QTRY_VERIFY(!spy.painted.isEmpty());

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -77,4 +78,17 @@ QString messageShownBy(const std::function<void()> &action)
     });
     action();
     return text;
+}
+
+PaintRecorder::PaintRecorder(QWidget *widget)
+{
+    widget->installEventFilter(this);
+}
+
+bool PaintRecorder::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::Paint) {
+        painted += static_cast<QPaintEvent *>(event)->region();
+    }
+    return false;
 }

@@ -5,7 +5,9 @@
 #include "types.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QPoint>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 
@@ -58,3 +60,15 @@ void clickArea(Form1 &form, int area);
 /// Runs `action`, which is to bring up a message box; closes the box and gives its text,
 /// or an empty text if none came up.
 QString messageShownBy(const std::function<void()> &action);
+
+/// Records the region of every paint event the widget it watches gets.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget *widget);
+
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
