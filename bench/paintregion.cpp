@@ -5,12 +5,12 @@
 // Prints: painted_px=N moved_px=N client_px=N, where moved_px is what the markers leave and
 // now cover, the least a click that moves them can repaint.
 
-#include "form1.h"
-#include "pitchitems.h"
-#include "pitchview.h"
-#include "viewerfixtures.h"
+#include "tests/viewer/viewerfixtures.h"
+#include "viewer/form1.h"
+#include "viewer/pitchitems.h"
+#include "viewer/pitchview.h"
 
-#include "pitchgeometry.h"
+#include "tactics/pitchgeometry.h"
 
 #include <QApplication>
 #include <QPaintEvent>

@@ -1,6 +1,6 @@
-#include "jsonreport.h"
+#include "tacdump/jsonreport.h"
 
-#include "tacticsdump.h"
+#include "tacdump/tacticsdump.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

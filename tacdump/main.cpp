@@ -1,9 +1,9 @@
-#include "jsonreport.h"
-#include "pitchpictures.h"
-#include "tacticsdump.h"
-#include "textreport.h"
+#include "tacdump/jsonreport.h"
+#include "tacdump/pitchpictures.h"
+#include "tacdump/tacticsdump.h"
+#include "tacdump/textreport.h"
 
-#include "tacticsfile.h"
+#include "tactics/tacticsfile.h"
 
 #include <QCommandLineParser>
 #include <QFile>

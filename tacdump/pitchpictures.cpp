@@ -1,8 +1,8 @@
-#include "pitchpictures.h"
+#include "tacdump/pitchpictures.h"
 
-#include "pitchgeometry.h"
-#include "pitchitems.h"
-#include "tacticsdump.h"
+#include "tacdump/tacticsdump.h"
+#include "tactics/pitchgeometry.h"
+#include "viewer/pitchitems.h"
 
 #include <QFont>
 #include <QPainter>

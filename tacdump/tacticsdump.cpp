@@ -1,7 +1,7 @@
-#include "tacticsdump.h"
+#include "tacdump/tacticsdump.h"
 
-#include "formation.h"
-#include "pitchgeometry.h"
+#include "tactics/formation.h"
+#include "tactics/pitchgeometry.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pitchgeometry.h"
-#include "tacticsfile.h"
-#include "types.h"
+#include "tactics/pitchgeometry.h"
+#include "tactics/tacticsfile.h"
+#include "tactics/types.h"
 
 #include <array>
 #include <optional>

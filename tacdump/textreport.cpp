@@ -1,6 +1,6 @@
-#include "textreport.h"
+#include "tacdump/textreport.h"
 
-#include "tacticsdump.h"
+#include "tacdump/tacticsdump.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "formation.h"
+#include "tactics/formation.h"
 
 namespace tactics {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tacticsfile.h"
-#include "types.h"
+#include "tactics/tacticsfile.h"
+#include "tactics/types.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "pitchgeometry.h"
+#include "tactics/pitchgeometry.h"
 
 namespace tactics {
 

@@ -1,4 +1,4 @@
-#include "tacticsfile.h"
+#include "tactics/tacticsfile.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,8 +1,8 @@
-#include "form1.h"
+#include "viewer/form1.h"
 
-#include "formation.h"
-#include "modcdl32.h"
-#include "pitchview.h"
+#include "dialogs/modcdl32.h"
+#include "tactics/formation.h"
+#include "viewer/pitchview.h"
 
 #include <QCloseEvent>
 #include <QFile>

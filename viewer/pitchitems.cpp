@@ -1,6 +1,6 @@
-#include "pitchitems.h"
+#include "viewer/pitchitems.h"
 
-#include "pitchgeometry.h"
+#include "tactics/pitchgeometry.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "pitchview.h"
+#include "viewer/pitchview.h"
 
-#include "pitchgeometry.h"
+#include "tactics/pitchgeometry.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

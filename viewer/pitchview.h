@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pitchitems.h"
+#include "viewer/pitchitems.h"
 
 #include <QImage>
 #include <QWidget>

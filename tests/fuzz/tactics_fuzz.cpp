@@ -1,12 +1,12 @@
 // Arbitrary file contents and lengths, and arbitrary area numbers, through the reader, the
 // placement rules and tacdump's reports. The first input byte is the area number; the rest is
 // the file.
-#include "formation.h"
-#include "jsonreport.h"
-#include "pitchgeometry.h"
-#include "tacticsdump.h"
-#include "tacticsfile.h"
-#include "textreport.h"
+#include "tacdump/jsonreport.h"
+#include "tacdump/tacticsdump.h"
+#include "tacdump/textreport.h"
+#include "tactics/formation.h"
+#include "tactics/pitchgeometry.h"
+#include "tactics/tacticsfile.h"
 
 #include <QJsonDocument>
 #include <QString>

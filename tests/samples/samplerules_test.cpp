@@ -1,6 +1,6 @@
-#include "formation.h"
-#include "pitchgeometry.h"
-#include "tacticsfile.h"
+#include "tactics/formation.h"
+#include "tactics/pitchgeometry.h"
+#include "tactics/tacticsfile.h"
 
 #include <gtest/gtest.h>
 

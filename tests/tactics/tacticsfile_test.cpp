@@ -1,5 +1,5 @@
-#include "scratchdir.h"
-#include "tacticsfile.h"
+#include "tactics/tacticsfile.h"
+#include "tests/support/scratchdir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "form1.h"
-#include "pitchview.h"
-#include "viewerfixtures.h"
+#include "tests/viewer/viewerfixtures.h"
+#include "viewer/form1.h"
+#include "viewer/pitchview.h"
 
-#include "formation.h"
+#include "tactics/formation.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "form1.h"
-#include "pitchview.h"
-#include "viewerfixtures.h"
+#include "tests/viewer/viewerfixtures.h"
+#include "viewer/form1.h"
+#include "viewer/pitchview.h"
 
-#include "formation.h"
-#include "pitchgeometry.h"
+#include "tactics/formation.h"
+#include "tactics/pitchgeometry.h"
 
 #include <QDir>
 #include <QMenuBar>

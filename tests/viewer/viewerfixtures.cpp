@@ -1,9 +1,9 @@
-#include "viewerfixtures.h"
+#include "tests/viewer/viewerfixtures.h"
 
-#include "pitchview.h"
+#include "viewer/pitchview.h"
 
-#include "formation.h"
-#include "pitchgeometry.h"
+#include "tactics/formation.h"
+#include "tactics/pitchgeometry.h"
 
 #include <QApplication>
 #include <QFile>

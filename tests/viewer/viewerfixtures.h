@@ -1,8 +1,8 @@
 #pragma once
 
-#include "form1.h"
+#include "viewer/form1.h"
 
-#include "types.h"
+#include "tactics/types.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "formationplan.h"
+#include "tools/samples/formationplan.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 // Writes the sample tactics files that a description of formations names.
-#include "formationplan.h"
-#include "placement.h"
+#include "tools/samples/formationplan.h"
+#include "tools/samples/placement.h"
 
 #include <filesystem>
 #include <fstream>

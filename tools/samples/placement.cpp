@@ -1,6 +1,6 @@
-#include "placement.h"
-#include "formation.h"
-#include "pitchgeometry.h"
+#include "tools/samples/placement.h"
+#include "tactics/formation.h"
+#include "tactics/pitchgeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formationplan.h"
-#include "types.h"
+#include "tactics/types.h"
+#include "tools/samples/formationplan.h"
 
 #include <cstdint>
 #include <vector>
