@@ -2,7 +2,9 @@
 // click with its marker moves, without and with the repaint that follows. Each iteration takes
 // the next ball area, so the markers really move.
 
-#include "tests/viewer/viewerfixtures.h"
+#include "tests/support/fakeprompt.h"
+#include "tests/support/tacticsfixture.h"
+#include "tests/support/viewerdriver.h"
 #include "viewer/form1.h"
 #include "viewer/pitchview.h"
 

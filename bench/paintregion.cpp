@@ -5,9 +5,12 @@
 // Prints: painted_px=N moved_px=N client_px=N, where moved_px is what the markers leave and
 // now cover, the least a click that moves them can repaint.
 
-#include "tests/viewer/viewerfixtures.h"
+#include "pitch/pitchitems.h"
+#include "tests/support/fakeprompt.h"
+#include "tests/support/paintrecorder.h"
+#include "tests/support/tacticsfixture.h"
+#include "tests/support/viewerdriver.h"
 #include "viewer/form1.h"
-#include "viewer/pitchitems.h"
 #include "viewer/pitchview.h"
 
 #include "tactics/pitchgeometry.h"

@@ -1,8 +1,8 @@
 #include "tacdump/pitchpictures.h"
 
+#include "pitch/pitchpainting.h"
 #include "tacdump/tacticsdump.h"
 #include "tactics/pitchgeometry.h"
-#include "viewer/pitchitems.h"
 
 #include <QFont>
 #include <QPainter>
@@ -33,8 +33,7 @@ QImage areaPicture(const AreaReads &reads)
     QImage image(pitchWidth, pitchHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    paintPitch(painter, QRegion(image.rect()), QImage(QStringLiteral(":/pitch.gif")), items,
-               markerImage(markerOutline, 1));
+    paintPitch(painter, QRegion(image.rect()), items, markerImage(markerOutline, 1));
     return image;
 }
 

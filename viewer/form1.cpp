@@ -84,8 +84,7 @@ void Form1::Label1Click(int index)
 
 void Form1::Label1MouseMove(int index)
 {
-    const QRect zone = pitchView->Label1(index);
-    pitchView->moveFrame(zone.left(), zone.top());
+    pitchView->moveFrame(pitchView->Label1(index).topLeft());
 }
 
 void Form1::closeEvent(QCloseEvent *event)
@@ -110,7 +109,6 @@ void Form1::PlacePlayers()
         const auto code = tacticsFile.ReadByteAt(viewer.recordPos[index]);
         // A byte the file lacks is kept as a code that names no cell.
         viewer.cellCode[index] = code.value_or(0xFF);
-        const QPoint target = markerPlace(code);
-        pitchView->movePlayer(viewer.playerNo, target.x(), target.y());
+        pitchView->movePlayer(viewer.playerNo, markerPlace(code));
     }
 }

@@ -1,4 +1,6 @@
-#include "tests/viewer/viewerfixtures.h"
+#include "tests/support/fakeprompt.h"
+#include "tests/support/tacticsfixture.h"
+#include "tests/support/viewerdriver.h"
 #include "viewer/form1.h"
 #include "viewer/pitchview.h"
 

@@ -1,4 +1,7 @@
-#include "tests/viewer/viewerfixtures.h"
+#include "tests/support/fakeprompt.h"
+#include "tests/support/paintrecorder.h"
+#include "tests/support/tacticsfixture.h"
+#include "tests/support/viewerdriver.h"
 #include "viewer/form1.h"
 #include "viewer/pitchview.h"
 
@@ -366,21 +369,10 @@ void Form1Test::failedOpenIsShownAndLeavesNoFile()
     openTactic(form);
     const PitchItems before = form.pitch()->items();
 
-    QString shownText;
-    QWidget *shownParent = nullptr;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box) {
-            shownText = box->text();
-            shownParent = box->parentWidget();
-            box->accept();
-        }
-    });
-    openTactic(form);
-
-    QVERIFY(shownText.contains(missing));
-    QVERIFY(shownText.contains(QStringLiteral("No such file or directory")));
-    QCOMPARE(shownParent, &form);
+    const ShownMessage shown = messageShownBy([&] { openTactic(form); });
+    QVERIFY(shown.text.contains(missing));
+    QVERIFY(shown.text.contains(QStringLiteral("No such file or directory")));
+    QCOMPARE(shown.parent, &form);
     QCOMPARE(form.state().fileLoaded, 0);
     QCOMPARE(form.state().tacticPath, missing);
     QCOMPARE(form.pitch()->items().shPlr, before.shPlr);
@@ -430,7 +422,7 @@ void Form1Test::frameLiesOverMarkers()
 void Form1Test::markerIsExactlySeventeenPixels()
 {
     Form1 form;
-    form.pitch()->movePlayer(3, 100, 200);
+    form.pitch()->movePlayer(3, { 100, 200 });
     const QImage image = shot(form);
     const QColor outline = form.palette().color(QPalette::WindowText);
     // The outline touches each side of the 17 by 17 box at its middle, and nothing beyond.
@@ -450,7 +442,7 @@ void Form1Test::markerIsExactlySeventeenPixels()
 void Form1Test::markerOutlineFollowsThePalette()
 {
     Form1 form;
-    form.pitch()->movePlayer(3, 100, 200);
+    form.pitch()->movePlayer(3, { 100, 200 });
     QVERIFY(shot(form).pixelColor(100, 208) != green);
     QPalette palette = form.palette();
     palette.setColor(QPalette::WindowText, green);

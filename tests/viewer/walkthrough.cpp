@@ -1,6 +1,8 @@
 // Opens a tactics file in the viewer, clicks every ball area and closes the window: a whole
 // session on the offscreen platform, for memory checkers to watch.
-#include "tests/viewer/viewerfixtures.h"
+#include "tests/support/fakeprompt.h"
+#include "tests/support/tacticsfixture.h"
+#include "tests/support/viewerdriver.h"
 #include "viewer/form1.h"
 
 #include <QApplication>
