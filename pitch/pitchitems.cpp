@@ -17,5 +17,5 @@ QRect markerRect(QPoint origin)
 
 QRect frameRect(QPoint origin)
 {
-    return { origin, QSize(100, 90) };
+    return { origin, QSize(tactics::areaWidth, tactics::areaHeight) };
 }

@@ -11,8 +11,6 @@ using namespace tactics;
 
 namespace {
 
-constexpr int areaColumns = 5;
-constexpr int areaRows = areaCount / areaColumns;
 /// Two fifths of the pitch.
 constexpr QSize thumbSize(208, 273);
 constexpr int captionHeight = 24;
@@ -51,9 +49,8 @@ QImage sheetPicture(const std::vector<AreaReads> &areas)
     painter.setFont(font);
     painter.setPen(Qt::black);
     for (const AreaReads &reads : areas) {
-        const int k = areaCount - reads.area;
-        const QPoint corner(gap + (k % areaColumns) * cellWidth,
-                            gap + (k / areaColumns) * cellHeight);
+        const QPoint corner(gap + areaColumn(reads.area) * cellWidth,
+                            gap + areaRow(reads.area) * cellHeight);
         painter.drawText(QRect(corner, QSize(thumbSize.width(), captionHeight)),
                          Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("Area %1").arg(reads.area));

@@ -10,7 +10,6 @@ using namespace tactics;
 namespace {
 
 constexpr int lastPositionRead = 359;
-constexpr int cellRows = 16;
 
 template<typename Predicate>
 int countPlayers(const std::vector<AreaReads> &areas, Predicate predicate)
@@ -31,7 +30,7 @@ std::optional<CellPlace> cellPlace(CellCode code)
     if (!cell || !marker) {
         return std::nullopt;
     }
-    return CellPlace { *cell, *cell / cellRows, *cell % cellRows, *marker };
+    return CellPlace { *cell, cellColumn(*cell), cellRow(*cell), *marker };
 }
 
 AreaReads readArea(const TacticsFile &file, AreaNumber area)

@@ -1,6 +1,7 @@
 #include "tacdump/textreport.h"
 
 #include "tacdump/tacticsdump.h"
+#include "tactics/pitchgeometry.h"
 
 #include <QStringList>
 
@@ -8,9 +9,7 @@ using namespace tactics;
 
 namespace {
 
-constexpr int areaColumns = 5;
-constexpr int areaRows = areaCount / areaColumns;
-constexpr int playersPerLine = 5;
+constexpr int playersPerLine = playerCount / 2;
 const QString missingCode = QStringLiteral("--");
 
 QString hex(CellCode code)
@@ -81,7 +80,7 @@ QString textTable(const QString &fileName, const TacticsDump &dump)
         QStringList firstHalf;
         QStringList secondHalf;
         for (int column = 0; column < areaColumns; ++column) {
-            const int area = areaCount - areaColumns * row - column;
+            const AreaNumber area = areaAt(row, column);
             const AreaReads &reads = dump.areas.at(area - 1);
             heads << QStringLiteral("area %1").arg(area).leftJustified(14);
             firstHalf << codeLine(reads, 0);

@@ -8,8 +8,6 @@
 namespace samples {
 
 namespace {
-constexpr int areaColumns = 5;
-constexpr int cellRows = 16;
 constexpr int fileSize = 359;
 
 // The row of the cell under the centre of the ball's area.
@@ -19,7 +17,7 @@ int ballCellRow(tactics::AreaNumber area)
     const tactics::Point centre { rect.left + rect.width / 2, rect.top + rect.height / 2 };
     for (tactics::CellIndex cell = 0; cell < tactics::cellCount; ++cell) {
         if (tactics::CellRect(cell).contains(centre)) {
-            return cellRows - 1 - cell % cellRows;
+            return tactics::cellRows - 1 - tactics::cellRow(cell);
         }
     }
     return 0;
@@ -30,9 +28,9 @@ int ballCellRow(tactics::AreaNumber area)
 tactics::CellCode PlayerCell(const FormationPlan &plan, tactics::PlayerNumber player,
                              tactics::AreaNumber area)
 {
-    const int ballRow = (area - 1) / areaColumns;
+    const int ballRow = tactics::areaRows - 1 - tactics::areaRow(area);
     // -2 with the ball by the right touchline, 2 by the left.
-    const int ballColumn = (area - 1) % areaColumns - areaColumns / 2;
+    const int ballColumn = tactics::areaColumns / 2 - tactics::areaColumn(area);
     const PlayerPlan &who = plan.players[player - 1];
     const Line &line = plan.lines[who.line];
     const double offCentre
@@ -41,8 +39,8 @@ tactics::CellCode PlayerCell(const FormationPlan &plan, tactics::PlayerNumber pl
     const int column
         = std::clamp(centreColumn + static_cast<int>(std::lround(offCentre)), 0, lastColumn);
     int row = line.rows[ballRow] + who.ahead;
-    const bool onHisFlank = (who.column < centreColumn && ballColumn == -areaColumns / 2)
-        || (who.column > centreColumn && ballColumn == areaColumns / 2);
+    const bool onHisFlank = (who.column < centreColumn && ballColumn == -tactics::areaColumns / 2)
+        || (who.column > centreColumn && ballColumn == tactics::areaColumns / 2);
     if (onHisFlank && who.wide > 0) {
         row = std::max(row, std::min(row + who.wide, ballCellRow(area)));
     }
