@@ -10,7 +10,7 @@ using namespace tactics;
 
 namespace {
 
-QJsonObject playerObject(int player, const PlayerRead &read)
+QJsonObject playerObject(int player, const PlayerByte &read)
 {
     QJsonObject object { { "player", player },           { "position", read.position },
                          { "code", QJsonValue::Null },   { "cell", QJsonValue::Null },

@@ -1,6 +1,5 @@
 #include "tacdump/tacticsdump.h"
 
-#include "tactics/formation.h"
 #include "tactics/pitchgeometry.h"
 
 #include <algorithm>
@@ -33,16 +32,6 @@ std::optional<CellPlace> cellPlace(CellCode code)
     return CellPlace { *cell, cellColumn(*cell), cellRow(*cell), *marker };
 }
 
-AreaReads readArea(const TacticsFile &file, AreaNumber area)
-{
-    AreaReads reads { area, {} };
-    for (PlayerNumber player = 1; player <= playerCount; ++player) {
-        const FilePosition position = PlayerBytePos(player, area);
-        reads.players[player - 1] = { position, file.ReadByteAt(position) };
-    }
-    return reads;
-}
-
 FileReach readReach(const TacticsFile &file)
 {
     if (file.ReadByteAt(lastPositionRead)) {
@@ -63,7 +52,7 @@ TacticsDump TacticsDump::read(const TacticsFile &file, const std::vector<AreaNum
 {
     TacticsDump dump;
     for (const AreaNumber area : areas) {
-        dump.areas.push_back(readArea(file, area));
+        dump.areas.push_back({ area, ReadFormation(file, area) });
     }
     dump.reach = readReach(file);
     return dump;
@@ -76,11 +65,11 @@ int TacticsDump::playerBytes() const
 
 int TacticsDump::beyondEnd() const
 {
-    return countPlayers(areas, [](const PlayerRead &read) { return !read.code; });
+    return countPlayers(areas, [](const PlayerByte &read) { return !read.code; });
 }
 
 int TacticsDump::noCell() const
 {
     return countPlayers(areas,
-                        [](const PlayerRead &read) { return read.code && !cellPlace(*read.code); });
+                        [](const PlayerByte &read) { return read.code && !cellPlace(*read.code); });
 }

@@ -17,7 +17,7 @@ QString hex(CellCode code)
     return QStringLiteral("%1").arg(code, 2, 16, QChar(u'0')).toUpper();
 }
 
-QString codeText(const PlayerRead &read)
+QString codeText(const PlayerByte &read)
 {
     return read.code ? hex(*read.code) : missingCode;
 }
@@ -46,7 +46,7 @@ QString summary(const TacticsDump &dump)
               .arg(dump.playerBytes());
 }
 
-QString playerLine(int player, const PlayerRead &read)
+QString playerLine(int player, const PlayerByte &read)
 {
     const QString start
         = QStringLiteral("%1  %2  %3").arg(player, 6).arg(read.position, 8).arg(codeText(read), 4);

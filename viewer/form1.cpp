@@ -15,6 +15,7 @@
 namespace {
 constexpr tactics::AreaNumber centreArea = 18;
 constexpr std::int16_t truthValue = -1;
+constexpr tactics::CellCode noCell = 0xFF;
 } // namespace
 
 Form1::Form1(OpenFilePrompt prompt, QWidget *parent)
@@ -105,10 +106,11 @@ void Form1::PlacePlayers()
     }
     for (viewer.playerNo = 1; viewer.playerNo <= tactics::playerCount; ++viewer.playerNo) {
         const int index = viewer.playerNo - 1;
-        viewer.recordPos[index] = tactics::PlayerBytePos(viewer.playerNo, viewer.selectedArea);
-        const auto code = tacticsFile.ReadByteAt(viewer.recordPos[index]);
-        // A byte the file lacks is kept as a code that names no cell.
-        viewer.cellCode[index] = code.value_or(0xFF);
-        pitchView->movePlayer(viewer.playerNo, markerPlace(code));
+        const tactics::PlayerByte read
+            = tactics::readPlayerByte(tacticsFile, viewer.playerNo, viewer.selectedArea);
+        viewer.recordPos[index] = read.position;
+        // A byte the file does not give is kept as a code that names no cell.
+        viewer.cellCode[index] = read.code.value_or(noCell);
+        pitchView->movePlayer(viewer.playerNo, markerPlace(read.code));
     }
 }
