@@ -51,22 +51,22 @@ void Form1::mnuOpenClick()
 {
     // No file stays open while the dialog is up.
     tacticsFile.Close();
-    viewer.fileLoaded = 0;
+    fields.fileLoaded = 0;
 
     const QString filterList
         = QStringLiteral("ZUNK Tsctics Files(*.tac)") + QChar(0) + QStringLiteral("*.TAC");
-    viewer.tacticPath = promptOpenFile(this, filterList, QStringLiteral("Open File"), std::nullopt);
-    if (viewer.tacticPath.isEmpty()) {
+    fields.tacticPath = promptOpenFile(this, filterList, QStringLiteral("Open File"), std::nullopt);
+    if (fields.tacticPath.isEmpty()) {
         return;
     }
 
     if (const std::error_code error
-        = tacticsFile.Open(QFile::encodeName(viewer.tacticPath).toStdString())) {
+        = tacticsFile.Open(QFile::encodeName(fields.tacticPath).toStdString())) {
         showOpenFailure(error);
         return;
     }
-    viewer.fileLoaded = truthValue;
-    viewer.selectedArea = centreArea;
+    fields.fileLoaded = truthValue;
+    fields.selectedArea = centreArea;
     PlacePlayers();
 }
 
@@ -74,12 +74,12 @@ void Form1::showOpenFailure(const std::error_code &error)
 {
     QMessageBox::warning(this, windowTitle(),
                          tr("The file could not be opened:\n%1\n\n%2")
-                             .arg(viewer.tacticPath, QString::fromLocal8Bit(error.message())));
+                             .arg(fields.tacticPath, QString::fromLocal8Bit(error.message())));
 }
 
 void Form1::Label1Click(int index)
 {
-    viewer.selectedArea = static_cast<tactics::AreaNumber>(index);
+    fields.selectedArea = static_cast<tactics::AreaNumber>(index);
     PlacePlayers();
 }
 
@@ -101,16 +101,16 @@ void Form1::QueryUnload()
 
 void Form1::PlacePlayers()
 {
-    if (viewer.fileLoaded == 0) {
+    if (fields.fileLoaded == 0) {
         return;
     }
-    for (viewer.playerNo = 1; viewer.playerNo <= tactics::playerCount; ++viewer.playerNo) {
-        const int index = viewer.playerNo - 1;
+    for (fields.playerNo = 1; fields.playerNo <= tactics::playerCount; ++fields.playerNo) {
+        const int index = fields.playerNo - 1;
         const tactics::PlayerByte read
-            = tactics::readPlayerByte(tacticsFile, viewer.playerNo, viewer.selectedArea);
-        viewer.recordPos[index] = read.position;
+            = tactics::readPlayerByte(tacticsFile, fields.playerNo, fields.selectedArea);
+        fields.recordPos[index] = read.position;
         // A byte the file does not give is kept as a code that names no cell.
-        viewer.cellCode[index] = read.code.value_or(noCell);
-        pitchView->movePlayer(viewer.playerNo, markerPlace(read.code));
+        fields.cellCode[index] = read.code.value_or(noCell);
+        pitchView->movePlayer(fields.playerNo, markerPlace(read.code));
     }
 }

@@ -56,6 +56,6 @@ struct FormationPlans
     std::string error;
 };
 
-FormationPlans ParseFormationPlans(std::istream &in);
+FormationPlans parseFormationPlans(std::istream &in);
 
 } // namespace samples

@@ -25,7 +25,7 @@ int ballCellRow(tactics::AreaNumber area)
 
 } // namespace
 
-tactics::CellCode PlayerCell(const FormationPlan &plan, tactics::PlayerNumber player,
+tactics::CellCode playerCell(const FormationPlan &plan, tactics::PlayerNumber player,
                              tactics::AreaNumber area)
 {
     const int ballRow = tactics::areaRows - 1 - tactics::areaRow(area);
@@ -47,14 +47,14 @@ tactics::CellCode PlayerCell(const FormationPlan &plan, tactics::PlayerNumber pl
     return static_cast<tactics::CellCode>(column << 4 | row);
 }
 
-std::vector<std::uint8_t> TacticsBytes(const FormationPlan &plan)
+std::vector<std::uint8_t> tacticsBytes(const FormationPlan &plan)
 {
     std::vector<std::uint8_t> bytes(fileSize, 0);
     for (tactics::PlayerNumber player = 1; player <= tactics::playerCount; ++player) {
         for (int area = 1; area <= tactics::areaCount; ++area) {
             const auto areaNumber = static_cast<tactics::AreaNumber>(area);
             bytes[tactics::PlayerBytePos(player, areaNumber) - 1]
-                = PlayerCell(plan, player, areaNumber);
+                = playerCell(plan, player, areaNumber);
         }
     }
     return bytes;
