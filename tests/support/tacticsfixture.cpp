@@ -11,6 +11,12 @@ std::uint8_t fixtureCode(int player, int area)
     return static_cast<std::uint8_t>(((player - 1) << 4) | (area % 16));
 }
 
+int fixturePosition(int player, int area)
+{
+    // Nine leading bytes, then a block of 35 bytes for each player.
+    return 9 + 35 * (player - 1) + area;
+}
+
 QPoint markerOrigin(std::uint8_t code)
 {
     return { 476 - 32 * (code >> 4), 624 - 40 * (code & 0x0F) };
@@ -21,7 +27,7 @@ QByteArray tacticsBytes(int size, const std::function<int(int, int)> &code)
     QByteArray bytes(size, '\0');
     for (int player = 1; player <= 10; ++player) {
         for (int area = 1; area <= 35; ++area) {
-            const int offset = 9 + 35 * (player - 1) + (area - 1);
+            const int offset = fixturePosition(player, area) - 1;
             if (offset < size) {
                 bytes[offset] = static_cast<char>(code(player, area));
             }

@@ -13,6 +13,9 @@ class QTemporaryDir;
 /// every player and every area lands somewhere distinct.
 std::uint8_t fixtureCode(int player, int area);
 
+/// The 1-based position of player `player`'s byte for area `area` in a tactics file.
+int fixturePosition(int player, int area);
+
 /// The top-left corner of the marker for a code that names a cell (below 0xF0).
 QPoint markerOrigin(std::uint8_t code);
 
