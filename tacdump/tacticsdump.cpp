@@ -8,8 +8,6 @@ using namespace tactics;
 
 namespace {
 
-constexpr int lastPositionRead = 359;
-
 template<typename Predicate>
 int countPlayers(const std::vector<AreaReads> &areas, Predicate predicate)
 {
@@ -34,6 +32,8 @@ std::optional<CellPlace> cellPlace(CellCode code)
 
 FileReach readReach(const TacticsFile &file)
 {
+    // The last byte that any formation reads.
+    const FilePosition lastPositionRead = PlayerBytePos(playerCount, areaCount);
     if (file.ReadByteAt(lastPositionRead)) {
         return { lastPositionRead, true };
     }

@@ -8,7 +8,6 @@
 namespace samples {
 
 namespace {
-constexpr int fileSize = 359;
 
 // The row of the cell under the centre of the ball's area.
 int ballCellRow(tactics::AreaNumber area)
@@ -49,7 +48,9 @@ tactics::CellCode playerCell(const FormationPlan &plan, tactics::PlayerNumber pl
 
 std::vector<std::uint8_t> tacticsBytes(const FormationPlan &plan)
 {
-    std::vector<std::uint8_t> bytes(fileSize, 0);
+    // Up to the last byte that a formation reads.
+    std::vector<std::uint8_t> bytes(
+        tactics::PlayerBytePos(tactics::playerCount, tactics::areaCount), 0);
     for (tactics::PlayerNumber player = 1; player <= tactics::playerCount; ++player) {
         for (int area = 1; area <= tactics::areaCount; ++area) {
             const auto areaNumber = static_cast<tactics::AreaNumber>(area);
