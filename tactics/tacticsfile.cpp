@@ -31,6 +31,14 @@ std::error_code lastSystemError()
     return { errno, std::generic_category() };
 }
 
+std::error_code notRegularFile(const struct stat &status)
+{
+    if (S_ISDIR(status.st_mode)) {
+        return std::make_error_code(std::errc::is_a_directory);
+    }
+    return TacticsError::NotRegularFile;
+}
+
 } // namespace
 
 const std::error_category &tacticsCategory()
@@ -51,6 +59,7 @@ TacticsFile::~TacticsFile()
 
 TacticsFile::TacticsFile(TacticsFile &&other) noexcept
     : fd(std::exchange(other.fd, -1))
+    , identity(other.identity)
 {
 }
 
@@ -59,6 +68,7 @@ TacticsFile &TacticsFile::operator=(TacticsFile &&other) noexcept
     if (this != &other) {
         Close();
         fd = std::exchange(other.fd, -1);
+        identity = other.identity;
     }
     return *this;
 }
@@ -66,14 +76,21 @@ TacticsFile &TacticsFile::operator=(TacticsFile &&other) noexcept
 std::error_code TacticsFile::Open(const std::string &path)
 {
     Close();
-    // Non-blocking, so that a FIFO with no writer cannot hang the open; it is refused below.
+    // Opening a FIFO would release a writer waiting on it, so the type is looked at first.
+    struct stat status
+    {
+    };
+    if (::stat(path.c_str(), &status) != 0) {
+        return lastSystemError();
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return notRegularFile(status);
+    }
+    // Non-blocking, so that a FIFO swapped in since cannot hang the open; it is refused below.
     const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (opened < 0) {
         return lastSystemError();
     }
-    struct stat status
-    {
-    };
     if (::fstat(opened, &status) != 0) {
         const std::error_code error = lastSystemError();
         ::close(opened);
@@ -81,12 +98,11 @@ std::error_code TacticsFile::Open(const std::string &path)
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(opened);
-        if (S_ISDIR(status.st_mode)) {
-            return std::make_error_code(std::errc::is_a_directory);
-        }
-        return TacticsError::NotRegularFile;
+        return notRegularFile(status);
     }
     fd = opened;
+    identity
+        = { static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino) };
     return {};
 }
 
