@@ -31,7 +31,7 @@ QJsonObject playerObject(int player, const PlayerByte &read)
 
 } // namespace
 
-QByteArray jsonReport(const QString &fileName, const TacticsDump &dump)
+QByteArray jsonReport(const QString &fileName, const TacticsDump &dump, JsonLayout layout)
 {
     QJsonArray areas;
     for (const AreaReads &reads : dump.areas) {
@@ -41,12 +41,16 @@ QByteArray jsonReport(const QString &fileName, const TacticsDump &dump)
         }
         areas.append(QJsonObject { { "area", reads.area }, { "players", players } });
     }
-    const QJsonObject root { { "file", fileName },
-                             { "size", dump.reach.bytes },
-                             { "sizeOrMore", dump.reach.orMore },
+    const QJsonObject root { { "format", jsonFormat },
+                             { "file", fileName },
+                             { "reach", dump.reach.bytes },
+                             { "reachOrMore", dump.reach.orMore },
                              { "playerBytes", dump.playerBytes() },
                              { "beyondEnd", dump.beyondEnd() },
                              { "noCell", dump.noCell() },
                              { "areas", areas } };
+    if (layout == JsonLayout::oneLine) {
+        return QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n';
+    }
     return QJsonDocument(root).toJson();
 }

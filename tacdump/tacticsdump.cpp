@@ -30,20 +30,37 @@ std::optional<CellPlace> cellPlace(CellCode code)
     return CellPlace { *cell, cellColumn(*cell), cellRow(*cell), *marker };
 }
 
-FileReach readReach(const TacticsFile &file)
+namespace {
+
+/// Whether the file holds a byte at `position`; false too when the read fails, with the error.
+bool holdsByte(const TacticsFile &file, int position, std::error_code &readError)
+{
+    std::error_code reason;
+    if (file.ReadByteAt(static_cast<FilePosition>(position), reason)) {
+        return true;
+    }
+    if (reason != TacticsError::EndOfFile) {
+        readError = reason;
+    }
+    return false;
+}
+
+} // namespace
+
+FileReach readReach(const TacticsFile &file, std::error_code &readError)
 {
     // The last byte that any formation reads.
     const FilePosition lastPositionRead = PlayerBytePos(playerCount, areaCount);
-    if (file.ReadByteAt(lastPositionRead)) {
+    if (holdsByte(file, lastPositionRead, readError)) {
         return { lastPositionRead, true };
     }
     // Every position up to the end reads and none after it, so halve the gap between the
     // last position known to read (0 stands for an empty file) and the first known not to.
     int reads = 0;
     int fails = lastPositionRead;
-    while (fails - reads > 1) {
+    while (fails - reads > 1 && !readError) {
         const int middle = (reads + fails) / 2;
-        (file.ReadByteAt(static_cast<FilePosition>(middle)) ? reads : fails) = middle;
+        (holdsByte(file, middle, readError) ? reads : fails) = middle;
     }
     return { reads, false };
 }
@@ -51,10 +68,16 @@ FileReach readReach(const TacticsFile &file)
 TacticsDump TacticsDump::read(const TacticsFile &file, const std::vector<AreaNumber> &areas)
 {
     TacticsDump dump;
+    dump.areas.reserve(areas.size());
     for (const AreaNumber area : areas) {
         dump.areas.push_back({ area, ReadFormation(file, area) });
+        for (const PlayerByte &read : dump.areas.back().players) {
+            if (!dump.readError && read.reason && read.reason != TacticsError::EndOfFile) {
+                dump.readError = read.reason;
+            }
+        }
     }
-    dump.reach = readReach(file);
+    dump.reach = readReach(file, dump.readError);
     return dump;
 }
 

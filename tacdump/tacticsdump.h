@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 /// The ten players' bytes of one area.
@@ -28,6 +29,8 @@ struct TacticsDump
 {
     FileReach reach;
     std::vector<AreaReads> areas;
+    /// The system's error of the first read that failed; a byte beyond the end is no error.
+    std::error_code readError;
 
     int playerBytes() const;
     /// Player bytes that the file does not give.
@@ -52,5 +55,6 @@ struct CellPlace
 /// Nothing for a code that names no cell.
 std::optional<CellPlace> cellPlace(tactics::CellCode code);
 
-/// Finds how far the file reaches by reading single bytes, never its length.
-FileReach readReach(const tactics::TacticsFile &file);
+/// Finds how far the file reaches by reading single bytes, never its length. A read that
+/// fails ends the search, with its error in `readError`.
+FileReach readReach(const tactics::TacticsFile &file, std::error_code &readError);
