@@ -121,10 +121,17 @@ void StandardOutput::write(const QByteArray &bytes)
     if (error) {
         return;
     }
-    buffer += bytes;
-    if (buffer.size() >= bufferSize) {
+    // A large piece goes out as it is, not copied into the buffer first.
+    if (buffer.size() + bytes.size() > bufferSize) {
         flush();
     }
+    if (bytes.size() >= bufferSize / 2) {
+        if (!error) {
+            error = writeAll(STDOUT_FILENO, bytes.constData(), bytes.size());
+        }
+        return;
+    }
+    buffer += bytes;
 }
 
 void StandardOutput::flush()

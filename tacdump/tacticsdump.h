@@ -17,7 +17,8 @@ struct AreaReads
     tactics::Formation players {};
 };
 
-/// How far a file reaches as far as formations go: exactly `bytes`, or `bytes` or more.
+/// How far a file reaches as far as formations go, found by reading it, never by asking its
+/// length: exactly `bytes`, or `bytes` or more.
 struct FileReach
 {
     int bytes = 0;
@@ -29,7 +30,7 @@ struct TacticsDump
 {
     FileReach reach;
     std::vector<AreaReads> areas;
-    /// The system's error of the first read that failed; a byte beyond the end is no error.
+    /// The system's error when a read failed; a byte beyond the end is no error.
     std::error_code readError;
 
     int playerBytes() const;
@@ -38,6 +39,7 @@ struct TacticsDump
     /// Player bytes whose codes name no cell.
     int noCell() const;
 
+    /// Reads the file's player bytes at once and takes the areas' formations from them.
     static TacticsDump read(const tactics::TacticsFile &file,
                             const std::vector<tactics::AreaNumber> &areas);
 };
@@ -54,7 +56,3 @@ struct CellPlace
 
 /// Nothing for a code that names no cell.
 std::optional<CellPlace> cellPlace(tactics::CellCode code);
-
-/// Finds how far the file reaches by reading single bytes, never its length. A read that
-/// fails ends the search, with its error in `readError`.
-FileReach readReach(const tactics::TacticsFile &file, std::error_code &readError);

@@ -140,6 +140,40 @@ std::optional<CellCode> TacticsFile::ReadByteAt(FilePosition position,
     return byte;
 }
 
+std::vector<CellCode> TacticsFile::ReadBytesAt(FilePosition position, int count,
+                                               std::error_code &reason) const
+{
+    if (fd < 0) {
+        reason = std::make_error_code(std::errc::bad_file_descriptor);
+        return {};
+    }
+    if (position < 1 || count < 0) {
+        reason = std::make_error_code(std::errc::invalid_argument);
+        return {};
+    }
+    std::vector<CellCode> bytes(static_cast<std::size_t>(count));
+    std::size_t got = 0;
+    reason.clear();
+    while (got < bytes.size()) {
+        const ssize_t read = ::pread(fd, bytes.data() + got, bytes.size() - got,
+                                     static_cast<off_t>(position) - 1 + static_cast<off_t>(got));
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read < 0) {
+            reason = lastSystemError();
+            return {};
+        }
+        if (read == 0) {
+            reason = TacticsError::EndOfFile;
+            break;
+        }
+        got += static_cast<std::size_t>(read);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
 void TacticsFile::Close()
 {
     if (fd >= 0) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace tactics {
 
@@ -32,6 +33,12 @@ public:
     /// The same, and when there is no byte `reason` says why: TacticsError::EndOfFile when
     /// the file ends before `position`, the system's error when the read failed.
     std::optional<CellCode> ReadByteAt(FilePosition position, std::error_code &reason) const;
+
+    /// Up to `count` bytes from `position` on, as few reads as the system needs: fewer bytes
+    /// when the file ends first (`reason` TacticsError::EndOfFile), none when a read fails
+    /// (`reason` the system's error).
+    std::vector<CellCode> ReadBytesAt(FilePosition position, int count,
+                                      std::error_code &reason) const;
 
     /// Closes the file; does nothing when none is open.
     void Close();

@@ -387,6 +387,8 @@ void TacdumpFilesTest::namesAreBytes_data()
     QTest::newRow("escape sequence")
         << QByteArray("\x1b]0;owned\x07.tac") << true << QByteArray("$'@\\033]0;owned\\a.tac'");
     QTest::newRow("space") << QByteArray("my team.tac") << true << QByteArray("'@my team.tac'");
+    QTest::newRow("quote and backslash")
+        << QByteArray("say \"4\\4\".tac") << true << QByteArray("'@say \"4\\4\".tac'");
 }
 
 void TacdumpFilesTest::namesAreBytes()
@@ -402,6 +404,14 @@ void TacdumpFilesTest::namesAreBytes()
         QCOMPARE(text.err, QByteArray());
         QCOMPARE(text.status, 0);
         QVERIFY(text.out.startsWith("File: " + shown + "\n\nArea 18\n"));
+
+        // JSON holds the name as text, what is not UTF-8 in it replaced.
+        const Finished json = tacdumpRun({ "--json", "--area", "18", path });
+        QCOMPARE(json.status, 0);
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(json.out, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(document["file"].toString(), QString::fromUtf8(path));
 
         // The picture goes to a name of the same bytes.
         const QByteArray picture = path + ".png";

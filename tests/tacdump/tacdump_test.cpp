@@ -277,6 +277,7 @@ void TacdumpTest::json()
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
+    QVERIFY2(result.out.count(u'\n') > 100, "one file's JSON is indented over many lines");
     QCOMPARE(document["file"].toString(), path(arguments.last().mid(1)));
     for (auto value = values.begin(); value != values.end(); ++value) {
         QVERIFY2(valueAt(document.object(), value.key()) == value.value(), qPrintable(value.key()));
