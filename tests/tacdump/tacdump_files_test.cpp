@@ -90,7 +90,10 @@ private:
     Finished tacdumpRun(QList<QByteArray> arguments, Command command = {}) const;
 
     std::unique_ptr<QTemporaryDir> dir;
-    const QByteArray team = tacticsBytes(400);
+    /// Player 10's codes name no cell.
+    const QByteArray team = tacticsBytes(400, [](int player, int area) {
+        return player == 10 ? 0xF0 | area % 16 : fixtureCode(player, area);
+    });
 };
 
 void TacdumpFilesTest::init()
@@ -504,7 +507,18 @@ void TacdumpFilesTest::severalFilesAsJsonLines()
         QCOMPARE(object["file"].toString().toUtf8(), expected[index].file);
         QCOMPARE(object["reach"], QJsonValue(expected[index].reach));
         QCOMPARE(object["areas"][0]["players"][5]["code"], expected[index].sixthCode);
+        // The same object as the file's JSON on its own, over many lines.
+        const Finished alone = tacdumpRun({ "--json", "--area", "16", expected[index].file });
+        QVERIFY(alone.out.count('\n') > 100);
+        QCOMPARE(QJsonDocument::fromJson(alone.out).object(), object);
     }
+    // Every area, codes that name no cell among them.
+    const Finished all = tacdumpRun({ "--json", "@a.tac", "@short.tac" });
+    QCOMPARE(all.status, 0);
+    const QList<QByteArray> allLines = all.out.chopped(1).split('\n');
+    QCOMPARE(allLines.size(), 2);
+    QCOMPARE(QJsonDocument::fromJson(allLines[0]).object(),
+             QJsonDocument::fromJson(tacdumpRun({ "--json", "@a.tac" }).out).object());
 }
 
 QTEST_GUILESS_MAIN(TacdumpFilesTest)
