@@ -11,6 +11,7 @@ import datetime
 import json
 import os
 import platform
+import random
 import re
 import shutil
 import signal
@@ -172,6 +173,32 @@ def click_syscalls(session, tacview, workdir):
             "kinds": kinds}
 
 
+def many_files(tacdump, floor, workdir, count=10000, runs=5):
+    """tacdump --json over `count` generated files in one run, against a plain program that
+    opens each file and reads its 350 player bytes: the median of `runs` runs each, interleaved
+    so that both see the same machine, of the processor time (user and system) per file, which
+    other work on a shared machine changes far less than the time on the clock."""
+    rng = random.Random(1)
+    names = []
+    for index in range(count):
+        name = "t%05d.tac" % index
+        with open(os.path.join(workdir, name), "wb") as out:
+            out.write(tactics_bytes(lambda player, area: rng.randrange(256)))
+        names.append(name)
+    programs = {"tacdump": [tacdump, "--json"] + names, "floor": [floor] + names}
+    samples = {name: [] for name in programs}
+    with open(os.devnull, "wb") as devnull:
+        for run in range(runs + 1):
+            for name, argv in programs.items():
+                process = subprocess.Popen(argv, cwd=workdir, stdout=devnull)
+                _, status, usage = os.wait4(process.pid, 0)
+                if status != 0:
+                    raise RuntimeError("%s failed: status %d" % (name, status))
+                if run > 0:  # the first run fills the page cache
+                    samples[name].append((usage.ru_utime + usage.ru_stime) / count * 1e6)
+    return {name: statistics.median(values) for name, values in samples.items()}
+
+
 def machine():
     model = platform.processor() or "unknown CPU"
     with open("/proc/cpuinfo") as cpuinfo:
@@ -217,6 +244,13 @@ def main():
     times = formation_times(os.path.join(build, "bench", "formation_bench"))
     print("Area repainted by one click (offscreen) ...", flush=True)
     paint = painted_region(os.path.join(build, "bench", "paintregion"))
+    print("tacdump --json over 10,000 files in one run ...", flush=True)
+    manydir = tempfile.mkdtemp(prefix="tacview-bench-many-")
+    try:
+        many = many_files(os.path.join(build, "tacdump", "tacdump"),
+                          os.path.join(build, "bench", "readfloor"), manydir)
+    finally:
+        shutil.rmtree(manydir, ignore_errors=True)
     print()
 
     row("Start-up to first frame, median", figures["tacview"][0], figures["bare"][0], "ms",
@@ -235,6 +269,8 @@ def main():
         "whole client area", 0)
     row("Pixels repainted per click", paint["painted_px"], paint["moved_px"], "px",
         "markers' old and new places", 0)
+    row("tacdump --json, 10,000 files in one run, CPU per file", many["tacdump"], many["floor"],
+        "µs", "open, read the 350 player bytes, close", 1)
 
     print()
     print("Calls on the tactics file (fd %s) during one click on area %d: %d, of which %d are "

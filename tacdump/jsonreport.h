@@ -5,6 +5,16 @@
 
 struct TacticsDump;
 
+/// The version of the JSON's shape, raised whenever a field changes its meaning or goes.
+inline constexpr int jsonFormat = 1;
+
+enum class JsonLayout {
+    /// Indented over many lines, for one file.
+    indented,
+    /// One line, ending with a newline: one file's line of JSON Lines.
+    oneLine,
+};
+
 /// The dump for scripts: every player's position, code, cell and marker, and the summary.
 /// What the file lacks or names no cell is null.
-QByteArray jsonReport(const QString &fileName, const TacticsDump &dump);
+QByteArray jsonReport(const QString &fileName, const TacticsDump &dump, JsonLayout layout);

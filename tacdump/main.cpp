@@ -1,15 +1,16 @@
+#include "tacdump/filenames.h"
 #include "tacdump/jsonreport.h"
 #include "tacdump/options.h"
+#include "tacdump/output.h"
 #include "tacdump/pitchpictures.h"
 #include "tacdump/tacticsdump.h"
 #include "tacdump/textreport.h"
 
 #include "tactics/tacticsfile.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,34 +30,16 @@ void printError(const QString &message)
     std::fprintf(stderr, "tacdump: %s\n", qUtf8Printable(message));
 }
 
-void print(const QByteArray &bytes)
+void printError(const QByteArray &name, const std::error_code &error)
 {
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    printError(
+        QStringLiteral("%1: %2").arg(quotedName(name), QString::fromLocal8Bit(error.message())));
 }
 
 int usageError(const QString &message)
 {
     printError(message + QStringLiteral(" Try 'tacdump --help'."));
     return badInput;
-}
-
-bool writePng(const QString &path, const QImage &image)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        printError(QStringLiteral("%1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        printError(QStringLiteral("%1: %2").arg(path, writer.errorString()));
-        return false;
-    }
-    if (!file.commit()) {
-        printError(QStringLiteral("%1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
 }
 
 QtMessageHandler defaultMessageHandler = nullptr;
@@ -72,65 +55,137 @@ void skipRuntimeFolderWarning(QtMsgType type, const QMessageLogContext &context,
 }
 
 /// Text needs no more than the core; pictures need fonts, so the GUI, but drawn into images
-/// only: no display unless a platform is asked for.
-std::unique_ptr<QCoreApplication> createApplication(int &argc, char *argv[])
+/// only: always offscreen, whatever platform the environment names, so that no display is
+/// needed or even tried. Qt gets none of the arguments, which are tacdump's own.
+std::unique_ptr<QCoreApplication> createApplication(const QStringList &arguments)
 {
-    const bool drawsPictures = std::any_of(argv + 1, argv + argc, [](const char *argument) {
-        return qstrcmp(argument, "--png") == 0 || qstrncmp(argument, "--png=", 6) == 0;
-    });
+    static char programName[] = "tacdump";
+    static char *qtArguments[] = { programName, nullptr };
+    static int qtArgumentCount = 1;
+    const bool drawsPictures
+        = std::any_of(arguments.begin(), arguments.end(), [](const QString &argument) {
+              return argument == QLatin1String("--png")
+                  || argument.startsWith(QLatin1String("--png="));
+          });
     if (!drawsPictures) {
-        return std::make_unique<QCoreApplication>(argc, argv);
+        return std::make_unique<QCoreApplication>(qtArgumentCount, qtArguments);
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultMessageHandler = qInstallMessageHandler(skipRuntimeFolderWarning);
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return std::make_unique<QGuiApplication>(qtArgumentCount, qtArguments);
 }
 
-/// Writes the report or the picture that the options ask for.
-int report(const TacdumpOptions &options, const TacticsDump &dump)
+/// Opens and reads one tactics file; nothing, with the reason on standard error, when it
+/// cannot be read. The output must not be the file itself.
+std::optional<TacticsDump> readDump(const QByteArray &name, const TacdumpOptions &options,
+                                    const std::optional<tactics::TacticsFile::Identity> &output)
 {
-    if (options.pngPath) {
-        const QImage image
-            = options.oneArea ? areaPicture(dump.areas.front()) : sheetPicture(dump.areas);
-        return writePng(*options.pngPath, image) ? succeeded : failed;
+    tactics::TacticsFile file;
+    if (const std::error_code error = file.Open(name.toStdString())) {
+        printError(name, error);
+        return std::nullopt;
     }
-    if (options.json) {
-        print(jsonReport(options.fileName, dump));
-    } else if (options.oneArea) {
-        print(textAreas(options.fileName, dump).toUtf8());
-    } else {
-        print(textTable(options.fileName, dump).toUtf8());
+    if (output && file.fileIdentity() == output) {
+        printError(QStringLiteral("%1: The output would overwrite this tactics file")
+                       .arg(quotedName(name)));
+        return std::nullopt;
+    }
+    TacticsDump dump = TacticsDump::read(file, options.areas);
+    if (dump.readError) {
+        printError(name, dump.readError);
+        return std::nullopt;
+    }
+    return dump;
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    return bytes;
+}
+
+int drawPicture(const TacdumpOptions &options)
+{
+    const QByteArray &path = *options.pngPath;
+    const std::optional<TacticsDump> dump
+        = readDump(options.files.front(), options, outputIdentity(path));
+    if (!dump) {
+        return badInput;
+    }
+    const QImage image
+        = options.oneArea ? areaPicture(dump->areas.front()) : sheetPicture(dump->areas);
+    if (const std::error_code error = writeWholeFile(path, pngBytes(image))) {
+        if (path == "-") {
+            printError(QStringLiteral("standard output: ")
+                       + QString::fromLocal8Bit(error.message()));
+        } else {
+            printError(path, error);
+        }
+        return failed;
     }
     return succeeded;
 }
 
-int run(const TacdumpOptions &options)
+QByteArray report(const QByteArray &name, const TacdumpOptions &options, const TacticsDump &dump)
 {
-    tactics::TacticsFile file;
-    if (const std::error_code error
-        = file.Open(QFile::encodeName(options.fileName).toStdString())) {
-        printError(QStringLiteral("%1: %2").arg(options.fileName,
-                                                QString::fromLocal8Bit(error.message())));
-        return badInput;
+    if (options.json) {
+        return jsonReport(QString::fromUtf8(name), dump,
+                          options.files.size() > 1 ? JsonLayout::oneLine : JsonLayout::indented);
     }
-    const TacticsDump dump = TacticsDump::read(file, options.areas);
-    file.Close();
-    return report(options, dump);
+    const QString shownName = quotedName(name);
+    return (options.oneArea ? textAreas(shownName, dump) : textTable(shownName, dump)).toUtf8();
+}
+
+/// Writes the report of each file in turn; a file that cannot be read is reported on
+/// standard error and the others still are.
+int writeReports(const TacdumpOptions &options)
+{
+    const auto output = outputIdentity("-");
+    StandardOutput out;
+    bool anyUnread = false;
+    bool first = true;
+    for (const QByteArray &name : options.files) {
+        const std::optional<TacticsDump> dump = readDump(name, options, output);
+        if (!dump) {
+            anyUnread = true;
+            continue;
+        }
+        if (!first && !options.json) {
+            out.write("\n");
+        }
+        first = false;
+        out.write(report(name, options, *dump));
+        if (out.failed()) {
+            break;
+        }
+    }
+    if (const std::error_code error = out.finish()) {
+        printError(QStringLiteral("standard output: ") + QString::fromLocal8Bit(error.message()));
+        return failed;
+    }
+    return anyUnread ? badInput : succeeded;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const std::unique_ptr<QCoreApplication> app = createApplication(argc, argv);
+    holdStandardDescriptors();
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) {
+        arguments << argumentText(QByteArray(argv[index]));
+    }
+    const std::unique_ptr<QCoreApplication> app = createApplication(arguments);
     QCoreApplication::setApplicationName(QStringLiteral("tacdump"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TACVIEW_VERSION));
 
-    const ParsedCommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
+    const ParsedCommandLine commandLine = parseCommandLine(arguments);
     if (!commandLine.error.isEmpty()) {
         return usageError(commandLine.error);
     }
-    return run(commandLine.options);
+    return commandLine.options.pngPath ? drawPicture(commandLine.options)
+                                       : writeReports(commandLine.options);
 }

@@ -1,5 +1,7 @@
 #include "tacdump/options.h"
 
+#include "tacdump/filenames.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -31,7 +33,12 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
     parser.setApplicationDescription(
         QStringLiteral("Shows the formations of a football tactics file: where each of the ten "
                        "players\nstands for each of the 35 ball areas."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
+    // tacdump hands Qt none of its arguments, so there are no Qt options to show: --help-all,
+    // which Qt's parser would offer for them, is the same as --help.
+    const QCommandLineOption helpOption({ QStringLiteral("h"), QStringLiteral("help") },
+                                        QStringLiteral("Displays help on commandline options."));
+    QCommandLineOption helpAllOption(QStringLiteral("help-all"));
+    helpAllOption.setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption areaOption(
         { QStringLiteral("a"), QStringLiteral("area") },
@@ -42,16 +49,21 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
                                         QStringLiteral("Write JSON instead of text."));
     const QCommandLineOption pngOption(
         QStringLiteral("png"),
-        QStringLiteral("Draw the pitch with the formation of the area into <OUT>, or without "
-                       "--area a sheet of all 35 formations, and write no text."),
+        QStringLiteral("Draw the pitch with the formation of the area into <OUT> (- for "
+                       "standard output), or without --area a sheet of all 35 formations, and "
+                       "write no text. One tactics file only."),
         QStringLiteral("OUT"));
-    parser.addOptions({ areaOption, jsonOption, pngOption });
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The tactics file."));
+    parser.addOptions({ helpOption, helpAllOption, areaOption, jsonOption, pngOption });
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("The tactics files, each reported in turn; with --json and several "
+                       "files, one JSON object a line."),
+        QStringLiteral("FILE..."));
 
     if (!parser.parse(arguments)) {
         return wrong(parser.errorText());
     }
-    if (parser.isSet(helpOption)) {
+    if (parser.isSet(helpOption) || parser.isSet(helpAllOption)) {
         parser.showHelp(0);
     }
     if (parser.isSet(versionOption)) {
@@ -62,18 +74,23 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
     if (files.isEmpty()) {
         return wrong(QStringLiteral("No tactics file given."));
     }
-    if (files.size() > 1) {
-        return wrong(QStringLiteral("One tactics file at a time, not %1.").arg(files.size()));
-    }
     if (parser.isSet(jsonOption) && parser.isSet(pngOption)) {
         return wrong(QStringLiteral("--json and --png do not go together."));
     }
 
     TacdumpOptions options;
-    options.fileName = files.front();
+    for (const QString &file : files) {
+        options.files.push_back(argumentBytes(file));
+    }
     options.json = parser.isSet(jsonOption);
     if (parser.isSet(pngOption)) {
-        options.pngPath = parser.value(pngOption);
+        if (files.size() > 1) {
+            return wrong(QStringLiteral("--png draws one tactics file, not %1.").arg(files.size()));
+        }
+        options.pngPath = argumentBytes(parser.value(pngOption));
+        if (options.pngPath->isEmpty()) {
+            return wrong(QStringLiteral("--png needs the name of the picture to write."));
+        }
     }
     options.oneArea = parser.isSet(areaOption);
     if (options.oneArea) {

@@ -2,6 +2,7 @@
 
 #include "tactics/types.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -11,13 +12,14 @@
 /// What tacdump is asked to do.
 struct TacdumpOptions
 {
-    QString fileName;
+    /// The tactics files, as the names' bytes.
+    std::vector<QByteArray> files;
     /// Every area in order, or the one that --area names.
     std::vector<tactics::AreaNumber> areas;
     bool oneArea = false;
     bool json = false;
-    /// Where --png writes the picture; nothing for text.
-    std::optional<QString> pngPath;
+    /// Where --png writes the picture ("-" for standard output); nothing for text.
+    std::optional<QByteArray> pngPath;
 };
 
 /// The options, or what is wrong with the command line.
@@ -28,5 +30,6 @@ struct ParsedCommandLine
     QString error;
 };
 
-/// Reads tacdump's command line. --help and --version are shown at once and end the program.
+/// Reads tacdump's command line, each argument decoded by argumentText so that names keep
+/// their bytes. --help and --version are shown at once and end the program.
 ParsedCommandLine parseCommandLine(const QStringList &arguments);

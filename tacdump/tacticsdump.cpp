@@ -30,31 +30,19 @@ std::optional<CellPlace> cellPlace(CellCode code)
     return CellPlace { *cell, cellColumn(*cell), cellRow(*cell), *marker };
 }
 
-FileReach readReach(const TacticsFile &file)
-{
-    // The last byte that any formation reads.
-    const FilePosition lastPositionRead = PlayerBytePos(playerCount, areaCount);
-    if (file.ReadByteAt(lastPositionRead)) {
-        return { lastPositionRead, true };
-    }
-    // Every position up to the end reads and none after it, so halve the gap between the
-    // last position known to read (0 stands for an empty file) and the first known not to.
-    int reads = 0;
-    int fails = lastPositionRead;
-    while (fails - reads > 1) {
-        const int middle = (reads + fails) / 2;
-        (file.ReadByteAt(static_cast<FilePosition>(middle)) ? reads : fails) = middle;
-    }
-    return { reads, false };
-}
-
 TacticsDump TacticsDump::read(const TacticsFile &file, const std::vector<AreaNumber> &areas)
 {
+    // Every byte at once: a report of a folder of files is mostly reading them.
+    const PlayerBlocks blocks = ReadPlayerBlocks(file);
     TacticsDump dump;
+    dump.readError = blocks.error;
+    dump.areas.reserve(areas.size());
     for (const AreaNumber area : areas) {
-        dump.areas.push_back({ area, ReadFormation(file, area) });
+        dump.areas.push_back({ area, FormationFrom(blocks, area) });
     }
-    dump.reach = readReach(file);
+    const int lastPositionRead = PlayerBytePos(playerCount, areaCount);
+    const int reach = static_cast<int>(blocks.bytes.size());
+    dump.reach = { reach, reach == lastPositionRead };
     return dump;
 }
 
@@ -70,6 +58,6 @@ int TacticsDump::beyondEnd() const
 
 int TacticsDump::noCell() const
 {
-    return countPlayers(areas,
-                        [](const PlayerByte &read) { return read.code && !cellPlace(*read.code); });
+    return countPlayers(
+        areas, [](const PlayerByte &read) { return read.code && !CellOfCode(*read.code); });
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 /// The ten players' bytes of one area.
@@ -16,7 +17,8 @@ struct AreaReads
     tactics::Formation players {};
 };
 
-/// How far a file reaches as far as formations go: exactly `bytes`, or `bytes` or more.
+/// How far a file reaches as far as formations go, found by reading it, never by asking its
+/// length: exactly `bytes`, or `bytes` or more.
 struct FileReach
 {
     int bytes = 0;
@@ -28,6 +30,8 @@ struct TacticsDump
 {
     FileReach reach;
     std::vector<AreaReads> areas;
+    /// The system's error when a read failed; a byte beyond the end is no error.
+    std::error_code readError;
 
     int playerBytes() const;
     /// Player bytes that the file does not give.
@@ -35,6 +39,7 @@ struct TacticsDump
     /// Player bytes whose codes name no cell.
     int noCell() const;
 
+    /// Reads the file's player bytes at once and takes the areas' formations from them.
     static TacticsDump read(const tactics::TacticsFile &file,
                             const std::vector<tactics::AreaNumber> &areas);
 };
@@ -51,6 +56,3 @@ struct CellPlace
 
 /// Nothing for a code that names no cell.
 std::optional<CellPlace> cellPlace(tactics::CellCode code);
-
-/// Finds how far the file reaches by reading single bytes, never its length.
-FileReach readReach(const tactics::TacticsFile &file);

@@ -35,8 +35,8 @@ QString codeLine(const AreaReads &reads, int first)
 QString summary(const TacticsDump &dump)
 {
     const QString size = dump.reach.orMore
-        ? QStringLiteral("Size: %1 bytes or more\n").arg(dump.reach.bytes)
-        : QStringLiteral("Size: %1 bytes\n").arg(dump.reach.bytes);
+        ? QStringLiteral("Reach: %1 bytes or more\n").arg(dump.reach.bytes)
+        : QStringLiteral("Reach: %1 bytes\n").arg(dump.reach.bytes);
     return size
         + QStringLiteral("Beyond the end: %1 of %2 player bytes\n")
               .arg(dump.beyondEnd())

@@ -28,6 +28,32 @@ Formation ReadFormation(const TacticsFile &file, AreaNumber area)
     return formation;
 }
 
+PlayerBlocks ReadPlayerBlocks(const TacticsFile &file)
+{
+    PlayerBlocks blocks;
+    std::error_code reason;
+    blocks.bytes = file.ReadBytesAt(1, PlayerBytePos(playerCount, areaCount), reason);
+    if (reason != TacticsError::EndOfFile) {
+        blocks.error = reason;
+    }
+    return blocks;
+}
+
+Formation FormationFrom(const PlayerBlocks &blocks, AreaNumber area)
+{
+    Formation formation;
+    for (PlayerNumber player = 1; player <= playerCount; ++player) {
+        PlayerByte &read = formation[player - 1];
+        read.position = PlayerBytePos(player, area);
+        if (static_cast<std::size_t>(read.position) <= blocks.bytes.size()) {
+            read.code = blocks.bytes[read.position - 1];
+        } else {
+            read.reason = TacticsError::EndOfFile;
+        }
+    }
+    return formation;
+}
+
 bool isComplete(const Formation &formation)
 {
     return std::ranges::all_of(formation,

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 namespace tactics {
 
@@ -36,6 +37,23 @@ using Formation = std::array<PlayerByte, playerCount>;
 /// Reads one area's formation: each player's byte in ascending player order, ten one-byte
 /// reads in all, whether or not the file gives every byte.
 Formation ReadFormation(const TacticsFile &file, AreaNumber area);
+
+/// The bytes of the file from position 1 up to the last that any formation reads, read at
+/// once: all of them, or those up to the end of a shorter file; none when a read failed.
+struct PlayerBlocks
+{
+    std::vector<CellCode> bytes;
+    /// The system's error of a failed read; nothing when the bytes were read, however few.
+    std::error_code error;
+};
+
+/// Reads every formation's bytes in as few reads as the system needs, for a caller that
+/// wants all the formations of a file and not the viewer's one-byte reads.
+PlayerBlocks ReadPlayerBlocks(const TacticsFile &file);
+
+/// One area's formation taken from bytes read at once: what ReadFormation would read, with
+/// TacticsError::EndOfFile for a position beyond them.
+Formation FormationFrom(const PlayerBlocks &blocks, AreaNumber area);
 
 /// Whether the file gave every player's byte.
 bool isComplete(const Formation &formation);

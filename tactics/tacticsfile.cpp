@@ -31,6 +31,14 @@ std::error_code lastSystemError()
     return { errno, std::generic_category() };
 }
 
+std::error_code notRegularFile(const struct stat &status)
+{
+    if (S_ISDIR(status.st_mode)) {
+        return std::make_error_code(std::errc::is_a_directory);
+    }
+    return TacticsError::NotRegularFile;
+}
+
 } // namespace
 
 const std::error_category &tacticsCategory()
@@ -51,6 +59,7 @@ TacticsFile::~TacticsFile()
 
 TacticsFile::TacticsFile(TacticsFile &&other) noexcept
     : fd(std::exchange(other.fd, -1))
+    , identity(other.identity)
 {
 }
 
@@ -59,6 +68,7 @@ TacticsFile &TacticsFile::operator=(TacticsFile &&other) noexcept
     if (this != &other) {
         Close();
         fd = std::exchange(other.fd, -1);
+        identity = other.identity;
     }
     return *this;
 }
@@ -66,14 +76,21 @@ TacticsFile &TacticsFile::operator=(TacticsFile &&other) noexcept
 std::error_code TacticsFile::Open(const std::string &path)
 {
     Close();
-    // Non-blocking, so that a FIFO with no writer cannot hang the open; it is refused below.
+    // Opening a FIFO would release a writer waiting on it, so the type is looked at first.
+    struct stat status
+    {
+    };
+    if (::stat(path.c_str(), &status) != 0) {
+        return lastSystemError();
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return notRegularFile(status);
+    }
+    // Non-blocking, so that a FIFO swapped in since cannot hang the open; it is refused below.
     const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (opened < 0) {
         return lastSystemError();
     }
-    struct stat status
-    {
-    };
     if (::fstat(opened, &status) != 0) {
         const std::error_code error = lastSystemError();
         ::close(opened);
@@ -81,12 +98,11 @@ std::error_code TacticsFile::Open(const std::string &path)
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(opened);
-        if (S_ISDIR(status.st_mode)) {
-            return std::make_error_code(std::errc::is_a_directory);
-        }
-        return TacticsError::NotRegularFile;
+        return notRegularFile(status);
     }
     fd = opened;
+    identity
+        = { static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino) };
     return {};
 }
 
@@ -122,6 +138,40 @@ std::optional<CellCode> TacticsFile::ReadByteAt(FilePosition position,
     }
     reason.clear();
     return byte;
+}
+
+std::vector<CellCode> TacticsFile::ReadBytesAt(FilePosition position, int count,
+                                               std::error_code &reason) const
+{
+    if (fd < 0) {
+        reason = std::make_error_code(std::errc::bad_file_descriptor);
+        return {};
+    }
+    if (position < 1 || count < 0) {
+        reason = std::make_error_code(std::errc::invalid_argument);
+        return {};
+    }
+    std::vector<CellCode> bytes(static_cast<std::size_t>(count));
+    std::size_t got = 0;
+    reason.clear();
+    while (got < bytes.size()) {
+        const ssize_t read = ::pread(fd, bytes.data() + got, bytes.size() - got,
+                                     static_cast<off_t>(position) - 1 + static_cast<off_t>(got));
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read < 0) {
+            reason = lastSystemError();
+            return {};
+        }
+        if (read == 0) {
+            reason = TacticsError::EndOfFile;
+            break;
+        }
+        got += static_cast<std::size_t>(read);
+    }
+    bytes.resize(got);
+    return bytes;
 }
 
 void TacticsFile::Close()

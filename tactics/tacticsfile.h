@@ -2,9 +2,11 @@
 
 #include "tactics/types.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace tactics {
 
@@ -21,9 +23,9 @@ public:
     TacticsFile(TacticsFile &&other) noexcept;
     TacticsFile &operator=(TacticsFile &&other) noexcept;
 
-    /// Opens a regular file for reading; the path is in the local 8-bit encoding.
-    /// Anything else (nothing there, a directory, a FIFO, a device) fails at once,
-    /// and the error says why in words a user can read.
+    /// Opens a regular file for reading; the path is the name's bytes as the system takes them.
+    /// Anything else (nothing there, a directory, a FIFO, a device) is refused without being
+    /// opened, and the error says why in words a user can read.
     std::error_code Open(const std::string &path);
 
     /// The byte at `position`; nothing when no file is open or the file does not reach it.
@@ -32,13 +34,33 @@ public:
     /// the file ends before `position`, the system's error when the read failed.
     std::optional<CellCode> ReadByteAt(FilePosition position, std::error_code &reason) const;
 
+    /// Up to `count` bytes from `position` on, as few reads as the system needs: fewer bytes
+    /// when the file ends first (`reason` TacticsError::EndOfFile), none when a read fails
+    /// (`reason` the system's error).
+    std::vector<CellCode> ReadBytesAt(FilePosition position, int count,
+                                      std::error_code &reason) const;
+
     /// Closes the file; does nothing when none is open.
     void Close();
 
     bool isOpen() const { return fd >= 0; }
 
+    /// Which file is open, whatever the path it was opened by: device and inode numbers.
+    struct Identity
+    {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        friend bool operator==(const Identity &, const Identity &) = default;
+    };
+    /// The open file's identity; nothing when none is open.
+    std::optional<Identity> fileIdentity() const
+    {
+        return isOpen() ? std::optional(identity) : std::nullopt;
+    }
+
 private:
     int fd = -1;
+    Identity identity;
 };
 
 /// Errors of our own, beside the system's.

@@ -62,7 +62,8 @@ void checkReports(const tactics::TacticsFile &file, tactics::AreaNumber anyArea)
     const TacticsDump all = TacticsDump::read(file, every);
     check(all.playerBytes() == tactics::areaCount * tactics::playerCount);
     check(!textTable(QStringLiteral("fuzz.tac"), all).isEmpty());
-    check(QJsonDocument::fromJson(jsonReport(QStringLiteral("fuzz.tac"), all)).isObject());
+    check(QJsonDocument::fromJson(jsonReport(QStringLiteral("fuzz.tac"), all, JsonLayout::indented))
+              .isObject());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/fakeprompt.h"
 #include "tests/support/tacticsfixture.h"
 #include "tests/support/viewerdriver.h"
+#include "tests/tacdump/commandrun.h"
 #include "viewer/form1.h"
 #include "viewer/pitchview.h"
 
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenuBar>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -106,13 +106,13 @@ Run TacdumpTest::run(QStringList arguments)
             argument = path(argument.mid(1));
         }
     }
-    QProcess process;
-    process.start(tacdump, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        qFatal("tacdump did not finish");
+    Command command;
+    command.program = QFile::encodeName(tacdump);
+    for (const QString &argument : arguments) {
+        command.arguments << argument.toUtf8();
     }
-    return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-             QString::fromUtf8(process.readAllStandardError()) };
+    const Finished finished = runCommand(command);
+    return { finished.status, QString::fromUtf8(finished.out), QString::fromUtf8(finished.err) };
 }
 
 void TacdumpTest::text_data()
@@ -131,7 +131,7 @@ void TacdumpTest::text_data()
                "area 5          area 4          area 3          area 2          area 1",
                "05 15 25 35 45  04 14 24 34 44  03 13 23 33 43  02 12 22 32 42  01 11 21 31 41",
                "55 65 75 85 95  54 64 74 84 94  53 63 73 83 93  52 62 72 82 92  51 61 71 81 91",
-               "Size: 359 bytes or more",
+               "Reach: 359 bytes or more",
                "Beyond the end: 0 of 350 player bytes",
                "No cell (F0 to FF): 0 of 350 player bytes",
            };
@@ -144,7 +144,7 @@ void TacdumpTest::text_data()
                "-- -- -- -- --  -- -- -- -- --  -- -- -- -- --  -- -- -- -- --  -- -- -- -- --",
                "area 20         area 19         area 18         area 17         area 16",
                "-- -- -- -- --  -- -- -- -- --  -- -- -- -- --  -- -- -- -- --  50 -- -- -- --",
-               "Size: 200 bytes",
+               "Reach: 200 bytes",
                "Beyond the end: 159 of 350 player bytes",
                "No cell (F0 to FF): 0 of 350 player bytes",
            };
@@ -152,7 +152,7 @@ void TacdumpTest::text_data()
         << QStringList { "@empty" }
         << QStringList {
                "-- -- -- -- --  -- -- -- -- --  -- -- -- -- --  -- -- -- -- --  -- -- -- -- --",
-               "Size: 0 bytes",
+               "Reach: 0 bytes",
                "Beyond the end: 350 of 350 player bytes",
            };
     QTest::newRow("codes F0 to FF")
@@ -168,7 +168,7 @@ void TacdumpTest::text_data()
                                      "player  position  code  cell  column  row  marker",
                                      "     1        27    02   237      14   13  (476, 544)",
                                      "    10       342    92    93       5   13  (188, 544)",
-                                     "Size: 359 bytes or more",
+                                     "Reach: 359 bytes or more",
                                      "Beyond the end: 0 of 10 player bytes",
                                      "No cell (F0 to FF): 0 of 10 player bytes",
                                  };
@@ -177,7 +177,7 @@ void TacdumpTest::text_data()
         << QStringList {
                "     6       200    50   159       9   15  (316, 624)",
                "     7       235    --  out of sight: beyond the end of the file",
-               "Size: 200 bytes",
+               "Reach: 200 bytes",
                "Beyond the end: 4 of 10 player bytes",
            };
     QTest::newRow("one area with codes F0 to FF")
@@ -213,8 +213,9 @@ void TacdumpTest::json_data()
 
     QTest::newRow("full file") << QStringList { "--json", "@full" }
                                << QJsonObject {
-                                      { "size", 359 },
-                                      { "sizeOrMore", true },
+                                      { "format", 1 },
+                                      { "reach", 359 },
+                                      { "reachOrMore", true },
                                       { "playerBytes", 350 },
                                       { "beyondEnd", 0 },
                                       { "noCell", 0 },
@@ -232,8 +233,9 @@ void TacdumpTest::json_data()
                                   };
     QTest::newRow("short file") << QStringList { "--json", "@short" }
                                 << QJsonObject {
-                                       { "size", 200 },
-                                       { "sizeOrMore", false },
+                                       { "format", 1 },
+                                       { "reach", 200 },
+                                       { "reachOrMore", false },
                                        { "beyondEnd", 159 },
                                        { "areas/15/players/5/code", 0x50 },
                                        { "areas/15/players/6/position", 235 },
@@ -275,6 +277,7 @@ void TacdumpTest::json()
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
+    QVERIFY2(result.out.count(u'\n') > 100, "one file's JSON is indented over many lines");
     QCOMPARE(document["file"].toString(), path(arguments.last().mid(1)));
     for (auto value = values.begin(); value != values.end(); ++value) {
         QVERIFY2(valueAt(document.object(), value.key()) == value.value(), qPrintable(value.key()));
@@ -301,8 +304,14 @@ void TacdumpTest::badInput_data()
         << QStringList { "--area=x", "@full" } << 2
         << "The area must be a number from 1 to 35, not 'x'." + tryHelp;
     QTest::newRow("no file") << QStringList { "--json" } << 2 << "No tactics file given." + tryHelp;
-    QTest::newRow("two files") << QStringList { "@full", "@short" } << 2
-                               << "One tactics file at a time, not 2." + tryHelp;
+    QTest::newRow("picture of two files") << QStringList { "--png", "@two.png", "@full", "@short" }
+                                          << 2 << "--png draws one tactics file, not 2." + tryHelp;
+    QTest::newRow("picture with no name")
+        << QStringList { "--png", "", "@full" } << 2
+        << "--png needs the name of the picture to write." + tryHelp;
+    QTest::newRow("picture with no name, joined")
+        << QStringList { "--png=", "@full" } << 2
+        << "--png needs the name of the picture to write." + tryHelp;
     QTest::newRow("unknown option")
         << QStringList { "--csv", "@full" } << 2 << "Unknown option 'csv'." + tryHelp;
     QTest::newRow("picture nowhere") << QStringList { "--png", "@nowhere/out.png", "@full" } << 1
@@ -397,10 +406,17 @@ void TacdumpTest::helpAndVersion()
 
     const Run help = run({ "--help" });
     QCOMPARE(help.status, 0);
+    QCOMPARE(help.err, QString());
     for (const char *text :
-         { "Usage: ", "[options] FILE", "--area <N>", "--json", "--png <OUT>" }) {
+         { "Usage: tacdump [options] FILE...", "--area <N>", "--json", "--png <OUT>" }) {
         QVERIFY2(help.out.contains(QLatin1String(text)), text);
     }
+    // tacdump takes no options of Qt's, so there is no more help to show.
+    QVERIFY(!help.out.contains(QLatin1String("--help-all")));
+    const Run helpAll = run({ "--help-all" });
+    QCOMPARE(helpAll.status, 0);
+    QCOMPARE(helpAll.err, QString());
+    QCOMPARE(helpAll.out, help.out);
 }
 
 void TacdumpTest::readmePicturesAreCurrent_data()

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tactics;
 
@@ -110,6 +112,40 @@ TEST(TacticsFile, RefusesWhatIsNotARegularFileAtOnce)
         EXPECT_EQ(error, expected) << path;
         EXPECT_FALSE(error.message().empty()) << path;
         EXPECT_FALSE(file.isOpen()) << path;
+    }
+}
+
+// Opening a FIFO, even to refuse it at once, releases a writer waiting on it, which then dies of
+// SIGPIPE when the FIFO is closed again: a FIFO must not be opened at all.
+TEST(TacticsFile, OpensOnlyWhatIsARegularFile)
+{
+    ScratchDir dir;
+    const std::string fifo = (dir.path() / "pipe.tac").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string regular = dir.write("team.tac", patternedBytes(359));
+    const std::string link = (dir.path() / "link.tac").string();
+    std::filesystem::create_symlink(fifo, link);
+
+    const struct
+    {
+        std::string path;
+        std::string watched;
+        bool opened;
+    } cases[] = {
+        { regular, regular, true },
+        { fifo, fifo, false },
+        { link, fifo, false },
+    };
+    for (const auto &[path, watched, opened] : cases) {
+        const int watcher = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watcher, 0);
+        ASSERT_GE(::inotify_add_watch(watcher, watched.c_str(), IN_OPEN), 0);
+        TacticsFile file;
+        EXPECT_EQ(!file.Open(path), opened) << path;
+        // The event of an open is queued before the open returns.
+        alignas(inotify_event) char events[4096];
+        EXPECT_EQ(::read(watcher, events, sizeof events) > 0, opened) << path;
+        ::close(watcher);
     }
 }
 

@@ -1,0 +1,76 @@
+#include "tacdump/filenames.h"
+
+#include <QtTest>
+
+class FileNamesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void quoted_data();
+    void quoted();
+    void argumentKeepsItsBytes_data();
+    void argumentKeepsItsBytes();
+};
+
+void FileNamesTest::quoted_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("plain") << QByteArray("dir/team-4_4+2.tac") << "dir/team-4_4+2.tac";
+    QTest::newRow("letters beyond ASCII")
+        << QByteArray("\xc3\x89quipe.TAC") << QString::fromUtf8("\xc3\x89quipe.TAC");
+    QTest::newRow("empty") << QByteArray() << "''";
+    QTest::newRow("space") << QByteArray("my team.tac") << "'my team.tac'";
+    QTest::newRow("shell characters") << QByteArray("a$b*c;d") << "'a$b*c;d'";
+    QTest::newRow("single quote") << QByteArray("it's.tac") << "'it'\\''s.tac'";
+    QTest::newRow("newline") << QByteArray("missing\nfile.tac") << "$'missing\\nfile.tac'";
+    QTest::newRow("tab and carriage return") << QByteArray("a\tb\rc") << "$'a\\tb\\rc'";
+    QTest::newRow("escape sequence") << QByteArray("\x1b[31mred.tac") << "$'\\033[31mred.tac'";
+    QTest::newRow("delete") << QByteArray("a\x7f") << "$'a\\177'";
+    QTest::newRow("byte that is not UTF-8") << QByteArray("bad\xff.tac") << "$'bad\\377.tac'";
+    QTest::newRow("cut UTF-8 sequence") << QByteArray("\xc3") << "$'\\303'";
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << "$'\\300\\257'";
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << "$'\\355\\240\\200'";
+    QTest::newRow("C1 control") << QByteArray("a\xc2\x9b") << "$'a\\302\\233'";
+    QTest::newRow("quote and backslash beside a control")
+        << QByteArray("it's\\\n") << "$'it\\'s\\\\\\n'";
+    QTest::newRow("letters beside a control")
+        << QByteArray("\xc3\xa9\n") << QString::fromUtf8("$'\xc3\xa9\\n'");
+}
+
+void FileNamesTest::quoted()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    QCOMPARE(quotedName(name), shown);
+}
+
+void FileNamesTest::argumentKeepsItsBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ASCII") << QByteArray("--area=18") << "--area=18";
+    QTest::newRow("UTF-8") << QByteArray("\xc3\x89quipe \xf0\x9f\x98\x80.tac")
+                           << QString::fromUtf8("\xc3\x89quipe \xf0\x9f\x98\x80.tac");
+    QTest::newRow("byte that is not UTF-8")
+        << QByteArray("bad\xff.tac") << QStringLiteral("bad") + QChar(0xDCFF) + ".tac";
+    QTest::newRow("cut sequence at the end")
+        << QByteArray("a\xe2\x82") << QStringLiteral("a") + QChar(0xDCE2) + QChar(0xDC82);
+    QTest::newRow("beyond U+10FFFF")
+        << QByteArray("\xf4\x90\x80\x80")
+        << QString() + QChar(0xDCF4) + QChar(0xDC90) + QChar(0xDC80) + QChar(0xDC80);
+}
+
+void FileNamesTest::argumentKeepsItsBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(argumentText(bytes), text);
+    QCOMPARE(argumentBytes(text), bytes);
+}
+
+QTEST_APPLESS_MAIN(FileNamesTest)
+#include "filenames_test.moc"
