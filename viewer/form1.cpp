@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QStyle>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr tactics::AreaNumber centreArea = 18;
 constexpr std::int16_t truthValue = -1;
@@ -62,7 +64,7 @@ void Form1::mnuOpenClick()
 
     if (const std::error_code error
         = tacticsFile.Open(QFile::encodeName(fields.tacticPath).toStdString())) {
-        showOpenFailure(error);
+        showFailure(tr("The file could not be opened:"), error);
         return;
     }
     fields.fileLoaded = truthValue;
@@ -70,11 +72,11 @@ void Form1::mnuOpenClick()
     PlacePlayers();
 }
 
-void Form1::showOpenFailure(const std::error_code &error)
+void Form1::showFailure(const QString &what, const std::error_code &error)
 {
-    QMessageBox::warning(this, windowTitle(),
-                         tr("The file could not be opened:\n%1\n\n%2")
-                             .arg(fields.tacticPath, QString::fromLocal8Bit(error.message())));
+    QMessageBox::warning(
+        this, windowTitle(),
+        u"%1\n%2\n\n%3"_s.arg(what, fields.tacticPath, QString::fromLocal8Bit(error.message())));
 }
 
 void Form1::Label1Click(int index)
@@ -104,6 +106,7 @@ void Form1::PlacePlayers()
     if (fields.fileLoaded == 0) {
         return;
     }
+    std::error_code readFailure;
     for (fields.playerNo = 1; fields.playerNo <= tactics::playerCount; ++fields.playerNo) {
         const int index = fields.playerNo - 1;
         const tactics::PlayerByte read
@@ -112,5 +115,13 @@ void Form1::PlacePlayers()
         // A byte the file does not give is kept as a code that names no cell.
         fields.cellCode[index] = read.code.value_or(noCell);
         pitchView->movePlayer(fields.playerNo, markerPlace(read.code));
+        if (!read.code && read.reason != tactics::TacticsError::EndOfFile && !readFailure) {
+            readFailure = read.reason;
+        }
+    }
+    // The end of the file is no failure; a read that failed is told once for the formation,
+    // after every marker has moved.
+    if (readFailure) {
+        showFailure(tr("The file could not be read:"), readFailure);
     }
 }

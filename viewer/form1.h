@@ -57,7 +57,8 @@ private:
     void Label1MouseMove(int index);
     void QueryUnload();
     void PlacePlayers();
-    void showOpenFailure(const std::error_code &error);
+    /// The viewer's one message: what failed, the path, and the system's reason.
+    void showFailure(const QString &what, const std::error_code &error);
     void centreOnScreen();
 
     OpenFilePrompt promptOpenFile;

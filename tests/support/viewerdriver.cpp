@@ -21,13 +21,21 @@ void clickArea(Form1 &form, int area)
 
 ShownMessage messageShownBy(const std::function<void()> &action)
 {
-    ShownMessage shown;
-    QTimer::singleShot(0, [&shown] {
+    return messagesShownBy(action).value(0);
+}
+
+QList<ShownMessage> messagesShownBy(const std::function<void()> &action)
+{
+    QList<ShownMessage> shown;
+    // A box runs its own event loop until closed: the timer fires inside it.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shown = { box->text(), box->parentWidget() };
+            shown.append({ box->text(), box->parentWidget() });
             box->accept();
         }
     });
+    closer.start(5);
     action();
     return shown;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -23,3 +24,6 @@ struct ShownMessage
 /// Runs `action`, which is to bring up a message box; closes the box and tells what it showed,
 /// or gives an empty text if none came up.
 ShownMessage messageShownBy(const std::function<void()> &action);
+
+/// Runs `action`, closing every message box that comes up meanwhile, and tells what each showed.
+QList<ShownMessage> messagesShownBy(const std::function<void()> &action);
