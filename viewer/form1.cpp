@@ -18,6 +18,24 @@ namespace {
 constexpr tactics::AreaNumber centreArea = 18;
 constexpr std::int16_t truthValue = -1;
 constexpr tactics::CellCode noCell = 0xFF;
+
+// A message box wraps a line only where it may break, and cuts off a long name that has no
+// such place at its edge: an invisible break every so often lets the whole path show.
+QString wrappable(const QString &path)
+{
+    constexpr int longestRun = 40;
+    QString shown;
+    int run = 0;
+    for (const QChar c : path) {
+        shown += c;
+        run = (c == u'/' || c.isSpace()) ? 0 : run + 1;
+        if (run >= longestRun && !c.isHighSurrogate()) {
+            shown += QChar(0x200B);
+            run = 0;
+        }
+    }
+    return shown;
+}
 } // namespace
 
 Form1::Form1(OpenFilePrompt prompt, QWidget *parent)
@@ -74,9 +92,9 @@ void Form1::mnuOpenClick()
 
 void Form1::showFailure(const QString &what, const std::error_code &error)
 {
-    QMessageBox::warning(
-        this, windowTitle(),
-        u"%1\n%2\n\n%3"_s.arg(what, fields.tacticPath, QString::fromLocal8Bit(error.message())));
+    QMessageBox::warning(this, windowTitle(),
+                         u"%1\n%2\n\n%3"_s.arg(what, wrappable(fields.tacticPath),
+                                               QString::fromLocal8Bit(error.message())));
 }
 
 void Form1::Label1Click(int index)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -17,8 +18,14 @@ void clickArea(Form1 &form, int area);
 /// A message box that came up, and the window it was shown over.
 struct ShownMessage
 {
+    /// As the user reads it: without the invisible marks that let a long word wrap.
     QString text;
     QWidget *parent = nullptr;
+    /// Where the box stood, and the screen's available area.
+    QRect frame;
+    QRect available;
+    /// Whether the text, laid out at its label's width, needs more room than the label has.
+    bool clipped = false;
 };
 
 /// Runs `action`, which is to bring up a message box; closes the box and tells what it showed,

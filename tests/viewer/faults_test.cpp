@@ -29,6 +29,8 @@ private slots:
     void fileReplacedBetweenClicks();
     void pathThatCannotBeOpened_data();
     void pathThatCannotBeOpened();
+    void longPathsAreShownWhole_data();
+    void longPathsAreShownWhole();
     void unusualPathsOpen_data();
     void unusualPathsOpen();
     void unreadableFile();
@@ -149,6 +151,31 @@ void FaultsTest::pathThatCannotBeOpened()
     QCOMPARE(form.state().fileLoaded, 0);
     clickArea(form, 1);
     QCOMPARE(form.pitch()->items().shPlr, before.shPlr);
+}
+
+void FaultsTest::longPathsAreShownWhole_data()
+{
+    QTest::addColumn<QStringList>("parts");
+    QTest::newRow("a long name") << QStringList { QString(240, u'n') + u".tac"_s };
+    QTest::newRow("deep folders") << QStringList(8, QString(60, u'd')) + QStringList { u"t.tac"_s };
+    QTest::newRow("long names, blanks and short folders")
+        << QStringList { u"a b"_s, QString(200, u'x'), u"c"_s, QString(120, u'y') + u" z.tac"_s };
+}
+
+void FaultsTest::longPathsAreShownWhole()
+{
+    QFETCH(QStringList, parts);
+    const QString path = dir->path() + u'/' + parts.join(u'/');
+    FakePrompt fake({ path });
+    Form1 form(fake.prompt());
+    form.show();
+
+    const ShownMessage shown = messageShownBy([&] { openTactic(form); });
+    QVERIFY2(shown.text.contains(path), qPrintable(shown.text));
+    QVERIFY(shown.text.contains(u"No such file or directory"_s));
+    QVERIFY(!shown.clipped);
+    QVERIFY2(shown.available.contains(shown.frame),
+             qPrintable(u"%1 wide"_s.arg(shown.frame.width())));
 }
 
 void FaultsTest::unusualPathsOpen_data()
