@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -57,14 +58,41 @@ Form1::Form1(OpenFilePrompt prompt, QWidget *parent)
     connect(pitchView, &PitchView::zoneMouseMoved, this, &Form1::Label1MouseMove);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
     centreOnScreen();
 }
 
 void Form1::centreOnScreen()
 {
-    adjustSize();
     const QRect available = screen()->availableGeometry();
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available));
+    QRect frame
+        = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), available);
+    // On a screen too small for the window, its title bar and menu stay on the screen.
+    frame.moveTopLeft({ qMax(frame.left(), available.left()), qMax(frame.top(), available.top()) });
+    if (frame.topLeft() != frameGeometry().topLeft()) {
+        move(frame.topLeft());
+    }
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!framePlaced) {
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window manager's frame is known only once the window is on the screen: then the
+    // window is centred again, frame and all.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
+        && !framePlaced) {
+        framePlaced = true;
+        windowHandle()->removeEventFilter(this);
+        centreOnScreen();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::mnuOpenClick()

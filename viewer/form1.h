@@ -50,6 +50,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void mnuOpenClick();
@@ -59,6 +61,7 @@ private:
     void PlacePlayers();
     /// The viewer's one message: what failed, the path, and the system's reason.
     void showFailure(const QString &what, const std::error_code &error);
+    /// Centres the window with its frame, as far as the frame is known yet.
     void centreOnScreen();
 
     OpenFilePrompt promptOpenFile;
@@ -67,4 +70,5 @@ private:
     QAction *mnuOpen = nullptr;
     tactics::TacticsFile tacticsFile;
     ViewerState fields;
+    bool framePlaced = false;
 };
