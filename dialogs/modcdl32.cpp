@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QList>
+#include <QMessageBox>
 #include <QStringList>
 #include <QUrl>
 
@@ -15,6 +16,33 @@ namespace {
 
 // Callers keep paths in buffers of 254 bytes of the local 8-bit encoding plus the ending NUL.
 constexpr qsizetype maxPathBytes = 254;
+
+bool tooLong(const QString &path)
+{
+    return QFile::encodeName(path).size() > maxPathBytes;
+}
+
+// A path the caller cannot hold is refused where the user chose it: the dialog says why and
+// stays open, so that only a cancel comes back without a path.
+class PathDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void done(int result) override
+    {
+        if (result == QDialog::Accepted && tooLong(selectedFiles().value(0))) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QCoreApplication::translate("Modcdl32",
+                                                             "The path is too long: at most %1 "
+                                                             "bytes.")
+                                     .arg(maxPathBytes));
+            return;
+        }
+        QFileDialog::done(result);
+    }
+};
 
 // Turns "description\0pattern\0..." into Qt name filters. The pattern goes into the trailing
 // parentheses, which HideNameFilterDetails keeps out of sight, so the description shows as given;
@@ -51,7 +79,7 @@ QList<QUrl> sidebarUrls(QList<QUrl> urls)
 QString prompt(QWidget *ownerWindow, QFileDialog::AcceptMode acceptMode, const QString &filterList,
                const std::optional<QString> &dialogTitle, const std::optional<QString> &defaultExt)
 {
-    QFileDialog dialog(ownerWindow);
+    PathDialog dialog(ownerWindow);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails
                       | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(acceptMode);
@@ -72,10 +100,7 @@ QString prompt(QWidget *ownerWindow, QFileDialog::AcceptMode acceptMode, const Q
         return {};
     }
     const QString path = dialog.selectedFiles().value(0);
-    if (QFile::encodeName(path).size() > maxPathBytes) {
-        return {};
-    }
-    return path;
+    return tooLong(path) ? QString() : path;
 }
 
 } // namespace

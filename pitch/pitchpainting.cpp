@@ -4,10 +4,26 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QTransform>
 
 namespace {
 constexpr QColor markerFill(255, 0, 0);
 constexpr QColor frameColour(0, 0, 255);
+// How far from its centre a marker's disc reaches, as a share of its half-size squared: what
+// makes the 17-pixel disc the classic circle.
+constexpr qreal discLimit = 70.0 / (8.5 * 8.5);
+
+// An edge of a drawn item: as many device pixels as make a pixel, at least one.
+int edgeWidth(qreal ratio)
+{
+    return qMax(1, qRound(ratio));
+}
+
+// The device pixels that a rectangle of pixels covers, rounded as a repaint's rectangle is.
+QRect deviceRect(const QRect &rect, qreal ratio)
+{
+    return { (QPointF(rect.topLeft()) * ratio).toPoint(), (QSizeF(rect.size()) * ratio).toSize() };
+}
 } // namespace
 
 const QImage &pitchPicture()
@@ -18,17 +34,34 @@ const QImage &pitchPicture()
 
 QImage markerImage(const QColor &outline, qreal ratio)
 {
-    const QRect rect = markerRect({});
-    QImage image(rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
+    // Worked out pixel by pixel rather than drawn: a disc mirrored exactly about its centre,
+    // its outline as wide on every side, at any ratio. At one device pixel to a pixel it is
+    // the classic 17-pixel circle.
+    const QSize size = deviceRect(markerRect({}), ratio).size();
+    const QSizeF half = QSizeF(size) / 2;
+    const qreal limit = discLimit * half.width() * half.height();
+    const auto inside = [&](int x, int y) {
+        const qreal dx = x + 0.5 - half.width(), dy = y + 0.5 - half.height();
+        return dx * dx + dy * dy <= limit;
+    };
+    const int edge = edgeWidth(ratio);
+    const QRgb fill = markerFill.rgba(), line = outline.rgba();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    // A 1-pixel pen on an unantialiased shape covers one pixel more than the shape's width,
-    // hence the size less one.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(outline, 1));
-    painter.setBrush(markerFill);
-    painter.drawEllipse(rect.adjusted(0, 0, -1, -1));
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (!inside(x, y)) {
+                continue;
+            }
+            bool onOutline = false;
+            for (int k = 1; k <= edge && !onOutline; ++k) {
+                onOutline = !inside(x - k, y) || !inside(x + k, y) || !inside(x, y - k)
+                    || !inside(x, y + k);
+            }
+            image.setPixel(x, y, qPremultiply(onOutline ? line : fill));
+        }
+    }
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 
@@ -42,20 +75,29 @@ void paintPitch(QPainter &painter, const QRegion &region, const PitchItems &item
         painter.drawImage(rect.topLeft(), picture, rect);
     }
 
+    // The items are placed on whole device pixels, so that at a fractional scale no edge falls
+    // between two pixels, or outside what a repaint covers.
+    const qreal ratio = painter.device()->devicePixelRatio();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+
     // Back to front: the last item of the order first. The markers are copied rather than
     // drawn: filling an ellipse through a clip of many rectangles costs many times more.
     for (const QPoint &origin : items.shPlr) {
-        if (region.intersects(markerRect(origin))) {
-            painter.drawImage(origin, marker);
+        const QRect rect = markerRect(origin);
+        if (region.intersects(rect)) {
+            painter.drawImage(QRectF(deviceRect(rect, ratio).topLeft(), marker.size()), marker);
         }
     }
 
     const QRect frame = frameRect(items.Shape2);
     if (region.intersects(frame)) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(frameColour, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        const QRect outer = deviceRect(frame, ratio);
+        const int edge = edgeWidth(ratio);
+        const QRect inner = outer.adjusted(edge, edge, -edge, -edge);
+        painter.fillRect(QRect(outer.topLeft(), QSize(outer.width(), edge)), frameColour);
+        painter.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), edge), frameColour);
+        painter.fillRect(QRect(outer.left(), inner.top(), edge, inner.height()), frameColour);
+        painter.fillRect(QRect(inner.right() + 1, inner.top(), edge, inner.height()), frameColour);
     }
     painter.restore();
 }

@@ -11,11 +11,32 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 constexpr tactics::AreaNumber centreArea = 18;
 constexpr std::int16_t truthValue = -1;
 constexpr tactics::CellCode noCell = 0xFF;
+
+// A message box wraps a line only where it may break, and cuts off a long name that has no
+// such place at its edge: an invisible break every so often lets the whole path show.
+QString wrappable(const QString &path)
+{
+    constexpr int longestRun = 40;
+    QString shown;
+    int run = 0;
+    for (const QChar c : path) {
+        shown += c;
+        run = (c == u'/' || c.isSpace()) ? 0 : run + 1;
+        if (run >= longestRun && !c.isHighSurrogate()) {
+            shown += QChar(0x200B);
+            run = 0;
+        }
+    }
+    return shown;
+}
 } // namespace
 
 Form1::Form1(OpenFilePrompt prompt, QWidget *parent)
@@ -37,14 +58,41 @@ Form1::Form1(OpenFilePrompt prompt, QWidget *parent)
     connect(pitchView, &PitchView::zoneMouseMoved, this, &Form1::Label1MouseMove);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
     centreOnScreen();
 }
 
 void Form1::centreOnScreen()
 {
-    adjustSize();
     const QRect available = screen()->availableGeometry();
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available));
+    QRect frame
+        = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), available);
+    // On a screen too small for the window, its title bar and menu stay on the screen.
+    frame.moveTopLeft({ qMax(frame.left(), available.left()), qMax(frame.top(), available.top()) });
+    if (frame.topLeft() != frameGeometry().topLeft()) {
+        move(frame.topLeft());
+    }
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!framePlaced) {
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window manager's frame is known only once the window is on the screen: then the
+    // window is centred again, frame and all.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
+        && !framePlaced) {
+        framePlaced = true;
+        windowHandle()->removeEventFilter(this);
+        centreOnScreen();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::mnuOpenClick()
@@ -62,7 +110,7 @@ void Form1::mnuOpenClick()
 
     if (const std::error_code error
         = tacticsFile.Open(QFile::encodeName(fields.tacticPath).toStdString())) {
-        showOpenFailure(error);
+        showFailure(tr("The file could not be opened:"), error);
         return;
     }
     fields.fileLoaded = truthValue;
@@ -70,11 +118,11 @@ void Form1::mnuOpenClick()
     PlacePlayers();
 }
 
-void Form1::showOpenFailure(const std::error_code &error)
+void Form1::showFailure(const QString &what, const std::error_code &error)
 {
     QMessageBox::warning(this, windowTitle(),
-                         tr("The file could not be opened:\n%1\n\n%2")
-                             .arg(fields.tacticPath, QString::fromLocal8Bit(error.message())));
+                         u"%1\n%2\n\n%3"_s.arg(what, wrappable(fields.tacticPath),
+                                               QString::fromLocal8Bit(error.message())));
 }
 
 void Form1::Label1Click(int index)
@@ -104,6 +152,7 @@ void Form1::PlacePlayers()
     if (fields.fileLoaded == 0) {
         return;
     }
+    std::error_code readFailure;
     for (fields.playerNo = 1; fields.playerNo <= tactics::playerCount; ++fields.playerNo) {
         const int index = fields.playerNo - 1;
         const tactics::PlayerByte read
@@ -112,5 +161,13 @@ void Form1::PlacePlayers()
         // A byte the file does not give is kept as a code that names no cell.
         fields.cellCode[index] = read.code.value_or(noCell);
         pitchView->movePlayer(fields.playerNo, markerPlace(read.code));
+        if (!read.code && read.reason != tactics::TacticsError::EndOfFile && !readFailure) {
+            readFailure = read.reason;
+        }
+    }
+    // The end of the file is no failure; a read that failed is told once for the formation,
+    // after every marker has moved.
+    if (readFailure) {
+        showFailure(tr("The file could not be read:"), readFailure);
     }
 }

@@ -50,6 +50,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void mnuOpenClick();
@@ -57,7 +59,9 @@ private:
     void Label1MouseMove(int index);
     void QueryUnload();
     void PlacePlayers();
-    void showOpenFailure(const std::error_code &error);
+    /// The viewer's one message: what failed, the path, and the system's reason.
+    void showFailure(const QString &what, const std::error_code &error);
+    /// Centres the window with its frame, as far as the frame is known yet.
     void centreOnScreen();
 
     OpenFilePrompt promptOpenFile;
@@ -66,4 +70,5 @@ private:
     QAction *mnuOpen = nullptr;
     tactics::TacticsFile tacticsFile;
     ViewerState fields;
+    bool framePlaced = false;
 };

@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +17,15 @@ int main(int argc, char *argv[])
     if (!platform.isEmpty()) {
         // The choice was ours, not the user's: it is not handed on to other programs.
         qunsetenv("QT_QPA_PLATFORM");
+    }
+    // Below this, Qt cannot paint the window on X11: it stays black, and its dialogs crash.
+    constexpr int leastDepth = 16;
+    if (const QScreen *screen = QGuiApplication::primaryScreen();
+        screen && screen->depth() < leastDepth) {
+        std::fprintf(stderr,
+                     "tacview: the display shows %d bits per pixel; the viewer needs at least %d\n",
+                     screen->depth(), leastDepth);
+        return 1;
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tacview.png")));
     // Lets the desktop match the window with the installed launcher and its icon.

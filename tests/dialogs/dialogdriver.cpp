@@ -17,6 +17,7 @@ void DialogDriver::poll()
     QWidget *modal = QApplication::activeModalWidget();
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         asked = true;
+        questionText = box->text();
         if (QAbstractButton *no = box->button(QMessageBox::No)) {
             no->click();
         } else {

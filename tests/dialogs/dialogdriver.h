@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -19,6 +20,8 @@ public:
 
     bool acted() const { return done; }
     bool questionAsked() const { return asked; }
+    /// The text of the last question box answered.
+    QString question() const { return questionText; }
 
 private:
     void poll();
@@ -28,4 +31,5 @@ private:
     bool running = false;
     bool done = false;
     bool asked = false;
+    QString questionText;
 };

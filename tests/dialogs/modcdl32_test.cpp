@@ -107,6 +107,7 @@ private slots:
     void listing();
     void chosenPath_data();
     void chosenPath();
+    void refusedPathKeepsTheDialogOpen();
     void cancel_data();
     void cancel();
     void nothingKeptBetweenCalls();
@@ -260,6 +261,8 @@ void Modcdl32Test::chosenPath_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<OptionalText>("defaultExt");
     QTest::addColumn<QString>("path");
+    // The dialog says the path is too long and stays open.
+    QTest::addColumn<bool>("refused");
 
     const QString longest = pathOfBytes(scratch.path(), 254, u'l');
     const QString tooLong = pathOfBytes(scratch.path(), 255, u'l');
@@ -272,25 +275,28 @@ void Modcdl32Test::chosenPath_data()
             return QTest::addRow("%s, %s", kind, name);
         };
         row("existing file") << save << scratchPath(u"present.tac"_s) << OptionalText()
-                             << scratchPath(u"present.tac"_s);
+                             << scratchPath(u"present.tac"_s) << false;
         row("new file") << save << scratchPath(u"absent.tac"_s) << OptionalText()
-                        << scratchPath(u"absent.tac"_s);
+                        << scratchPath(u"absent.tac"_s) << false;
         row("name in the starting folder")
             << save << u"fresh.tac"_s << OptionalText()
-            << QCoreApplication::applicationDirPath() + u"/fresh.tac"_s;
-        row("no extension, none to add")
-            << save << scratchPath(u"notes"_s) << OptionalText() << scratchPath(u"notes"_s);
-        row("no extension, default added") << save << scratchPath(u"notes"_s)
-                                           << OptionalText(u"tac"_s) << scratchPath(u"notes.tac"_s);
-        row("no extension, empty default") << save << scratchPath(u"notes"_s)
-                                           << OptionalText(QString()) << scratchPath(u"notes"_s);
+            << QCoreApplication::applicationDirPath() + u"/fresh.tac"_s << false;
+        row("no extension, none to add") << save << scratchPath(u"notes"_s) << OptionalText()
+                                         << scratchPath(u"notes"_s) << false;
+        row("no extension, default added")
+            << save << scratchPath(u"notes"_s) << OptionalText(u"tac"_s)
+            << scratchPath(u"notes.tac"_s) << false;
+        row("no extension, empty default")
+            << save << scratchPath(u"notes"_s) << OptionalText(QString()) << scratchPath(u"notes"_s)
+            << false;
         row("own extension kept") << save << scratchPath(u"notes.txt"_s) << OptionalText(u"tac"_s)
-                                  << scratchPath(u"notes.txt"_s);
+                                  << scratchPath(u"notes.txt"_s) << false;
         row("blanks kept") << save << scratchPath(u" two  blanks "_s) << OptionalText()
-                           << scratchPath(u" two  blanks "_s);
-        row("254 bytes") << save << longest << OptionalText() << longest;
-        row("255 bytes") << save << tooLong << OptionalText() << QString();
-        row("255 bytes in fewer characters") << save << tooLongWide << OptionalText() << QString();
+                           << scratchPath(u" two  blanks "_s) << false;
+        row("254 bytes") << save << longest << OptionalText() << longest << false;
+        row("255 bytes") << save << tooLong << OptionalText() << QString() << true;
+        row("255 bytes in fewer characters")
+            << save << tooLongWide << OptionalText() << QString() << true;
     }
 }
 
@@ -300,19 +306,42 @@ void Modcdl32Test::chosenPath()
     QFETCH(QString, typed);
     QFETCH(OptionalText, defaultExt);
     QFETCH(QString, path);
+    QFETCH(bool, refused);
 
     bool accepted = false;
+    bool stillUp = false;
     DialogDriver driver([&](QFileDialog *dialog) {
         typeAndAccept(dialog, typed);
         accepted = dialog->result() == QDialog::Accepted;
+        stillUp = dialog->isVisible();
     });
 
     const QString chosen = prompt(save, nullptr, viewerFilter, std::nullopt, defaultExt);
 
     QVERIFY(driver.acted());
-    QVERIFY(accepted);
-    QVERIFY(!driver.questionAsked());
+    QCOMPARE(accepted, !refused);
+    QCOMPARE(stillUp, refused);
+    QCOMPARE(driver.questionAsked(), refused);
+    if (refused) {
+        QCOMPARE(driver.question(), u"The path is too long: at most 254 bytes."_s);
+    }
     QCOMPARE(chosen, path);
+}
+
+void Modcdl32Test::refusedPathKeepsTheDialogOpen()
+{
+    const QString tooLong = pathOfBytes(scratch.path(), 300, u'r');
+    bool stillUp = false;
+    DialogDriver driver([&](QFileDialog *dialog) {
+        typeAndAccept(dialog, tooLong);
+        stillUp = dialog->isVisible();
+        typeAndAccept(dialog, scratchPath(u"present.tac"_s));
+    });
+
+    QCOMPARE(Modcdl32::PromptOpenFile(nullptr, viewerFilter, std::nullopt, std::nullopt),
+             scratchPath(u"present.tac"_s));
+    QVERIFY(stillUp);
+    QVERIFY(driver.questionAsked());
 }
 
 void Modcdl32Test::cancel_data()

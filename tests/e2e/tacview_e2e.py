@@ -110,6 +110,42 @@ def main():
 
         shows("start", [(8, 8, RED, True)])
 
+        # While the open dialog is up, the pitch takes no pointer: moves and clicks over the
+        # parts the dialog leaves uncovered change nothing, and the frame stays out of sight.
+        session.run(["xdotool", "windowactivate", "--sync", window])
+        session.run(["xdotool", "key", "--clearmodifiers", "alt+f"])
+        session.wait_for(lambda: len(session.run(["xdotool", "search", "--onlyvisible", "--class",
+                                                  "tacview"], check=False).stdout.split()) > 1,
+                         "the File menu")
+        session.run(["xdotool", "key", "o"])
+        dialog = session.window("Open File")
+        dl, dt, dw, dh = session.geometry(dialog)
+        covered = (dl - 10, dt - 40, dl + dw + 10, dt + dh + 10)  # with its frame
+
+        def uncovered(x, y):
+            sx, sy = origin[0] + x, origin[1] + y
+            return not (covered[0] <= sx < covered[2] and covered[1] <= sy < covered[3])
+
+        targets = [(zl + 50, zt + 45) for zl, zt, _, _ in map(area_rect, range(1, 36))
+                   if uncovered(zl + 50, zt + 45)]
+        check(len(targets) >= 2, "the dialog covers the pitch: %r" % (covered,))
+        before = session.screenshot("dialog-up")
+        for x, y in targets:
+            session.run(["xdotool", "mousemove", "--sync", *point(x, y), "click", "1"])
+        after = session.screenshot("dialog-up-pointer")
+        changed = [(x, y) for y in range(PITCH_H) for x in range(PITCH_W)
+                   if uncovered(x, y) and at(before, x, y) != at(after, x, y)]
+        check(not changed, "%d pixels of the pitch changed, first at %r" % (len(changed),
+                                                                             changed[:1]))
+        session.run(["xdotool", "windowactivate", "--sync", dialog])
+        session.run(["xdotool", "key", "Escape"])
+        session.window_gone("Open File")
+        # Once the dialog is gone, the window did not take those moves late either.
+        closed = session.screenshot("dialog-closed")
+        blue = [(x, y) for y in range(PITCH_H) for x in range(PITCH_W)
+                if at(closed, x, y) == BLUE]
+        check(not blue, "the frame showed at %r" % (blue[:1],))
+
         session.open_tactic(window, team)
         # The centre's formation shows once the command has run to its end.
         shows("area18", [(x + 8, y + 8, RED, True)

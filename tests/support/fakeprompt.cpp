@@ -5,6 +5,9 @@ OpenFilePrompt FakePrompt::prompt()
     return [this](QWidget *owner, const QString &filterList, const std::optional<QString> &title,
                   const std::optional<QString> &defaultExt) {
         calls.append({ owner, filterList, title, defaultExt });
+        if (whileUp) {
+            whileUp();
+        }
         return answers.isEmpty() ? QString() : answers.takeFirst();
     };
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 /// Stands in for the open dialog: hands back the queued answers and records each call.
@@ -28,4 +29,6 @@ struct FakePrompt
 
     QStringList answers;
     QList<Call> calls;
+    /// Runs inside each call, as if while the dialog were up.
+    std::function<void()> whileUp;
 };

@@ -4,8 +4,10 @@
 #include "viewer/pitchview.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,13 +23,29 @@ void clickArea(Form1 &form, int area)
 
 ShownMessage messageShownBy(const std::function<void()> &action)
 {
-    ShownMessage shown;
-    QTimer::singleShot(0, [&shown] {
+    return messagesShownBy(action).value(0);
+}
+
+QList<ShownMessage> messagesShownBy(const std::function<void()> &action)
+{
+    QList<ShownMessage> shown;
+    // A box runs its own event loop until closed: the timer fires inside it.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shown = { box->text(), box->parentWidget() };
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            const QRect room = label->contentsRect();
+            const QRect needed = label->fontMetrics().boundingRect(
+                QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, label->text());
+            QString text = box->text();
+            text.remove(QChar(0x200B));
+            shown.append({ text, box->parentWidget(), box->frameGeometry(),
+                           box->screen()->availableGeometry(),
+                           needed.width() > room.width() || needed.height() > room.height() });
             box->accept();
         }
     });
+    closer.start(5);
     action();
     return shown;
 }

@@ -7,13 +7,14 @@ import time
 
 
 class XSession:
-    def __init__(self):
+    def __init__(self, screen="1280x1024x24"):
+        """screen: width x height x bits per pixel of the X server's one screen."""
         self.env = dict(os.environ)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.processes = []
         read_fd, write_fd = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
+        self.spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen,
                     "-nolisten", "tcp"], pass_fds=(write_fd,))
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:

@@ -11,6 +11,8 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
 #include <unistd.h>
 
 /// Files that change, vanish or are not what they seem: nothing crashes or hangs, and every
@@ -27,9 +29,13 @@ private slots:
     void fileReplacedBetweenClicks();
     void pathThatCannotBeOpened_data();
     void pathThatCannotBeOpened();
+    void longPathsAreShownWhole_data();
+    void longPathsAreShownWhole();
     void unusualPathsOpen_data();
     void unusualPathsOpen();
     void unreadableFile();
+    void failedReadsAreShownOncePerFormation_data();
+    void failedReadsAreShownOncePerFormation();
 
 private:
     void expectShown(Form1 &form, int area, const std::function<bool(int)> &placed);
@@ -147,6 +153,31 @@ void FaultsTest::pathThatCannotBeOpened()
     QCOMPARE(form.pitch()->items().shPlr, before.shPlr);
 }
 
+void FaultsTest::longPathsAreShownWhole_data()
+{
+    QTest::addColumn<QStringList>("parts");
+    QTest::newRow("a long name") << QStringList { QString(240, u'n') + u".tac"_s };
+    QTest::newRow("deep folders") << QStringList(8, QString(60, u'd')) + QStringList { u"t.tac"_s };
+    QTest::newRow("long names, blanks and short folders")
+        << QStringList { u"a b"_s, QString(200, u'x'), u"c"_s, QString(120, u'y') + u" z.tac"_s };
+}
+
+void FaultsTest::longPathsAreShownWhole()
+{
+    QFETCH(QStringList, parts);
+    const QString path = dir->path() + u'/' + parts.join(u'/');
+    FakePrompt fake({ path });
+    Form1 form(fake.prompt());
+    form.show();
+
+    const ShownMessage shown = messageShownBy([&] { openTactic(form); });
+    QVERIFY2(shown.text.contains(path), qPrintable(shown.text));
+    QVERIFY(shown.text.contains(u"No such file or directory"_s));
+    QVERIFY(!shown.clipped);
+    QVERIFY2(shown.available.contains(shown.frame),
+             qPrintable(u"%1 wide"_s.arg(shown.frame.width())));
+}
+
 void FaultsTest::unusualPathsOpen_data()
 {
     QTest::addColumn<QString>("name");
@@ -189,6 +220,50 @@ void FaultsTest::unreadableFile()
     const QString message = messageShownBy([&] { openTactic(form); }).text;
     QVERIFY2(message.contains(team) && message.contains("Permission denied"), qPrintable(message));
     QCOMPARE(form.state().fileLoaded, 0);
+}
+
+void FaultsTest::failedReadsAreShownOncePerFormation_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("placed");
+
+    // A regular file to the system, whose every read in the first page of memory fails.
+    QTest::newRow("every read fails") << u"/proc/self/mem"_s << u"Input/output error"_s << 0;
+    // The end of the file is no failure: no message.
+    QTest::newRow("file cut short") << u"short"_s << QString() << 2;
+}
+
+void FaultsTest::failedReadsAreShownOncePerFormation()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    QFETCH(int, placed);
+    if (path == u"short"_s) {
+        path = writeFixture(*dir, "short.tac", tacticsBytes(79));
+    }
+    FakePrompt fake({ path });
+    Form1 form(fake.prompt());
+    form.show();
+
+    for (const int area : { 0, 1, 35 }) {
+        const QList<ShownMessage> shown = messagesShownBy([&] {
+            if (area == 0) {
+                openTactic(form);
+            } else {
+                clickArea(form, area);
+            }
+        });
+        QCOMPARE(form.state().fileLoaded, -1);
+        QCOMPARE(form.state().playerNo, 11);
+        expectShown(form, area ? area : 18, [placed](int player) { return player <= placed; });
+        QCOMPARE(shown.size(), reason.isEmpty() ? 0 : 1);
+        if (!shown.isEmpty()) {
+            QVERIFY2(shown[0].text.contains(path) && shown[0].text.contains(reason),
+                     qPrintable(shown[0].text));
+            QCOMPARE(shown[0].parent, &form);
+        }
+    }
 }
 
 QTEST_MAIN(FaultsTest)

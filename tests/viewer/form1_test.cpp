@@ -9,6 +9,7 @@
 #include "tactics/pitchgeometry.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -18,11 +19,25 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
 const QColor green(0, 255, 0);
+
+/// How many of this process's descriptors are open on `path`.
+int descriptorsOn(const QString &path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    int count = 0;
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System)) {
+        count += QFileInfo(fds.filePath(fd)).symLinkTarget() == target;
+    }
+    return count;
+}
 
 } // namespace
 
@@ -34,6 +49,7 @@ private slots:
     void init();
     void startState();
     void windowAndMenu();
+    void windowIconIsTheIconAsset();
     void menuAccessKeysOpenTheDialog();
     void frameFollowsThePointer_data();
     void frameFollowsThePointer();
@@ -43,7 +59,12 @@ private slots:
     void clickShowsTheAreasFormation_data();
     void clickShowsTheAreasFormation();
     void clickIsPressAndReleaseInOneZone();
+    void clickOnAMarkerIsTheZonesClick_data();
+    void clickOnAMarkerIsTheZonesClick();
     void clickWithoutFileOnlyRecordsTheArea();
+    void noFileIsOpenWhileTheDialogIsUp();
+    void cancelWithoutFileChangesNothing_data();
+    void cancelWithoutFileChangesNothing();
     void cancelWhileLoadedLeavesNoFile();
     void reopenGoesBackToTheCentre();
     void missingBytesAndNoCellHideThoseMarkers();
@@ -183,6 +204,22 @@ void Form1Test::menuAccessKeysOpenTheDialog()
     QVERIFY(!call.defaultExt.has_value());
 }
 
+void Form1Test::windowIconIsTheIconAsset()
+{
+    const QImage asset
+        = QImage(QStringLiteral(ASSETS_DIR "/tacview.png")).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(asset.size(), QSize(32, 32));
+    Form1 form;
+    const QImage icon
+        = form.windowIcon().pixmap(asset.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon.size(), asset.size());
+    for (int y = 0; y < asset.height(); ++y) {
+        for (int x = 0; x < asset.width(); ++x) {
+            QVERIFY2(icon.pixel(x, y) == asset.pixel(x, y), qPrintable(u"%1, %2"_s.arg(x).arg(y)));
+        }
+    }
+}
+
 void Form1Test::frameFollowsThePointer_data()
 {
     QTest::addColumn<QList<QPoint>>("path");
@@ -303,6 +340,38 @@ void Form1Test::clickIsPressAndReleaseInOneZone()
     expectFormation(form, 12);
 }
 
+void Form1Test::clickOnAMarkerIsTheZonesClick_data()
+{
+    QTest::addColumn<int>("player");
+    QTest::addColumn<QPoint>("within");
+    QTest::addColumn<int>("area");
+
+    // Area 18's markers stand on the row of zones 10 to 6 (y 480 to 569), player 1 rightmost at
+    // x 476 to 492 in zone 6, then every 32 pixels to the left.
+    QTest::newRow("player 1, its centre, zone 6") << 1 << QPoint(8, 8) << 6;
+    QTest::newRow("player 4, its outline, zone 7") << 4 << QPoint(0, 8) << 7;
+    QTest::newRow("player 7, its centre, zone 8") << 7 << QPoint(8, 8) << 8;
+    QTest::newRow("player 10, its bottom, zone 9") << 10 << QPoint(8, 16) << 9;
+}
+
+void Form1Test::clickOnAMarkerIsTheZonesClick()
+{
+    QFETCH(int, player);
+    QFETCH(QPoint, within);
+    QFETCH(int, area);
+    FakePrompt fake({ fullFile });
+    Form1 form(fake.prompt());
+    show(form);
+    openTactic(form);
+
+    const QPoint onMarker = form.pitch()->items().shPlr[player - 1] + within;
+    QVERIFY(markerRect(form.pitch()->items().shPlr[player - 1]).contains(onMarker));
+    // The marker, not the pitch, shows there.
+    QVERIFY(shot(form).pixelColor(onMarker) != QImage(u":/pitch.gif"_s).pixelColor(onMarker));
+    click(form, onMarker);
+    expectFormation(form, area);
+}
+
 void Form1Test::clickWithoutFileOnlyRecordsTheArea()
 {
     Form1 form;
@@ -313,6 +382,60 @@ void Form1Test::clickWithoutFileOnlyRecordsTheArea()
     for (const QPoint &origin : form.pitch()->items().shPlr) {
         QCOMPARE(origin, QPoint(0, 0));
     }
+}
+
+void Form1Test::noFileIsOpenWhileTheDialogIsUp()
+{
+    FakePrompt fake({ fullFile, fullFile });
+    Form1 form(fake.prompt());
+    QList<int> descriptors;
+    QList<int> loaded;
+    fake.whileUp = [&] {
+        descriptors.append(descriptorsOn(fullFile));
+        loaded.append(form.state().fileLoaded);
+    };
+
+    openTactic(form);
+    QCOMPARE(descriptorsOn(fullFile), 1);
+    openTactic(form); // with the first file open until the command starts
+    QCOMPARE(descriptorsOn(fullFile), 1);
+    QCOMPARE(descriptors, QList<int>({ 0, 0 }));
+    QCOMPARE(loaded, QList<int>({ 0, 0 }));
+}
+
+void Form1Test::cancelWithoutFileChangesNothing_data()
+{
+    QTest::addColumn<QList<int>>("clicked");
+    QTest::newRow("at start") << QList<int> {};
+    QTest::newRow("after clicks") << QList<int> { 7, 30 };
+}
+
+void Form1Test::cancelWithoutFileChangesNothing()
+{
+    QFETCH(QList<int>, clicked);
+    FakePrompt fake;
+    Form1 form(fake.prompt());
+    show(form);
+    for (const int area : clicked) {
+        clickArea(form, area);
+    }
+    hover(form, { 260, 344 });
+    const ViewerState before = form.state();
+    const PitchItems items = form.pitch()->items();
+    const QImage picture = shot(form);
+
+    openTactic(form);
+    QCOMPARE(fake.calls.size(), 1);
+    const ViewerState &after = form.state();
+    QCOMPARE(after.fileLoaded, 0);
+    QVERIFY(after.tacticPath.isEmpty());
+    QCOMPARE(int(after.selectedArea), clicked.isEmpty() ? 0 : clicked.last());
+    QCOMPARE(after.playerNo, 0);
+    QCOMPARE(after.recordPos, before.recordPos);
+    QCOMPARE(after.cellCode, before.cellCode);
+    QCOMPARE(form.pitch()->items().shPlr, decltype(items.shPlr) {});
+    QCOMPARE(form.pitch()->items().Shape2, items.Shape2);
+    QCOMPARE(shot(form), picture);
 }
 
 void Form1Test::cancelWhileLoadedLeavesNoFile()
