@@ -1,5 +1,7 @@
 #include "pitch/pitchpainting.h"
 
+#include "pitch/pitchpixels.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -12,7 +14,14 @@ constexpr QColor frameColour(0, 0, 255);
 
 const QImage &pitchPicture()
 {
-    static const QImage picture(QStringLiteral(":/pitch.gif"));
+    // From the pixels compiled in: reading the GIF would load Qt's image-format plugins, which
+    // cost the start-up more than the whole picture. Converted once to a format that is
+    // painted without conversion.
+    static const QImage picture = [] {
+        const QImage pixels = pitchPixels();
+        return pixels.convertToFormat(pixels.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                               : QImage::Format_RGB32);
+    }();
     return picture;
 }
 

@@ -1,8 +1,11 @@
+#include "viewer/deferrediconstyle.h"
 #include "viewer/form1.h"
 #include "viewer/platformchoice.h"
+#include "viewer/tacviewicon.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QStyle>
 
 int main(int argc, char *argv[])
 {
@@ -15,7 +18,9 @@ int main(int argc, char *argv[])
         // The choice was ours, not the user's: it is not handed on to other programs.
         qunsetenv("QT_QPA_PLATFORM");
     }
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tacview.png")));
+    // The style the user or the desktop chose, with one icon read later; set before any widget.
+    QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
+    QApplication::setWindowIcon(tacviewIcon());
     // Lets the desktop match the window with the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TACVIEW_APP_ID));
 
