@@ -14,14 +14,10 @@ constexpr QColor frameColour(0, 0, 255);
 
 const QImage &pitchPicture()
 {
-    // From the pixels compiled in: reading the GIF would load Qt's image-format plugins, which
-    // cost the start-up more than the whole picture. Converted once to a format that is
-    // painted without conversion.
-    static const QImage picture = [] {
-        const QImage pixels = pitchPixels();
-        return pixels.convertToFormat(pixels.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                               : QImage::Format_RGB32);
-    }();
+    // The pixels compiled in, in the format they are painted in: nothing is decoded or
+    // converted, and no image-format plugin is loaded, which would cost the start-up more than
+    // the whole picture.
+    static const QImage picture = pitchPixels();
     return picture;
 }
 

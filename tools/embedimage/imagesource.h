@@ -4,8 +4,6 @@
 #include <QImage>
 #include <QList>
 
-#include <optional>
-
 /// What a generated source file defines, and the header that declares it.
 struct EmbeddedFunction
 {
@@ -13,10 +11,9 @@ struct EmbeddedFunction
     QByteArray header;
 };
 
-/// Source defining `QImage name()`: a palette image over `image`'s indexes and colour table,
-/// compiled in. None when the picture has more than 256 colours.
-std::optional<QByteArray> indexedImageSource(const QImage &image, const EmbeddedFunction &function);
+/// Source defining `QImage name()`: the picture as 32-bit pixels compiled in, which the image
+/// shows without a copy. Opaque pictures give RGB32 images, the others ARGB32.
+QByteArray imageSource(const QImage &image, const EmbeddedFunction &function);
 
-/// Source defining `QList<QImage> name()`: each of `images` as ARGB pixels compiled in, in
-/// their order.
-QByteArray argbImagesSource(const QList<QImage> &images, const EmbeddedFunction &function);
+/// Source defining `QList<QImage> name()`: each of `images` likewise, in their order.
+QByteArray imageListSource(const QList<QImage> &images, const EmbeddedFunction &function);

@@ -19,18 +19,14 @@ int fail(const QByteArray &message)
 // Writes a source file that defines FUNCTION, declared in HEADER, from the pictures given.
 int main(int argc, char *argv[])
 {
-    const QByteArray usage = "usage: embedimage indexed|argb FUNCTION HEADER OUTPUT INPUT...";
-    if (argc < 6) {
+    const QByteArray usage = "usage: embedimage image|list FUNCTION HEADER OUTPUT INPUT...";
+    const QByteArray kind = argc > 1 ? argv[1] : "";
+    const bool single = kind == "image";
+    if (argc < 6 || (!single && kind != "list") || (single && argc != 6)) {
         std::fprintf(stderr, "%s\n", usage.constData());
         return 2;
     }
-    const QByteArray kind = argv[1];
-    const bool indexed = kind == "indexed";
-    if ((!indexed && kind != "argb") || (indexed && argc != 6)) {
-        std::fprintf(stderr, "%s\n", usage.constData());
-        return 2;
-    }
-    // Pixel formats and colour conversions only; no display is needed.
+    // Reading pictures only; no display is needed.
     QCoreApplication app(argc, argv);
     const EmbeddedFunction function { argv[2], argv[3] };
     const QString output = QString::fromLocal8Bit(argv[4]);
@@ -45,16 +41,8 @@ int main(int argc, char *argv[])
         images.append(image);
     }
 
-    QByteArray source;
-    if (indexed) {
-        const auto text = indexedImageSource(images.front(), function);
-        if (!text) {
-            return fail(QByteArray(argv[5]) + ": more than 256 colours");
-        }
-        source = *text;
-    } else {
-        source = argbImagesSource(images, function);
-    }
+    const QByteArray source
+        = single ? imageSource(images.front(), function) : imageListSource(images, function);
 
     QSaveFile file(output);
     if (!file.open(QIODevice::WriteOnly) || file.write(source) != source.size() || !file.commit()) {
