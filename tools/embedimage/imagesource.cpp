@@ -1,5 +1,7 @@
 #include "tools/embedimage/imagesource.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int wordsPerLine = 8;
@@ -14,9 +16,16 @@ QByteArray preamble(const EmbeddedFunction &function)
 // The words are written as numbers, so the array holds them in the target's byte order.
 QByteArray pixelArray(const QImage &image, const QByteArray &name, QByteArray &expression)
 {
-    const bool opaque = !image.hasAlphaChannel();
-    const QImage words
-        = image.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    // Opaque by its pixels, not by its file's format: an RGB32 image paints faster.
+    QImage words = image.convertToFormat(QImage::Format_ARGB32);
+    bool opaque = true;
+    for (int y = 0; y < words.height() && opaque; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(words.constScanLine(y));
+        opaque = std::all_of(row, row + words.width(), [](QRgb p) { return qAlpha(p) == 255; });
+    }
+    if (opaque) {
+        words = words.convertToFormat(QImage::Format_RGB32);
+    }
     QByteArray text = "const QRgb " + name + "[] = {";
     qsizetype count = 0;
     for (int y = 0; y < words.height(); ++y) {
