@@ -233,8 +233,9 @@ def main():
     session = XSession()
     workdir = tempfile.mkdtemp(prefix="tacview-bench-")
     try:
-        figures = startup_and_memory(session, firstframe, {"tacview": [tacview], "bare": [bare]},
-                                     args.runs)
+        figures = startup_and_memory(session, firstframe,
+                                     {"tacview": [tacview], "bare": [bare],
+                                      "plain": [bare, "--plain"]}, args.runs)
         print("Area click system calls (strace) ...", flush=True)
         syscalls = click_syscalls(session, tacview, workdir)
     finally:
@@ -255,6 +256,8 @@ def main():
 
     row("Start-up to first frame, median", figures["tacview"][0], figures["bare"][0], "ms",
         "bare window", 1)
+    row("Start-up to first frame, median", figures["tacview"][0], figures["plain"][0], "ms",
+        "bare window, Qt's style as it is", 1)
     row("Peak memory (VmHWM), median", figures["tacview"][1], figures["bare"][1], "MiB",
         "bare window", 1)
     floor = times["TenPreads"]

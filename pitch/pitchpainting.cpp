@@ -1,5 +1,7 @@
 #include "pitch/pitchpainting.h"
 
+#include "pitch/pitchpixels.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -28,7 +30,10 @@ QRect deviceRect(const QRect &rect, qreal ratio)
 
 const QImage &pitchPicture()
 {
-    static const QImage picture(QStringLiteral(":/pitch.gif"));
+    // The pixels compiled in, in the format they are painted in: nothing is decoded or
+    // converted, and no image-format plugin is loaded, which would cost the start-up more than
+    // the whole picture.
+    static const QImage picture = pitchPixels();
     return picture;
 }
 

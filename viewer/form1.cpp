@@ -3,6 +3,7 @@
 #include "dialogs/modcdl32.h"
 #include "tactics/formation.h"
 #include "viewer/pitchview.h"
+#include "viewer/tacviewicon.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -48,7 +49,7 @@ Form1::Form1(OpenFilePrompt prompt, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("KLEBO Brelloc"));
-    setWindowIcon(QIcon(QStringLiteral(":/tacview.png")));
+    setWindowIcon(tacviewIcon());
     setCentralWidget(pitchView);
 
     mnuFile = menuBar()->addMenu(tr("&File"));

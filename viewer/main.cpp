@@ -1,9 +1,12 @@
+#include "viewer/deferrediconstyle.h"
 #include "viewer/form1.h"
 #include "viewer/platformchoice.h"
+#include "viewer/tacviewicon.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QStyle>
 
 #include <cstdio>
 
@@ -27,7 +30,9 @@ int main(int argc, char *argv[])
                      screen->depth(), leastDepth);
         return 1;
     }
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tacview.png")));
+    // The style the user or the desktop chose, with one icon read later; set before any widget.
+    QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
+    QApplication::setWindowIcon(tacviewIcon());
     // Lets the desktop match the window with the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TACVIEW_APP_ID));
 

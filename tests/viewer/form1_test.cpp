@@ -1,3 +1,4 @@
+#include "pitch/pitchpainting.h"
 #include "tests/support/fakeprompt.h"
 #include "tests/support/paintrecorder.h"
 #include "tests/support/tacticsfixture.h"
@@ -579,7 +580,7 @@ void Form1Test::markerIsExactlySeventeenPixels()
     }
     QVERIFY(isRed(image, { 108, 208 }));
     // Beyond the box, and in its corners outside the circle, the pitch shows.
-    const QImage picture(QStringLiteral(":/pitch.gif"));
+    const QImage &picture = pitchPicture();
     for (const QPoint &off : { QPoint(99, 208), QPoint(117, 208), QPoint(108, 199),
                                QPoint(108, 217), QPoint(100, 200), QPoint(116, 216) }) {
         QCOMPARE(image.pixelColor(off), picture.pixelColor(off));
