@@ -182,10 +182,27 @@ def on_x(desktop, pitch, viewer, log):
     window = desktop.wait_for(lambda: desktop.visible(TITLE) or viewer.poll() is not None,
                               "the window on the X server")
     check(viewer.poll() is None, "the viewer ended:\n" + said(log))
+
+    def framed():
+        """Left, top, right and bottom of the window with the window manager's frame."""
+        left, top, width, height = desktop.geometry(window)
+        extents = desktop.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], check=False).stdout
+        if extents.count(",") != 3:
+            return None
+        fl, fr, ft, fb = (int(v) for v in extents.split("=", 1)[1].split(","))
+        return left - fl, top - ft, left + width + fr, top + height + fb
+
+    def centred():
+        frame = framed()
+        return frame and abs(frame[0] + frame[2] - SCREEN_W) <= 1 \
+            and abs(frame[1] + frame[3] - SCREEN_H) <= 1
+
+    # The window with its frame is centred on the screen, which has no panels.
+    try:
+        desktop.wait_for(centred, "the window to be centred", seconds=20)
+    except AssertionError:
+        raise AssertionError("the framed window at %r is not centred" % (framed(),))
     left, top, width, height = desktop.geometry(window)
-    # The client area is centred on the screen, which has no panels.
-    check(abs(2 * left + width - SCREEN_W) <= 1 and abs(2 * top + height - SCREEN_H) <= 1,
-          "client area at %d,%d size %dx%d is not centred" % (left, top, width, height))
     at = desktop.wait_for(lambda: pitch.find(desktop.x_screenshot("pitch")), "the pitch on X")
     check(at == (left, top + height - pitch.height), "pitch at %s, client area at %d,%d"
           % (at, left, top))
