@@ -8,6 +8,7 @@ Usage: tacview_startup_e2e.py PATH_TO_TACVIEW PITCH_GIF ICON_PNG...
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -68,8 +69,13 @@ def main():
     workdir = tempfile.mkdtemp(prefix="tacview-startup-")
     trace = os.path.join(workdir, "trace")
     session = Session(workdir)
+    # A sanitized build's leak check cannot run under strace; the other end-to-end test has it.
+    asan = session.env.get("ASAN_OPTIONS")
+    session.env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
+    log = open(os.path.join(workdir, "tacview.log"), "w+")
     try:
-        viewer = session.spawn(["strace", "-f", "-e", "trace=openat", "-o", trace, tacview])
+        viewer = session.spawn(["strace", "-f", "-e", "trace=openat", "-o", trace, tacview],
+                               stderr=log)
         window = session.window("KLEBO Brelloc")
         left, top, width, height = session.geometry(window)
         check(width == PITCH_W, "client width %d" % width)
@@ -105,8 +111,14 @@ def main():
         plugins = [line.strip() for line in opens if "imageformats" in line]
         check(not plugins, "image-format plugins opened:\n" + "\n".join(plugins))
         print("tacview start-up: %d opens, none of an image-format plugin" % len(opens))
+    except AssertionError:
+        log.seek(0)
+        sys.stderr.write("tacview said:\n" + log.read())
+        raise
     finally:
+        log.close()
         session.close()
+        shutil.rmtree(workdir, ignore_errors=True)
 
 
 if __name__ == "__main__":

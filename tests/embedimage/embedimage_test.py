@@ -6,6 +6,7 @@ Usage: embedimage_test.py PATH_TO_EMBEDIMAGE
 """
 
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -38,6 +39,15 @@ def main():
     output = os.path.join(work, "out.cpp")
     unwritable = os.path.join(work, "no-such-folder", "out.cpp")
 
+    try:
+        failures = run(tool, opaque, clear, missing, output, unwritable)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    if failures:
+        sys.exit("\n".join(failures))
+
+
+def run(tool, opaque, clear, missing, output, unwritable):
     failures = []
     cases = [
         # (what, arguments, exit status, in the output, in the error)
@@ -74,9 +84,9 @@ def main():
         for text in wanted or []:
             if text not in written:
                 failures.append("%s: no %r in\n%s" % (what, text, written))
-    if failures:
-        sys.exit("\n".join(failures))
-    print("embedimage: %d cases passed" % len(cases))
+    if not failures:
+        print("embedimage: %d cases passed" % len(cases))
+    return failures
 
 
 if __name__ == "__main__":
