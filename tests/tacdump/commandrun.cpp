@@ -21,7 +21,9 @@ std::vector<QByteArray> environmentFor(const Command &command)
     for (char **variable = environ; *variable; ++variable) {
         variables.emplace_back(*variable);
     }
-    for (const auto &[name, value] : command.environment) {
+    for (const auto &change : command.environment) {
+        const QByteArray &name = change.first;
+        const std::optional<QByteArray> &value = change.second;
         std::erase_if(variables,
                       [&](const QByteArray &variable) { return variable.startsWith(name + '='); });
         if (value) {
