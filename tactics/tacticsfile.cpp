@@ -1,8 +1,8 @@
 #include "tacticsfile.h"
 
+#include "regularfile.h"
+
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -19,15 +19,12 @@ public:
         switch (static_cast<TacticsError>(condition)) {
         case TacticsError::NotRegularFile:
             return "Not a regular file";
+        case TacticsError::TooLong:
+            return "Too long for a tactics file (over 64 KiB)";
         }
         return "Unknown error";
     }
 };
-
-std::error_code lastSystemError()
-{
-    return { errno, std::generic_category() };
-}
 
 } // namespace
 
@@ -64,28 +61,7 @@ TacticsFile &TacticsFile::operator=(TacticsFile &&other) noexcept
 std::error_code TacticsFile::Open(const std::string &path)
 {
     Close();
-    // Non-blocking, so that a FIFO with no writer cannot hang the open; it is refused below.
-    const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (opened < 0) {
-        return lastSystemError();
-    }
-    struct stat status
-    {
-    };
-    if (::fstat(opened, &status) != 0) {
-        const std::error_code error = lastSystemError();
-        ::close(opened);
-        return error;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        ::close(opened);
-        if (S_ISDIR(status.st_mode)) {
-            return std::make_error_code(std::errc::is_a_directory);
-        }
-        return TacticsError::NotRegularFile;
-    }
-    fd = opened;
-    return {};
+    return openRegularFile(path, fd);
 }
 
 std::optional<CellCode> TacticsFile::ReadByteAt(FilePosition position) const

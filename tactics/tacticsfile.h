@@ -40,6 +40,7 @@ private:
 /// Errors of our own, beside the system's.
 enum class TacticsError {
     NotRegularFile = 1,
+    TooLong,
 };
 
 const std::error_category &tacticsCategory();

@@ -1,0 +1,72 @@
+#include "pitchlookup.h"
+
+#include <algorithm>
+
+namespace tactics {
+
+namespace {
+
+constexpr int areaColumns = 5;
+constexpr int areaRows = 7;
+constexpr int cellColumns = 15;
+constexpr int cellRows = 16;
+// Touchlines and goal lines on the pitch picture.
+constexpr Rect fieldOfPlay { 4, 24, 512, 641 };
+
+int floorDiv(int value, int divisor)
+{
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
+} // namespace
+
+std::optional<AreaNumber> AreaAt(Point point)
+{
+    for (int area = areaCount; area >= 1; --area) {
+        if (AreaRect(static_cast<AreaNumber>(area)).contains(point)) {
+            return static_cast<AreaNumber>(area);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<CellCode> CodeAt(Point point)
+{
+    if (!fieldOfPlay.contains(point)) {
+        return std::nullopt;
+    }
+    const Rect first = CellRect(0);
+    const Rect next = CellRect(cellRows);
+    const int columnStep = next.left - first.left;
+    // Neighbouring cells overlap by two pixels; the overlap goes to the cell on the right.
+    const int column = std::clamp(floorDiv(point.x - first.left, columnStep), 0, cellColumns - 1);
+    const int row = std::clamp(floorDiv(point.y - first.top, first.height), 0, cellRows - 1);
+    return static_cast<CellCode>(cellCount - 1 - (cellRows * column + row));
+}
+
+std::optional<AreaNumber> NeighbourArea(AreaNumber area, int dx, int dy)
+{
+    const int k = areaCount - area;
+    const int row = k / areaColumns + dy;
+    const int column = k % areaColumns + dx;
+    if (row < 0 || row >= areaRows || column < 0 || column >= areaColumns) {
+        return std::nullopt;
+    }
+    return static_cast<AreaNumber>(areaCount - (areaColumns * row + column));
+}
+
+std::optional<CellCode> NeighbourCode(CellCode code, int dx, int dy)
+{
+    const auto cell = CellOfCode(code);
+    if (!cell) {
+        return std::nullopt;
+    }
+    const int column = *cell / cellRows + dx;
+    const int row = *cell % cellRows + dy;
+    if (row < 0 || row >= cellRows || column < 0 || column >= cellColumns) {
+        return std::nullopt;
+    }
+    return static_cast<CellCode>(cellCount - 1 - (cellRows * column + row));
+}
+
+} // namespace tactics
