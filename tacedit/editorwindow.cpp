@@ -1,0 +1,219 @@
+#include "editorwindow.h"
+
+#include "editpitch.h"
+#include "filecommands.h"
+#include "formationcommands.h"
+#include "mirror.h"
+#include "pitchlookup.h"
+#include "playerpanel.h"
+#include "tacticdocument.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMimeData>
+
+using namespace tactics;
+
+namespace {
+
+QString localFileOf(const QMimeData *data)
+{
+    if (!data->hasUrls() || data->urls().isEmpty() || !data->urls().first().isLocalFile()) {
+        return {};
+    }
+    return data->urls().first().toLocalFile();
+}
+
+} // namespace
+
+EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
+    : QMainWindow(parent)
+    , tacticDocument(new TacticDocument(this))
+    , editPitch(new EditPitch)
+    , playerPanel(new PlayerPanel)
+    , files(new FileCommands(tacticDocument, prompts, this))
+    , formations(new FormationCommands(tacticDocument, prompts, this))
+{
+    setObjectName(QStringLiteral("EditorWindow"));
+    setWindowIcon(QIcon(QStringLiteral(":/tacview.png")));
+    setAcceptDrops(true);
+
+    auto *client = new QWidget;
+    auto *layout = new QHBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(editPitch, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(playerPanel, 0, Qt::AlignTop);
+    setCentralWidget(client);
+    createMenus();
+
+    connect(editPitch, &EditPitch::areaClicked, this, &EditorWindow::selectArea);
+    connect(editPitch, &EditPitch::areaStepped, this, &EditorWindow::stepArea);
+    connect(editPitch, &EditPitch::playerChosen, this, &EditorWindow::selectPlayer);
+    connect(playerPanel, &PlayerPanel::playerChosen, this, &EditorWindow::selectPlayer);
+    connect(editPitch, &EditPitch::playerStepped, this,
+            [this](int dx, int dy) { formations->stepPlayer(area, player, dx, dy); });
+    connect(editPitch, &EditPitch::playerDropped, this, [this](int dropped, CellCode code) {
+        selectPlayer(dropped);
+        formations->movePlayer(area, dropped, code);
+    });
+    connect(playerPanel, &PlayerPanel::playerDragged, this, [this](int dragged, QPoint global) {
+        editPitch->dragTo(dragged, editPitch->mapFromGlobal(global));
+    });
+    connect(playerPanel, &PlayerPanel::playerDropped, this, [this](int dropped, QPoint global) {
+        editPitch->dropAt(dropped, editPitch->mapFromGlobal(global));
+    });
+
+    connect(tacticDocument, &TacticDocument::resetDone, this, &EditorWindow::startAfresh);
+    connect(tacticDocument, &TacticDocument::pathChanged, this, &EditorWindow::updateTitle);
+    connect(tacticDocument, &TacticDocument::edited, this, &EditorWindow::showEdit);
+    connect(tacticDocument->undoStack(), &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+
+    files->newFromSample(FileCommands::sampleNames().first());
+    editPitch->setFocus();
+}
+
+void EditorWindow::createMenus()
+{
+    QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
+    QMenu *newMenu = fileMenu->addMenu(tr("&New"));
+    for (const QString &name : FileCommands::sampleNames()) {
+        QAction *action
+            = newMenu->addAction(name, this, [this, name] { files->newFromSample(name); });
+        if (name == FileCommands::sampleNames().first()) {
+            action->setShortcut(QKeySequence::New);
+        }
+    }
+    fileMenu->addAction(tr("&Open..."), QKeySequence::Open, files, &FileCommands::open)
+        ->setObjectName(QStringLiteral("open"));
+    recentMenu = fileMenu->addMenu(tr("Open &Recent"));
+    connect(recentMenu, &QMenu::aboutToShow, this, &EditorWindow::fillRecentMenu);
+    fileMenu->addSeparator();
+    fileMenu->addAction(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), files, &FileCommands::save)
+        ->setObjectName(QStringLiteral("save"));
+    fileMenu
+        ->addAction(tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), files,
+                    &FileCommands::saveAs)
+        ->setObjectName(QStringLiteral("saveAs"));
+    fileMenu->addSeparator();
+    fileMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+
+    QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
+    QAction *undo = tacticDocument->undoStack()->createUndoAction(this, tr("&Undo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction *redo = tacticDocument->undoStack()->createRedoAction(this, tr("&Redo"));
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    editMenu->addAction(undo);
+    editMenu->addAction(redo);
+    editMenu->addSeparator();
+    editMenu->addAction(tr("&Copy Formation"), QKeySequence::Copy, this,
+                        [this] { formations->copy(area); });
+    editMenu->addAction(tr("&Paste Formation"), QKeySequence::Paste, this,
+                        [this] { formations->paste(area); });
+
+    QMenu *formationMenu = menuBar()->addMenu(tr("F&ormation"));
+    formationMenu->addAction(tr("&Mirror Formation"), this,
+                             [this] { formations->mirrorFormation(area); });
+    formationMenu->addAction(tr("Mirror to the &Opposite Area"), this,
+                             [this] { formations->mirrorToOpposite(area); });
+    formationMenu->addAction(tr("Make &Symmetric..."), this,
+                             [this] { formations->makeSymmetric(area); });
+}
+
+void EditorWindow::fillRecentMenu()
+{
+    recentMenu->clear();
+    for (const QString &path : files->recentFiles().paths()) {
+        recentMenu->addAction(path, this, [this, path] { files->openAsked(path); });
+    }
+    recentMenu->setEnabled(true);
+    if (recentMenu->isEmpty()) {
+        recentMenu->addAction(tr("No recent files"))->setEnabled(false);
+    }
+}
+
+bool EditorWindow::openFile(const QString &path)
+{
+    return files->openAsked(path);
+}
+
+void EditorWindow::startAfresh()
+{
+    area = partnerArea;
+    player = 0;
+    editPitch->setSelectedArea(area);
+    editPitch->setSelectedPlayer(player);
+    playerPanel->setSelectedPlayer(player);
+    refresh();
+    updateTitle();
+}
+
+void EditorWindow::updateTitle()
+{
+    setWindowTitle(tr("%1[*] \u2014 tacedit").arg(tacticDocument->displayName()));
+    setWindowModified(tacticDocument->isModified());
+}
+
+void EditorWindow::refresh()
+{
+    editPitch->setCodes(tacticDocument->tactic().codes(area));
+    playerPanel->showArea(tacticDocument->tactic(), area);
+}
+
+void EditorWindow::selectArea(AreaNumber newArea)
+{
+    area = newArea;
+    editPitch->setSelectedArea(area);
+    refresh();
+}
+
+void EditorWindow::stepArea(int dx, int dy)
+{
+    if (const auto next = NeighbourArea(area, dx, dy)) {
+        selectArea(*next);
+    }
+}
+
+void EditorWindow::selectPlayer(int newPlayer)
+{
+    player = newPlayer;
+    editPitch->setSelectedPlayer(player);
+    playerPanel->setSelectedPlayer(player);
+}
+
+void EditorWindow::showEdit(const TacticEdit &, AreaNumber editArea)
+{
+    // Undoing a change made in another area shows that area again.
+    if (editArea != area) {
+        selectArea(editArea);
+    } else {
+        refresh();
+    }
+}
+
+void EditorWindow::closeEvent(QCloseEvent *event)
+{
+    if (files->maybeSave()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void EditorWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!localFileOf(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void EditorWindow::dropEvent(QDropEvent *event)
+{
+    const QString path = localFileOf(event->mimeData());
+    if (!path.isEmpty()) {
+        event->acceptProposedAction();
+        files->openAsked(path);
+    }
+}
