@@ -17,6 +17,14 @@ using namespace tactics;
 
 namespace {
 
+template<typename Receiver, typename Slot>
+void addNamedAction(QMenu *menu, const QString &text, const char *name, const QKeySequence &keys,
+                    Receiver *receiver, Slot slot)
+{
+    QAction *action = menu->addAction(text, keys, receiver, slot);
+    action->setObjectName(QString::fromLatin1(name));
+}
+
 QString localFileOf(const QMimeData *data)
 {
     if (!data->hasUrls() || data->urls().isEmpty() || !data->urls().first().isLocalFile()) {
@@ -82,44 +90,45 @@ void EditorWindow::createMenus()
     for (const QString &name : FileCommands::sampleNames()) {
         QAction *action
             = newMenu->addAction(name, this, [this, name] { files->newFromSample(name); });
+        action->setObjectName(QStringLiteral("new ") + name);
         if (name == FileCommands::sampleNames().first()) {
             action->setShortcut(QKeySequence::New);
         }
     }
-    fileMenu->addAction(tr("&Open..."), QKeySequence::Open, files, &FileCommands::open)
-        ->setObjectName(QStringLiteral("open"));
+    addNamedAction(fileMenu, tr("&Open..."), "open", QKeySequence::Open, files,
+                   &FileCommands::open);
     recentMenu = fileMenu->addMenu(tr("Open &Recent"));
     connect(recentMenu, &QMenu::aboutToShow, this, &EditorWindow::fillRecentMenu);
     fileMenu->addSeparator();
-    fileMenu->addAction(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), files, &FileCommands::save)
-        ->setObjectName(QStringLiteral("save"));
-    fileMenu
-        ->addAction(tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), files,
-                    &FileCommands::saveAs)
-        ->setObjectName(QStringLiteral("saveAs"));
+    addNamedAction(fileMenu, tr("&Save"), "save", QKeySequence(Qt::CTRL | Qt::Key_S), files,
+                   &FileCommands::save);
+    addNamedAction(fileMenu, tr("Save &As..."), "saveAs",
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), files, &FileCommands::saveAs);
     fileMenu->addSeparator();
     fileMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
 
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
     QAction *undo = tacticDocument->undoStack()->createUndoAction(this, tr("&Undo"));
+    undo->setObjectName(QStringLiteral("undo"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction *redo = tacticDocument->undoStack()->createRedoAction(this, tr("&Redo"));
+    redo->setObjectName(QStringLiteral("redo"));
     redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     editMenu->addAction(undo);
     editMenu->addAction(redo);
     editMenu->addSeparator();
-    editMenu->addAction(tr("&Copy Formation"), QKeySequence::Copy, this,
-                        [this] { formations->copy(area); });
-    editMenu->addAction(tr("&Paste Formation"), QKeySequence::Paste, this,
-                        [this] { formations->paste(area); });
+    addNamedAction(editMenu, tr("&Copy Formation"), "copyFormation", QKeySequence::Copy, this,
+                   [this] { formations->copy(area); });
+    addNamedAction(editMenu, tr("&Paste Formation"), "pasteFormation", QKeySequence::Paste, this,
+                   [this] { formations->paste(area); });
 
     QMenu *formationMenu = menuBar()->addMenu(tr("F&ormation"));
-    formationMenu->addAction(tr("&Mirror Formation"), this,
-                             [this] { formations->mirrorFormation(area); });
-    formationMenu->addAction(tr("Mirror to the &Opposite Area"), this,
-                             [this] { formations->mirrorToOpposite(area); });
-    formationMenu->addAction(tr("Make &Symmetric..."), this,
-                             [this] { formations->makeSymmetric(area); });
+    addNamedAction(formationMenu, tr("&Mirror Formation"), "mirrorFormation", {}, this,
+                   [this] { formations->mirrorFormation(area); });
+    addNamedAction(formationMenu, tr("Mirror to the &Opposite Area"), "mirrorToOpposite", {}, this,
+                   [this] { formations->mirrorToOpposite(area); });
+    addNamedAction(formationMenu, tr("Make &Symmetric..."), "makeSymmetric", {}, this,
+                   [this] { formations->makeSymmetric(area); });
 }
 
 void EditorWindow::fillRecentMenu()
