@@ -49,21 +49,29 @@ QString TacticDocument::save(const QString &path)
     // Written beside the old file and renamed over it only once whole; never written in place.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered write that fails only when flushed at commit would still be
+    // renamed over the old file, cut short. Here every short write is seen, with its reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return file.errorString();
     }
     const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char *>(bytes.data()), size) != size) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
+    for (qint64 written = 0; written < size;) {
+        const qint64 more
+            = file.write(reinterpret_cast<const char *>(bytes.data()) + written, size - written);
+        if (more <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        written += more;
     }
     if (!file.commit()) {
         return file.errorString();
     }
-    const bool renamed = QFileInfo(path).absoluteFilePath() != filePath;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const bool renamed = absolute != filePath;
     current = tactics::Tactic(bytes);
-    filePath = QFileInfo(path).absoluteFilePath();
+    filePath = absolute;
     stack.setClean();
     if (renamed) {
         emit pathChanged();
