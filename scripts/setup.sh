@@ -12,7 +12,7 @@ packages=(
     libgtest-dev libgmock-dev valgrind
     python3 xvfb xauth openbox wmctrl x11-utils xdotool imagemagick
     fonts-dejavu-core
-    dpkg-dev file binutils groff-base desktop-file-utils appstream
+    dpkg-dev file binutils groff-base desktop-file-utils appstream shared-mime-info
     libbenchmark-dev libx11-dev libxdamage-dev strace
 )
 

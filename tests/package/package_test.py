@@ -14,11 +14,14 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from xml.etree import ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from tacticsfixture import fixture_code, tactics_bytes  # noqa: E402
 
 APP_ID = "io.github.tacview.Tacview"
+EDITOR_ID = "io.github.tacview.Tacedit"
+TACTICS_TYPE = "application/x-football-tactics"
 CPACK = "cpack"
 BUILD_DIR = ""
 
@@ -127,6 +130,50 @@ class PackageTest(unittest.TestCase):
             head = file.read(24)
         self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
         self.assertEqual(struct.unpack(">II", head[16:24]), (520, 682))
+
+    def test_editor_on_the_desktop(self):
+        for path, executable in [
+            ("bin/tacedit", True),
+            ("share/applications/%s.desktop" % EDITOR_ID, False),
+            ("share/icons/hicolor/32x32/apps/%s.png" % EDITOR_ID, False),
+            ("share/mime/packages/io.github.tacview.tactics.xml", False),
+            ("share/man/man1/tacedit.1.gz", False),
+        ]:
+            with self.subTest(path=path):
+                self.assertTrue(os.path.isfile(self.installed(path)))
+                self.assertEqual(os.access(self.installed(path), os.X_OK), executable)
+
+        launcher = self.installed("share/applications/%s.desktop" % EDITOR_ID)
+        validated = run(["desktop-file-validate", launcher])
+        self.assertEqual((validated.returncode, validated.stdout + validated.stderr), (0, ""))
+        with open(launcher) as file:
+            lines = file.read().splitlines()
+        for line in ("Exec=tacedit %f", "Icon=" + EDITOR_ID, "MimeType=%s;" % TACTICS_TYPE):
+            self.assertIn(line, lines)
+
+        with gzip.open(self.installed("share/man/man1/tacedit.1.gz"), "rt") as page:
+            rendered = run(["groff", "-man", "-Tutf8", "-ww", "-P", "-c"], input=page.read())
+        self.assertEqual(rendered.stderr, "")
+        self.assertIn("tacedit - make and change football tactics files", rendered.stdout)
+        self.assertNotIn("not found", run(["ldd", self.installed("bin/tacedit")]).stdout)
+
+    def test_tactics_files_have_a_type_in_any_case(self):
+        package = self.installed("share/mime/packages/io.github.tacview.tactics.xml")
+        types = ElementTree.parse(package).getroot()
+        namespace = "{http://www.freedesktop.org/standards/shared-mime-info}"
+        self.assertEqual([t.get("type") for t in types.iter(namespace + "mime-type")],
+                         [TACTICS_TYPE])
+        # The database built from it alone: one glob, matched in any case (no "cs" flag).
+        mime = os.path.join(self.work.name, "mime")
+        os.makedirs(os.path.join(mime, "packages"), exist_ok=True)
+        with open(package, "rb") as source, \
+                open(os.path.join(mime, "packages", "tactics.xml"), "wb") as copy:
+            copy.write(source.read())
+        built = run(["update-mime-database", "-V", mime])
+        self.assertEqual(built.returncode, 0, built.stdout + built.stderr)
+        with open(os.path.join(mime, "globs2")) as globs:
+            rules = [line.strip() for line in globs if not line.startswith("#")]
+        self.assertEqual(rules, ["50:%s:*.tac" % TACTICS_TYPE])
 
 
 if __name__ == "__main__":
