@@ -3,5 +3,5 @@
 # Extra arguments go to bench.py, e.g. --runs 25.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
-cmake --build "$build" --target tacview firstframe barewindow formation_bench paintregion
+cmake --build "$build" --target tacview firstframe barewindow formation_bench paintregion dragregion
 exec python3 "$root/bench/bench.py" "$build" "$@"

@@ -70,6 +70,7 @@ private slots:
     void dragMovesThatPlayersByte_data();
     void dragMovesThatPlayersByte();
     void dragInProgressShowsTheTarget();
+    void dragRepaintsOnlyWhatChanges();
     void panelRowDragGivesAPlace();
     void keys_data();
     void keys();
@@ -314,6 +315,38 @@ void EditorWindowTest::dragInProgressShowsTheTarget()
     QTest::mouseRelease(pitch, Qt::LeftButton, {}, QPoint(1, 1));
     QVERIFY(!window.isWindowModified());
     QCOMPARE(window.document()->tactic().code(3, 18), 0x22);
+}
+
+void EditorWindowTest::dragRepaintsOnlyWhatChanges()
+{
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(showActive(window));
+    open(window, fake, team);
+    EditPitch *pitch = window.pitch();
+    const auto cell
+        = [](int code) { return QRect(markerCorner(code) - QPoint(12, 0), QSize(34, 40)); };
+    const auto marker
+        = [](int code) { return QRect(markerCorner(code) - QPoint(3, 3), QSize(23, 23)); };
+    QTest::mousePress(pitch, Qt::LeftButton, {}, markerMiddle(0x22));
+    QTest::mouseMove(pitch, markerMiddle(0x22) + QPoint(20, 0));
+    QTest::mouseMove(pitch, markerMiddle(0x77));
+    QApplication::processEvents();
+
+    // One step to the next cell: the marker's old and new places and the two cells' highlight.
+    PaintRecorder step(pitch);
+    QTest::mouseMove(pitch, markerMiddle(0x67));
+    QTRY_VERIFY(!step.painted.isEmpty());
+    QApplication::processEvents();
+    const QRegion expected = QRegion(marker(0x77)) + marker(0x67) + cell(0x77) + cell(0x67);
+    QCOMPARE(step.painted, expected);
+
+    // The drop repaints the marker's place during the drag, where it lands, and the highlight.
+    PaintRecorder drop(pitch);
+    QTest::mouseRelease(pitch, Qt::LeftButton, {}, markerMiddle(0x67));
+    QTRY_VERIFY(!drop.painted.isEmpty());
+    QApplication::processEvents();
+    QCOMPARE(drop.painted, QRegion(marker(0x67)) + cell(0x67) + marker(0x22));
 }
 
 void EditorWindowTest::panelRowDragGivesAPlace()
