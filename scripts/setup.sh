@@ -14,6 +14,7 @@ packages=(
     fonts-dejavu-core
     dpkg-dev file binutils groff-base desktop-file-utils appstream shared-mime-info
     libbenchmark-dev libx11-dev libxdamage-dev strace
+    weston qt6-wayland
 )
 
 missing=()

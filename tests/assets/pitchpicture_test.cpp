@@ -164,8 +164,10 @@ TEST(PitchPicture, MarkingsAreWhiteWithGrassJustOffThem)
         { "bottom goal area, left side", { 198, 650 }, { { 197, 650 }, { 199, 650 } } },
         { "bottom goal area, right side", { 323, 650 }, { { 322, 650 }, { 324, 650 } } },
         { "bottom goal area, front", { 250, 635 }, { { 250, 634 }, { 250, 636 } } },
-        { "centre spot", { 260, 343 }, { { 260, 342 }, { 260, 346 } } },
-        { "centre spot, below the line", { 260, 345 }, {} },
+        { "centre spot", { 260, 343 }, { { 260, 342 }, { 259, 343 }, { 261, 343 } } },
+        { "centre spot, below the line",
+          { 260, 345 },
+          { { 260, 346 }, { 259, 345 }, { 261, 345 } } },
         { "top penalty spot", { 258, 82 }, { { 258, 80 }, { 258, 84 }, { 256, 82 }, { 260, 82 } } },
         { "top penalty spot, edge", { 257, 82 }, {} },
         { "top penalty spot, edge ", { 258, 81 }, {} },
@@ -200,6 +202,32 @@ TEST(PitchPicture, MarkingsAreWhiteWithGrassJustOffThem)
         for (const auto &p : off) {
             EXPECT_TRUE(isGrass(at(p.x, p.y)))
                 << "beside " << marking << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
+TEST(PitchPicture, SpotsAreWholeWhiteAndNothingAroundThemLooksLikeThem)
+{
+    // Within a few pixels of a spot only the spot itself is in a marking tone; the halfway line
+    // row is left out, as the centre spot lies across it.
+    const auto spotPixel = [](QRgb c, int, int y) { return isMarking(c) && y != 344; };
+    const struct
+    {
+        const char *spot;
+        Box spotBox;
+    } cases[] = {
+        { "centre spot", { 260, 343, 260, 345 } },
+        { "top penalty spot", { 257, 81, 259, 83 } },
+        { "bottom penalty spot", { 260, 605, 262, 607 } },
+    };
+    for (const auto &[spot, box] : cases) {
+        const int cx = (box.left + box.right) / 2;
+        const int cy = (box.top + box.bottom) / 2;
+        EXPECT_EQ(boundsWithin({ cx - 5, cy - 5, cx + 5, cy + 5 }, spotPixel), box) << spot;
+        for (int y = box.top; y <= box.bottom; ++y) {
+            for (int x = box.left; x <= box.right; ++x) {
+                EXPECT_EQ(at(x, y), white) << spot << " at " << x << "," << y;
+            }
         }
     }
 }
@@ -362,6 +390,39 @@ TEST(PitchPicture, GoalsAndTheirShadowsKeepToTheirBoxes)
     // The top goal's shadow dims the goal line beside the goal.
     EXPECT_EQ(at(300, 24), softSage);
     EXPECT_EQ(at(320, 24), white);
+}
+
+TEST(PitchPicture, GoalPostsAreWhiteFromTheCrossbarToTheGoalLine)
+{
+    // Both goals' posts alike: two white columns on the left, one on the right beside a shaded
+    // outer column, and a black inner edge along each below the crossbar.
+    const struct
+    {
+        const char *goal;
+        int bar;
+        int goalLine;
+        int left;
+        int right;
+    } cases[] = {
+        { "top goal", 6, 24, 222, 295 },
+        { "bottom goal", 646, 664, 225, 298 },
+    };
+    for (const auto &[goal, bar, goalLine, left, right] : cases) {
+        for (int y = bar; y <= goalLine; ++y) {
+            for (const int x : { left, left + 1, right - 1 }) {
+                EXPECT_EQ(at(x, y), white) << goal << " post at " << x << "," << y;
+            }
+            EXPECT_TRUE(isGrey(at(right, y))) << goal << " post's shade at " << right << "," << y;
+            if (y > bar) {
+                for (const int x : { left + 2, right - 2 }) {
+                    EXPECT_EQ(at(x, y), black) << goal << " inner edge at " << x << "," << y;
+                }
+            }
+        }
+        for (int x = left + 2; x <= right - 2; ++x) {
+            EXPECT_EQ(at(x, bar + 1), black) << goal << " crossbar's inner edge at " << x;
+        }
+    }
 }
 
 TEST(PitchPicture, CornerFlagsStandOnTheCornerPoints)

@@ -5,6 +5,7 @@
 #include "splitmix.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 using namespace pitch;
@@ -207,6 +208,8 @@ std::vector<std::vector<Pixel>> paintCurves(Canvas &canvas)
     return curves;
 }
 
+// Solid white, with no blending at their edges: a softened pixel beside the centre spot would
+// widen it, and softened corners would round the penalty spots.
 void paintSpots(Canvas &canvas)
 {
     for (int dy = -1; dy <= 1; ++dy) {
@@ -215,14 +218,8 @@ void paintSpots(Canvas &canvas)
     for (const Pixel spot : { topPenaltySpot, bottomPenaltySpot }) {
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
-                const bool corner = dx != 0 && dy != 0;
-                canvas.paint({ spot.x + dx, spot.y + dy }, corner ? SoftSand : White, Kind::Spot);
+                canvas.mark({ spot.x + dx, spot.y + dy }, Kind::Spot);
             }
-        }
-    }
-    for (const int dx : { -1, 1 }) {
-        for (const int dy : { -1, 1 }) {
-            canvas.paint({ centreSpot.x + dx, centreSpot.y + dy }, SoftSage, Kind::Spot);
         }
     }
 }
@@ -286,9 +283,14 @@ void speckle(Canvas &canvas, SplitMix &random, Pixel p)
 
 void paintSpeckle(Canvas &canvas, SplitMix &random)
 {
+    // Speckle keeps two pixels clear of each spot's centre, so the narrow centre spot has as
+    // much clear grass around it as the penalty spots.
     for (const Pixel spot : { centreSpot, topPenaltySpot, bottomPenaltySpot }) {
         for (int dy = -5; dy <= 5; ++dy) {
             for (int dx = -5; dx <= 5; ++dx) {
+                if (std::abs(dx) <= 2 && std::abs(dy) <= 2) {
+                    continue;
+                }
                 speckle(canvas, random, { spot.x + dx, spot.y + dy });
             }
         }
@@ -437,8 +439,8 @@ void paintTopGoal(Canvas &canvas)
     }
 }
 
-// The goal at the bottom is seen from behind: the roof and the back net lie in front of the
-// frame, which shows through the meshes.
+// The goal at the bottom is seen from behind: the roof and the back net lie beyond the
+// crossbar and between the posts.
 void paintBottomGoal(Canvas &canvas)
 {
     constexpr int left = 225;
@@ -447,17 +449,9 @@ void paintBottomGoal(Canvas &canvas)
     constexpr int backBar = 651;
     constexpr int foot = 673;
 
-    for (int y = bar; y <= bottomGoalLine; ++y) {
-        canvas.paint({ left, y }, White);
-        canvas.paint({ left + 1, y }, Black);
-        canvas.paint({ right - 1, y }, Black);
-        canvas.paint({ right, y }, Grey204);
-    }
     for (int x = left; x < right; ++x) {
         canvas.paint({ x, bar }, White);
-        if (x > left) {
-            canvas.paint({ x, bar + 1 }, Black);
-        }
+        canvas.paint({ x, bar + 1 }, Black);
     }
     for (int y = bar + 2; y < backBar; ++y) {
         for (int x = left + 1; x < right; ++x) {
@@ -478,6 +472,17 @@ void paintBottomGoal(Canvas &canvas)
         }
         canvas.paint({ left, y }, y % 2 ? Grey231 : Grey177);
         canvas.paint({ right, y }, y % 2 ? Grey122 : Grey95);
+    }
+    // The posts stand clear of the net down to the goal line, made as the top goal's are.
+    for (int y = bar; y <= bottomGoalLine; ++y) {
+        canvas.paint({ left, y }, White);
+        canvas.paint({ left + 1, y }, White);
+        canvas.paint({ right - 1, y }, White);
+        canvas.paint({ right, y }, Grey204);
+        if (y > bar) {
+            canvas.paint({ left + 2, y }, Black);
+            canvas.paint({ right - 2, y }, Black);
+        }
     }
 }
 

@@ -1,0 +1,93 @@
+#include "platformchoice.h"
+
+#include <QtTest>
+
+/// Where the viewer's window goes, from the displays at hand and the user's own choice.
+class PlatformChoiceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void choice_data();
+    void choice();
+    void readsTheEnvironment_data();
+    void readsTheEnvironment();
+};
+
+void PlatformChoiceTest::choice_data()
+{
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("qpaPlatform");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray none;
+    // A Wayland desktop with XWayland: X11 first, Wayland should the X server not answer.
+    QTest::newRow("both displays")
+        << QByteArray(":0") << QByteArray("wayland-0") << none << QByteArray("xcb;wayland");
+    QTest::newRow("both displays, empty choice") << QByteArray(":1") << QByteArray("wayland-1")
+                                                 << QByteArray("") << QByteArray("xcb;wayland");
+    // A session type that says Wayland without a socket name still gets X11.
+    QTest::newRow("X11 only") << QByteArray(":0") << none << none << QByteArray("xcb");
+    QTest::newRow("X11, empty Wayland display")
+        << QByteArray(":0") << QByteArray("") << none << QByteArray("xcb");
+    QTest::newRow("Wayland only") << none << QByteArray("wayland-0") << none << none;
+    QTest::newRow("Wayland, empty X11 display")
+        << QByteArray("") << QByteArray("wayland-0") << none << none;
+    QTest::newRow("no display") << none << none << none << none;
+    QTest::newRow("user chose Wayland")
+        << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("wayland") << none;
+    QTest::newRow("user chose X11")
+        << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("xcb") << none;
+    QTest::newRow("user chose offscreen")
+        << QByteArray(":0") << none << QByteArray("offscreen") << none;
+    QTest::newRow("user chose, no display") << none << none << QByteArray("offscreen") << none;
+}
+
+void PlatformChoiceTest::choice()
+{
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, qpaPlatform);
+    QFETCH(QByteArray, expected);
+
+    QCOMPARE(choosePlatform({ display, waylandDisplay, qpaPlatform }), expected);
+}
+
+void PlatformChoiceTest::readsTheEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("field");
+
+    QTest::newRow("DISPLAY") << QByteArray("DISPLAY") << 0;
+    QTest::newRow("WAYLAND_DISPLAY") << QByteArray("WAYLAND_DISPLAY") << 1;
+    QTest::newRow("QT_QPA_PLATFORM") << QByteArray("QT_QPA_PLATFORM") << 2;
+}
+
+void PlatformChoiceTest::readsTheEnvironment()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, field);
+
+    const auto fieldOf = [field](const DisplayEnvironment &environment) {
+        const QByteArray fields[]
+            = { environment.display, environment.waylandDisplay, environment.qpaPlatform };
+        return fields[field];
+    };
+    const QByteArray saved = qgetenv(name.constData());
+    const bool wasSet = qEnvironmentVariableIsSet(name.constData());
+
+    QVERIFY(qputenv(name.constData(), "value-" + name));
+    const DisplayEnvironment set = DisplayEnvironment::current();
+    QVERIFY(qunsetenv(name.constData()));
+    const DisplayEnvironment unset = DisplayEnvironment::current();
+    if (wasSet) {
+        qputenv(name.constData(), saved);
+    }
+
+    QCOMPARE(fieldOf(set), "value-" + name);
+    QCOMPARE(fieldOf(unset), QByteArray());
+}
+
+QTEST_GUILESS_MAIN(PlatformChoiceTest)
+#include "platformchoice_test.moc"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+
+/// What the environment says about the displays and the user's choice of Qt platform; an
+/// unset variable reads as empty, as Qt reads it.
+struct DisplayEnvironment
+{
+    QByteArray display; ///< DISPLAY: an X server, XWayland on a Wayland desktop
+    QByteArray waylandDisplay; ///< WAYLAND_DISPLAY
+    QByteArray qpaPlatform; ///< QT_QPA_PLATFORM: the user's own choice
+
+    static DisplayEnvironment current();
+};
+
+/// The Qt platforms the viewer asks for, in order of preference, or empty to leave the choice
+/// to Qt. A Wayland compositor neither lets the window centre itself nor honours its
+/// decoration hints, so wherever an X server is reachable the window goes there, unless the
+/// user chose otherwise.
+QByteArray choosePlatform(const DisplayEnvironment &environment);
