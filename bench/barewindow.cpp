@@ -1,6 +1,8 @@
 // The floor for tacview's start-up and memory: a window with the same menu and the same
 // fixed client size, built on the same toolkit, that shows nothing of its own.
 
+#include "tactics/pitchgeometry.h"
+
 #include <QApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -15,7 +17,7 @@ int main(int argc, char *argv[])
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window.setWindowTitle(QStringLiteral("Bare window"));
     auto *client = new QWidget(&window);
-    client->setFixedSize(520, 682);
+    client->setFixedSize(tactics::pitchWidth, tactics::pitchHeight);
     window.setCentralWidget(client);
     window.menuBar()->addMenu(QObject::tr("&File"))->addAction(QObject::tr("&Open Tactic"));
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -7,12 +7,13 @@
 // places (its ring included) and the old and new highlighted cells, the least such a step can
 // repaint.
 
-#include "editorfixtures.h"
-#include "editorwindow.h"
-#include "editpitch.h"
+#include "tacedit/editorwindow.h"
+#include "tacedit/editpitch.h"
+#include "tests/tacedit/editorfixtures.h"
 
-#include "pitchgeometry.h"
-#include "viewerfixtures.h"
+#include "tactics/pitchgeometry.h"
+#include "tests/support/paintrecorder.h"
+#include "tests/support/tacticsfixture.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -78,8 +79,8 @@ int main(int argc, char *argv[])
     QTest::mouseRelease(pitch, Qt::LeftButton, {}, markerMiddle(to));
 
     const QRegion client(0, 0, tactics::pitchWidth, tactics::pitchHeight);
-    const QRegion moved = (QRegion(EditPitch::markerArea(markerCorner(from)))
-                           + EditPitch::markerArea(markerCorner(to)) + cellOf(from) + cellOf(to))
+    const QRegion moved = (QRegion(EditPitch::markerArea(markerOrigin(from)))
+                           + EditPitch::markerArea(markerOrigin(to)) + cellOf(from) + cellOf(to))
         & client;
     std::printf("painted_px=%lld moved_px=%lld client_px=%lld\n", pixels(painted & client),
                 pixels(moved), pixels(client));

@@ -2,12 +2,14 @@
 // click with its marker moves, without and with the repaint that follows. Each iteration takes
 // the next ball area, so the markers really move.
 
-#include "form1.h"
-#include "pitchview.h"
-#include "viewerfixtures.h"
+#include "tests/support/fakeprompt.h"
+#include "tests/support/tacticsfixture.h"
+#include "tests/support/viewerdriver.h"
+#include "viewer/form1.h"
+#include "viewer/pitchview.h"
 
-#include "formation.h"
-#include "tacticsfile.h"
+#include "tactics/formation.h"
+#include "tactics/tacticsfile.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -5,12 +5,15 @@
 // Prints: painted_px=N moved_px=N client_px=N, where moved_px is what the markers leave and
 // now cover, the least a click that moves them can repaint.
 
-#include "form1.h"
-#include "pitchitems.h"
-#include "pitchview.h"
-#include "viewerfixtures.h"
+#include "pitch/pitchitems.h"
+#include "tests/support/fakeprompt.h"
+#include "tests/support/paintrecorder.h"
+#include "tests/support/tacticsfixture.h"
+#include "tests/support/viewerdriver.h"
+#include "viewer/form1.h"
+#include "viewer/pitchview.h"
 
-#include "pitchgeometry.h"
+#include "tactics/pitchgeometry.h"
 
 #include <QApplication>
 #include <QPaintEvent>

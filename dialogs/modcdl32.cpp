@@ -1,4 +1,4 @@
-#include "modcdl32.h"
+#include "dialogs/modcdl32.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "jsonreport.h"
+#include "tacdump/jsonreport.h"
 
-#include "tacticsdump.h"
+#include "tacdump/tacticsdump.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,7 +10,7 @@ using namespace tactics;
 
 namespace {
 
-QJsonObject playerObject(int player, const PlayerRead &read)
+QJsonObject playerObject(int player, const PlayerByte &read)
 {
     QJsonObject object { { "player", player },           { "position", read.position },
                          { "code", QJsonValue::Null },   { "cell", QJsonValue::Null },

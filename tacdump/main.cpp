@@ -1,11 +1,11 @@
-#include "jsonreport.h"
-#include "pitchpictures.h"
-#include "tacticsdump.h"
-#include "textreport.h"
+#include "tacdump/jsonreport.h"
+#include "tacdump/options.h"
+#include "tacdump/pitchpictures.h"
+#include "tacdump/tacticsdump.h"
+#include "tacdump/textreport.h"
 
-#include "tacticsfile.h"
+#include "tactics/tacticsfile.h"
 
-#include <QCommandLineParser>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <numeric>
 #include <optional>
 
 namespace {
@@ -39,17 +38,6 @@ int usageError(const QString &message)
 {
     printError(message + QStringLiteral(" Try 'tacdump --help'."));
     return badInput;
-}
-
-/// The area asked for, or nothing when the argument is no area number.
-std::optional<tactics::AreaNumber> areaNumber(const QString &text)
-{
-    bool isNumber = false;
-    const int area = text.toInt(&isNumber);
-    if (!isNumber || area < 1 || area > tactics::areaCount) {
-        return std::nullopt;
-    }
-    return static_cast<tactics::AreaNumber>(area);
 }
 
 bool writePng(const QString &path, const QImage &image)
@@ -100,6 +88,38 @@ std::unique_ptr<QCoreApplication> createApplication(int &argc, char *argv[])
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+/// Writes the report or the picture that the options ask for.
+int report(const TacdumpOptions &options, const TacticsDump &dump)
+{
+    if (options.pngPath) {
+        const QImage image
+            = options.oneArea ? areaPicture(dump.areas.front()) : sheetPicture(dump.areas);
+        return writePng(*options.pngPath, image) ? succeeded : failed;
+    }
+    if (options.json) {
+        print(jsonReport(options.fileName, dump));
+    } else if (options.oneArea) {
+        print(textAreas(options.fileName, dump).toUtf8());
+    } else {
+        print(textTable(options.fileName, dump).toUtf8());
+    }
+    return succeeded;
+}
+
+int run(const TacdumpOptions &options)
+{
+    tactics::TacticsFile file;
+    if (const std::error_code error
+        = file.Open(QFile::encodeName(options.fileName).toStdString())) {
+        printError(QStringLiteral("%1: %2").arg(options.fileName,
+                                                QString::fromLocal8Bit(error.message())));
+        return badInput;
+    }
+    const TacticsDump dump = TacticsDump::read(file, options.areas);
+    file.Close();
+    return report(options, dump);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -108,78 +128,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("tacdump"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TACVIEW_VERSION));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Shows the formations of a football tactics file: where each of the ten "
-                       "players\nstands for each of the 35 ball areas."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption areaOption(
-        { QStringLiteral("a"), QStringLiteral("area") },
-        QStringLiteral("Only ball area <N>, 1 to 35: each player's position, code, cell and "
-                       "marker."),
-        QStringLiteral("N"));
-    const QCommandLineOption jsonOption(QStringLiteral("json"),
-                                        QStringLiteral("Write JSON instead of text."));
-    const QCommandLineOption pngOption(
-        QStringLiteral("png"),
-        QStringLiteral("Draw the pitch with the formation of the area into <OUT>, or without "
-                       "--area a sheet of all 35 formations, and write no text."),
-        QStringLiteral("OUT"));
-    parser.addOptions({ areaOption, jsonOption, pngOption });
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The tactics file."));
-
-    if (!parser.parse(QCoreApplication::arguments())) {
-        return usageError(parser.errorText());
+    const ParsedCommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
+    if (!commandLine.error.isEmpty()) {
+        return usageError(commandLine.error);
     }
-    if (parser.isSet(helpOption)) {
-        parser.showHelp(succeeded);
-    }
-    if (parser.isSet(versionOption)) {
-        parser.showVersion();
-    }
-
-    const QStringList files = parser.positionalArguments();
-    if (files.isEmpty()) {
-        return usageError(QStringLiteral("No tactics file given."));
-    }
-    if (files.size() > 1) {
-        return usageError(QStringLiteral("One tactics file at a time, not %1.").arg(files.size()));
-    }
-    if (parser.isSet(jsonOption) && parser.isSet(pngOption)) {
-        return usageError(QStringLiteral("--json and --png do not go together."));
-    }
-    std::vector<tactics::AreaNumber> areas(tactics::areaCount);
-    std::iota(areas.begin(), areas.end(), tactics::AreaNumber(1));
-    if (parser.isSet(areaOption)) {
-        const auto area = areaNumber(parser.value(areaOption));
-        if (!area) {
-            return usageError(QStringLiteral("The area must be a number from 1 to 35, not '%1'.")
-                                  .arg(parser.value(areaOption)));
-        }
-        areas = { *area };
-    }
-
-    const QString &fileName = files.front();
-    tactics::TacticsFile file;
-    if (const std::error_code error = file.Open(QFile::encodeName(fileName).toStdString())) {
-        printError(QStringLiteral("%1: %2").arg(fileName, QString::fromLocal8Bit(error.message())));
-        return badInput;
-    }
-    const TacticsDump dump = TacticsDump::read(file, areas);
-    file.Close();
-
-    if (parser.isSet(pngOption)) {
-        const QImage image
-            = parser.isSet(areaOption) ? areaPicture(dump.areas.front()) : sheetPicture(dump.areas);
-        return writePng(parser.value(pngOption), image) ? succeeded : failed;
-    }
-    if (parser.isSet(jsonOption)) {
-        print(jsonReport(fileName, dump));
-    } else if (parser.isSet(areaOption)) {
-        print(textAreas(fileName, dump).toUtf8());
-    } else {
-        print(textTable(fileName, dump).toUtf8());
-    }
-    return succeeded;
+    return run(commandLine.options);
 }

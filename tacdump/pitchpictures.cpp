@@ -1,8 +1,8 @@
-#include "pitchpictures.h"
+#include "tacdump/pitchpictures.h"
 
-#include "pitchgeometry.h"
-#include "pitchitems.h"
-#include "tacticsdump.h"
+#include "pitch/pitchpainting.h"
+#include "tacdump/tacticsdump.h"
+#include "tactics/pitchgeometry.h"
 
 #include <QFont>
 #include <QPainter>
@@ -11,8 +11,6 @@ using namespace tactics;
 
 namespace {
 
-constexpr int areaColumns = 5;
-constexpr int areaRows = areaCount / areaColumns;
 /// Two fifths of the pitch.
 constexpr QSize thumbSize(208, 273);
 constexpr int captionHeight = 24;
@@ -33,8 +31,7 @@ QImage areaPicture(const AreaReads &reads)
     QImage image(pitchWidth, pitchHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
-    paintPitch(painter, QRegion(image.rect()), QImage(QStringLiteral(":/pitch.gif")), items,
-               markerImage(markerOutline, 1));
+    paintPitch(painter, QRegion(image.rect()), items, markerImage(markerOutline, 1));
     return image;
 }
 
@@ -52,9 +49,8 @@ QImage sheetPicture(const std::vector<AreaReads> &areas)
     painter.setFont(font);
     painter.setPen(Qt::black);
     for (const AreaReads &reads : areas) {
-        const int k = areaCount - reads.area;
-        const QPoint corner(gap + (k % areaColumns) * cellWidth,
-                            gap + (k / areaColumns) * cellHeight);
+        const QPoint corner(gap + areaColumn(reads.area) * cellWidth,
+                            gap + areaRow(reads.area) * cellHeight);
         painter.drawText(QRect(corner, QSize(thumbSize.width(), captionHeight)),
                          Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("Area %1").arg(reads.area));

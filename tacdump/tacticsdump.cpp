@@ -1,16 +1,12 @@
-#include "tacticsdump.h"
+#include "tacdump/tacticsdump.h"
 
-#include "formation.h"
-#include "pitchgeometry.h"
+#include "tactics/pitchgeometry.h"
 
 #include <algorithm>
 
 using namespace tactics;
 
 namespace {
-
-constexpr int lastPositionRead = 359;
-constexpr int cellRows = 16;
 
 template<typename Predicate>
 int countPlayers(const std::vector<AreaReads> &areas, Predicate predicate)
@@ -31,21 +27,13 @@ std::optional<CellPlace> cellPlace(CellCode code)
     if (!cell || !marker) {
         return std::nullopt;
     }
-    return CellPlace { *cell, *cell / cellRows, *cell % cellRows, *marker };
-}
-
-AreaReads readArea(const TacticsFile &file, AreaNumber area)
-{
-    AreaReads reads { area, {} };
-    for (PlayerNumber player = 1; player <= playerCount; ++player) {
-        const FilePosition position = PlayerBytePos(player, area);
-        reads.players[player - 1] = { position, file.ReadByteAt(position) };
-    }
-    return reads;
+    return CellPlace { *cell, cellColumn(*cell), cellRow(*cell), *marker };
 }
 
 FileReach readReach(const TacticsFile &file)
 {
+    // The last byte that any formation reads.
+    const FilePosition lastPositionRead = PlayerBytePos(playerCount, areaCount);
     if (file.ReadByteAt(lastPositionRead)) {
         return { lastPositionRead, true };
     }
@@ -64,7 +52,7 @@ TacticsDump TacticsDump::read(const TacticsFile &file, const std::vector<AreaNum
 {
     TacticsDump dump;
     for (const AreaNumber area : areas) {
-        dump.areas.push_back(readArea(file, area));
+        dump.areas.push_back({ area, ReadFormation(file, area) });
     }
     dump.reach = readReach(file);
     return dump;
@@ -77,11 +65,11 @@ int TacticsDump::playerBytes() const
 
 int TacticsDump::beyondEnd() const
 {
-    return countPlayers(areas, [](const PlayerRead &read) { return !read.code; });
+    return countPlayers(areas, [](const PlayerByte &read) { return !read.code; });
 }
 
 int TacticsDump::noCell() const
 {
     return countPlayers(areas,
-                        [](const PlayerRead &read) { return read.code && !cellPlace(*read.code); });
+                        [](const PlayerByte &read) { return read.code && !cellPlace(*read.code); });
 }

@@ -1,26 +1,19 @@
 #pragma once
 
-#include "pitchgeometry.h"
-#include "tacticsfile.h"
-#include "types.h"
+#include "tactics/formation.h"
+#include "tactics/pitchgeometry.h"
+#include "tactics/tacticsfile.h"
+#include "tactics/types.h"
 
 #include <array>
 #include <optional>
 #include <vector>
 
-/// One player's byte for one area: where it lies, and what the file holds there if it reaches
-/// that far.
-struct PlayerRead
-{
-    tactics::FilePosition position = 0;
-    std::optional<tactics::CellCode> code;
-};
-
-/// The ten players' bytes of one area; player p at index p - 1.
+/// The ten players' bytes of one area.
 struct AreaReads
 {
     tactics::AreaNumber area = 0;
-    std::array<PlayerRead, tactics::playerCount> players {};
+    tactics::Formation players {};
 };
 
 /// How far a file reaches as far as formations go: exactly `bytes`, or `bytes` or more.
@@ -37,7 +30,7 @@ struct TacticsDump
     std::vector<AreaReads> areas;
 
     int playerBytes() const;
-    /// Player bytes that lie beyond the end of the file.
+    /// Player bytes that the file does not give.
     int beyondEnd() const;
     /// Player bytes whose codes name no cell.
     int noCell() const;
@@ -58,9 +51,6 @@ struct CellPlace
 
 /// Nothing for a code that names no cell.
 std::optional<CellPlace> cellPlace(tactics::CellCode code);
-
-/// The ten one-byte reads of a formation, player by player, keeping which bytes the file lacks.
-AreaReads readArea(const tactics::TacticsFile &file, tactics::AreaNumber area);
 
 /// Finds how far the file reaches by reading single bytes, never its length.
 FileReach readReach(const tactics::TacticsFile &file);

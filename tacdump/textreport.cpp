@@ -1,6 +1,7 @@
-#include "textreport.h"
+#include "tacdump/textreport.h"
 
-#include "tacticsdump.h"
+#include "tacdump/tacticsdump.h"
+#include "tactics/pitchgeometry.h"
 
 #include <QStringList>
 
@@ -8,9 +9,7 @@ using namespace tactics;
 
 namespace {
 
-constexpr int areaColumns = 5;
-constexpr int areaRows = areaCount / areaColumns;
-constexpr int playersPerLine = 5;
+constexpr int playersPerLine = playerCount / 2;
 const QString missingCode = QStringLiteral("--");
 
 QString hex(CellCode code)
@@ -18,7 +17,7 @@ QString hex(CellCode code)
     return QStringLiteral("%1").arg(code, 2, 16, QChar(u'0')).toUpper();
 }
 
-QString codeText(const PlayerRead &read)
+QString codeText(const PlayerByte &read)
 {
     return read.code ? hex(*read.code) : missingCode;
 }
@@ -47,7 +46,7 @@ QString summary(const TacticsDump &dump)
               .arg(dump.playerBytes());
 }
 
-QString playerLine(int player, const PlayerRead &read)
+QString playerLine(int player, const PlayerByte &read)
 {
     const QString start
         = QStringLiteral("%1  %2  %3").arg(player, 6).arg(read.position, 8).arg(codeText(read), 4);
@@ -81,7 +80,7 @@ QString textTable(const QString &fileName, const TacticsDump &dump)
         QStringList firstHalf;
         QStringList secondHalf;
         for (int column = 0; column < areaColumns; ++column) {
-            const int area = areaCount - areaColumns * row - column;
+            const AreaNumber area = areaAt(row, column);
             const AreaReads &reads = dump.areas.at(area - 1);
             heads << QStringLiteral("area %1").arg(area).leftJustified(14);
             firstHalf << codeLine(reads, 0);

@@ -1,6 +1,6 @@
-#include "editcommand.h"
+#include "tacedit/editcommand.h"
 
-#include "tacticdocument.h"
+#include "tacedit/tacticdocument.h"
 
 EditCommand::EditCommand(TacticDocument *document, tactics::TacticEdit edit,
                          tactics::AreaNumber area, const QString &text)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tacticedit.h"
+#include "tactics/tacticedit.h"
 
 #include <QUndoCommand>
 

@@ -1,6 +1,6 @@
-#include "editorprompts.h"
+#include "tacedit/editorprompts.h"
 
-#include "modcdl32.h"
+#include "dialogs/modcdl32.h"
 
 #include <QMessageBox>
 #include <QPushButton>

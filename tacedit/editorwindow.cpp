@@ -1,12 +1,12 @@
-#include "editorwindow.h"
+#include "tacedit/editorwindow.h"
 
-#include "editpitch.h"
-#include "filecommands.h"
-#include "formationcommands.h"
-#include "mirror.h"
-#include "pitchlookup.h"
-#include "playerpanel.h"
-#include "tacticdocument.h"
+#include "tacedit/editpitch.h"
+#include "tacedit/filecommands.h"
+#include "tacedit/formationcommands.h"
+#include "tacedit/playerpanel.h"
+#include "tacedit/tacticdocument.h"
+#include "tactics/mirror.h"
+#include "tactics/pitchlookup.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editorprompts.h"
-#include "tacticedit.h"
-#include "types.h"
+#include "tacedit/editorprompts.h"
+#include "tactics/tacticedit.h"
+#include "tactics/types.h"
 
 #include <QMainWindow>
 

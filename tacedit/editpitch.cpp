@@ -1,8 +1,9 @@
-#include "editpitch.h"
+#include "tacedit/editpitch.h"
 
-#include "pitchgeometry.h"
-#include "pitchitems.h"
-#include "pitchlookup.h"
+#include "pitch/pitchitems.h"
+#include "pitch/pitchpainting.h"
+#include "tactics/pitchgeometry.h"
+#include "tactics/pitchlookup.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -41,7 +42,6 @@ QRegion outline(const QRect &rect)
 
 EditPitch::EditPitch(QWidget *parent)
     : QWidget(parent)
-    , picture(QStringLiteral(":/pitch.gif"))
 {
     codes.fill(noPlace);
     setFixedSize(pitchWidth, pitchHeight);
@@ -190,7 +190,7 @@ void EditPitch::paintEvent(QPaintEvent *event)
         items.shPlr[player - 1] = markerOrigin(player);
     }
     QPainter painter(this);
-    paintPitch(painter, event->region(), picture, items, marker);
+    paintPitch(painter, event->region(), items, marker);
     painter.setClipRegion(event->region());
     paintOverlays(painter);
 }

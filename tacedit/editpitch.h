@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tactic.h"
-#include "types.h"
+#include "tactics/tactic.h"
+#include "tactics/types.h"
 
 #include <QImage>
 #include <QWidget>
@@ -67,7 +67,6 @@ private:
     /// The player drawn in front of the others: the one dragged, else the one selected.
     int liftedPlayer() const;
 
-    QImage picture;
     QImage marker;
     QColor markerOutline;
     tactics::AreaCodes codes {};

@@ -1,6 +1,6 @@
-#include "filecommands.h"
+#include "tacedit/filecommands.h"
 
-#include "tacticdocument.h"
+#include "tacedit/tacticdocument.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editorprompts.h"
-#include "recentfiles.h"
+#include "tacedit/editorprompts.h"
+#include "tacedit/recentfiles.h"
 
 #include <QObject>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "formationcommands.h"
+#include "tacedit/formationcommands.h"
 
-#include "codetext.h"
-#include "pitchlookup.h"
-#include "tacticdocument.h"
+#include "tacedit/tacticdocument.h"
+#include "tactics/codetext.h"
+#include "tactics/pitchlookup.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

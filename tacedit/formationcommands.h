@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editorprompts.h"
-#include "mirror.h"
-#include "types.h"
+#include "tacedit/editorprompts.h"
+#include "tactics/mirror.h"
+#include "tactics/types.h"
 
 #include <QObject>
 #include <QWidget>

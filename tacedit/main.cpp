@@ -1,4 +1,4 @@
-#include "editorwindow.h"
+#include "tacedit/editorwindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
-#include "playerpanel.h"
+#include "tacedit/playerpanel.h"
 
-#include "checks.h"
-#include "pitchgeometry.h"
+#include "tactics/checks.h"
+#include "tactics/pitchgeometry.h"
 
 #include <QApplication>
 #include <QHeaderView>

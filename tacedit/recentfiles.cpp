@@ -1,4 +1,4 @@
-#include "recentfiles.h"
+#include "tacedit/recentfiles.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
-#include "tacticdocument.h"
+#include "tacedit/tacticdocument.h"
 
-#include "editcommand.h"
+#include "tacedit/editcommand.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tactic.h"
-#include "tacticedit.h"
+#include "tactics/tactic.h"
+#include "tactics/tacticedit.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "checks.h"
+#include "tactics/checks.h"
 
-#include "pitchgeometry.h"
+#include "tactics/pitchgeometry.h"
 
 namespace tactics {
 

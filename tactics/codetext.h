@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tactic.h"
+#include "tactics/tactic.h"
 
 #include <optional>
 #include <string>

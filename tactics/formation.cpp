@@ -1,4 +1,6 @@
-#include "formation.h"
+#include "tactics/formation.h"
+
+#include <algorithm>
 
 namespace tactics {
 
@@ -10,18 +12,26 @@ FilePosition PlayerBytePos(PlayerNumber player, AreaNumber area)
     return static_cast<FilePosition>(beforeBlock + area);
 }
 
-std::optional<Formation> ReadFormation(const TacticsFile &file, AreaNumber area)
+PlayerByte readPlayerByte(const TacticsFile &file, PlayerNumber player, AreaNumber area)
+{
+    PlayerByte read { PlayerBytePos(player, area), std::nullopt, {} };
+    read.code = file.ReadByteAt(read.position, read.reason);
+    return read;
+}
+
+Formation ReadFormation(const TacticsFile &file, AreaNumber area)
 {
     Formation formation;
     for (PlayerNumber player = 1; player <= playerCount; ++player) {
-        const FilePosition position = PlayerBytePos(player, area);
-        const auto code = file.ReadByteAt(position);
-        if (!code) {
-            return std::nullopt;
-        }
-        formation[player - 1] = { position, *code };
+        formation[player - 1] = readPlayerByte(file, player, area);
     }
     return formation;
+}
+
+bool isComplete(const Formation &formation)
+{
+    return std::ranges::all_of(formation,
+                               [](const PlayerByte &read) { return read.code.has_value(); });
 }
 
 } // namespace tactics

@@ -1,29 +1,43 @@
 #pragma once
 
-#include "tacticsfile.h"
-#include "types.h"
+#include "tactics/tacticsfile.h"
+#include "tactics/types.h"
 
 #include <array>
 #include <optional>
+#include <system_error>
 
 namespace tactics {
+
+// PlayerBytePos and ReadFormation keep the names they have always had.
 
 /// The file position of player `player`'s cell code for ball area `area`.
 FilePosition PlayerBytePos(PlayerNumber player, AreaNumber area);
 
+/// One player's byte for one area: where it lies, and the code read there or why there is none.
 struct PlayerByte
 {
     FilePosition position = 0;
-    CellCode code = 0;
+    /// Nothing when the byte could not be read.
+    std::optional<CellCode> code;
+    /// Why there is no code: TacticsError::EndOfFile when the file ends before `position`,
+    /// the system's error when the read failed.
+    std::error_code reason;
 
     friend bool operator==(const PlayerByte &, const PlayerByte &) = default;
 };
 
+/// Reads player `player`'s byte for ball area `area`: one one-byte read.
+PlayerByte readPlayerByte(const TacticsFile &file, PlayerNumber player, AreaNumber area);
+
 /// The ten players' bytes of one area; player p is at index p - 1.
 using Formation = std::array<PlayerByte, playerCount>;
 
-/// Reads one area's formation: ten one-byte reads in ascending player order.
-/// Gives nothing if any read fails.
-std::optional<Formation> ReadFormation(const TacticsFile &file, AreaNumber area);
+/// Reads one area's formation: each player's byte in ascending player order, ten one-byte
+/// reads in all, whether or not the file gives every byte.
+Formation ReadFormation(const TacticsFile &file, AreaNumber area);
+
+/// Whether the file gave every player's byte.
+bool isComplete(const Formation &formation);
 
 } // namespace tactics

@@ -1,34 +1,28 @@
-#include "mirror.h"
+#include "tactics/mirror.h"
 
-#include "pitchgeometry.h"
+#include "tactics/pitchlookup.h"
 
 namespace tactics {
 
 namespace {
 
-constexpr int areaColumns = 5;
-constexpr int middleAreaColumn = 2;
-constexpr int middleCellColumn = 7;
-constexpr int lastCellColumn = 14;
+constexpr int middleAreaColumn = areaColumns / 2;
+constexpr int middleCellColumn = cellColumns / 2;
 
-/// Columns counted from the right, as codes and area numbers count them.
-int areaColumnFromRight(AreaNumber area)
+/// The cell's column, 0 at the left; nothing for a code that names no cell.
+std::optional<int> codeColumn(CellCode code)
 {
-    return (area - 1) % areaColumns;
-}
-
-int cellColumnFromRight(CellCode code)
-{
-    return code >> 4;
+    const auto cell = CellOfCode(code);
+    return cell ? std::optional<int>(cellColumn(*cell)) : std::nullopt;
 }
 
 bool inCellHalf(CellCode code, Half half)
 {
-    if (!CellOfCode(code)) {
+    const auto column = codeColumn(code);
+    if (!column) {
         return false;
     }
-    const int column = cellColumnFromRight(code);
-    return half == Half::Right ? column < middleCellColumn : column > middleCellColumn;
+    return half == Half::Left ? *column < middleCellColumn : *column > middleCellColumn;
 }
 
 void append(TacticEdit &edit, const TacticEdit &more)
@@ -40,24 +34,22 @@ void append(TacticEdit &edit, const TacticEdit &more)
 
 CellCode mirroredCode(CellCode code)
 {
-    if (!CellOfCode(code)) {
+    const auto cell = CellOfCode(code);
+    if (!cell) {
         return code;
     }
-    const int column = lastCellColumn - cellColumnFromRight(code);
-    return static_cast<CellCode>((column << 4) | (code & 0x0F));
+    return CodeOfCell(cellAt(cellColumns - 1 - cellColumn(*cell), cellRow(*cell)));
 }
 
 AreaNumber mirroredArea(AreaNumber area)
 {
-    const int row = (area - 1) / areaColumns;
-    const int column = areaColumns - 1 - areaColumnFromRight(area);
-    return static_cast<AreaNumber>(areaColumns * row + column + 1);
+    return areaAt(areaRow(area), areaColumns - 1 - areaColumn(area));
 }
 
 bool inHalf(AreaNumber area, Half half)
 {
-    const int column = areaColumnFromRight(area);
-    return half == Half::Right ? column < middleAreaColumn : column > middleAreaColumn;
+    const int column = areaColumn(area);
+    return half == Half::Left ? column < middleAreaColumn : column > middleAreaColumn;
 }
 
 std::vector<PlayerNumber> Partners::unpaired() const
@@ -80,7 +72,7 @@ Partners findPartners(const Tactic &tactic)
         if (partners.of[player - 1] || !CellOfCode(code)) {
             continue;
         }
-        if (cellColumnFromRight(code) == middleCellColumn) {
+        if (codeColumn(code) == middleCellColumn) {
             partners.of[player - 1] = player;
             continue;
         }
@@ -125,7 +117,7 @@ TacticEdit makeSymmetricEdit(const Tactic &tactic, const Partners &partners, Hal
             append(edit, mirrorToOppositeEdit(tactic, partners, area));
             continue;
         }
-        if (areaColumnFromRight(area) != middleAreaColumn) {
+        if (areaColumn(area) != middleAreaColumn) {
             continue;
         }
         AreaCodes codes = tactic.codes(area);

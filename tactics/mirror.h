@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tactic.h"
-#include "tacticedit.h"
-#include "types.h"
+#include "tactics/tactic.h"
+#include "tactics/tacticedit.h"
+#include "tactics/types.h"
 
 #include <array>
 #include <optional>

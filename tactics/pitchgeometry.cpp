@@ -1,28 +1,45 @@
-#include "pitchgeometry.h"
+#include "tactics/pitchgeometry.h"
 
 namespace tactics {
 
-namespace {
-constexpr int areaColumns = 5;
-constexpr int cellRows = 16;
-} // namespace
+// Areas are numbered from the bottom-right corner, right to left along each row.
+AreaNumber areaAt(int row, int column)
+{
+    return static_cast<AreaNumber>(areaCount - areaColumns * row - column);
+}
+
+int areaRow(AreaNumber area)
+{
+    return (areaCount - area) / areaColumns;
+}
+
+int areaColumn(AreaNumber area)
+{
+    return (areaCount - area) % areaColumns;
+}
+
+// Cells are numbered down each column, the columns from the left.
+int cellColumn(CellIndex cell)
+{
+    return cell / cellRows;
+}
+
+int cellRow(CellIndex cell)
+{
+    return cell % cellRows;
+}
 
 Rect AreaRect(AreaNumber area)
 {
-    const int k = areaCount - area;
-    const int row = k / areaColumns;
-    const int column = k % areaColumns;
     // Area 11's zone sits 4 pixels left of its column, overlapping area 12 and leaving a
     // strip at the right edge of its row uncovered; the window's layout depends on it.
-    const int left = area == 11 ? 405 : 9 + 100 * column;
-    return { left, 30 + 90 * row, 100, 90 };
+    const int left = area == 11 ? 405 : 9 + areaWidth * areaColumn(area);
+    return { left, 30 + areaHeight * areaRow(area), areaWidth, areaHeight };
 }
 
 Rect CellRect(CellIndex cell)
 {
-    const int column = cell / cellRows;
-    const int row = cell % cellRows;
-    return { 16 + 32 * column, 24 + 40 * row, 34, 40 };
+    return { 16 + 32 * cellColumn(cell), 24 + 40 * cellRow(cell), 34, 40 };
 }
 
 std::optional<CellIndex> CellOfCode(CellCode code)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "types.h"
+#include "tactics/types.h"
 
 #include <optional>
 
@@ -33,6 +33,30 @@ struct Rect
 inline constexpr int pitchWidth = 520;
 inline constexpr int pitchHeight = 682;
 inline constexpr int markerSize = 17;
+
+/// The ball areas lie in five columns and seven rows; each is this size.
+inline constexpr int areaColumns = 5;
+inline constexpr int areaRows = areaCount / areaColumns;
+inline constexpr int areaWidth = 100;
+inline constexpr int areaHeight = 90;
+
+/// The position cells lie in fifteen columns and sixteen rows.
+inline constexpr int cellRows = 16;
+inline constexpr int cellColumns = cellCount / cellRows;
+
+/// The ball area in `row` (0 at the top) and `column` (0 at the left).
+AreaNumber areaAt(int row, int column);
+/// A ball area's row, 0 at the top.
+int areaRow(AreaNumber area);
+/// A ball area's column, 0 at the left.
+int areaColumn(AreaNumber area);
+
+/// A position cell's column, 0 at the left.
+int cellColumn(CellIndex cell);
+/// A position cell's row, 0 at the top.
+int cellRow(CellIndex cell);
+
+// AreaRect, CellRect, CellOfCode and MarkerOrigin keep the names they have always had.
 
 /// The hot zone of a ball area (1 to 35), in client pixels.
 Rect AreaRect(AreaNumber area);

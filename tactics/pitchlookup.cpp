@@ -1,4 +1,4 @@
-#include "pitchlookup.h"
+#include "tactics/pitchlookup.h"
 
 #include <algorithm>
 
@@ -6,10 +6,6 @@ namespace tactics {
 
 namespace {
 
-constexpr int areaColumns = 5;
-constexpr int areaRows = 7;
-constexpr int cellColumns = 15;
-constexpr int cellRows = 16;
 // Touchlines and goal lines on the pitch picture.
 constexpr Rect fieldOfPlay { 4, 24, 512, 641 };
 
@@ -19,6 +15,16 @@ int floorDiv(int value, int divisor)
 }
 
 } // namespace
+
+CellIndex cellAt(int column, int row)
+{
+    return cellRows * column + row;
+}
+
+CellCode CodeOfCell(CellIndex cell)
+{
+    return static_cast<CellCode>(cellCount - 1 - cell);
+}
 
 std::optional<AreaNumber> AreaAt(Point point)
 {
@@ -35,24 +41,22 @@ std::optional<CellCode> CodeAt(Point point)
     if (!fieldOfPlay.contains(point)) {
         return std::nullopt;
     }
-    const Rect first = CellRect(0);
-    const Rect next = CellRect(cellRows);
-    const int columnStep = next.left - first.left;
+    const Rect first = CellRect(cellAt(0, 0));
+    const int columnStep = CellRect(cellAt(1, 0)).left - first.left;
     // Neighbouring cells overlap by two pixels; the overlap goes to the cell on the right.
     const int column = std::clamp(floorDiv(point.x - first.left, columnStep), 0, cellColumns - 1);
     const int row = std::clamp(floorDiv(point.y - first.top, first.height), 0, cellRows - 1);
-    return static_cast<CellCode>(cellCount - 1 - (cellRows * column + row));
+    return CodeOfCell(cellAt(column, row));
 }
 
 std::optional<AreaNumber> NeighbourArea(AreaNumber area, int dx, int dy)
 {
-    const int k = areaCount - area;
-    const int row = k / areaColumns + dy;
-    const int column = k % areaColumns + dx;
+    const int row = areaRow(area) + dy;
+    const int column = areaColumn(area) + dx;
     if (row < 0 || row >= areaRows || column < 0 || column >= areaColumns) {
         return std::nullopt;
     }
-    return static_cast<AreaNumber>(areaCount - (areaColumns * row + column));
+    return areaAt(row, column);
 }
 
 std::optional<CellCode> NeighbourCode(CellCode code, int dx, int dy)
@@ -61,12 +65,12 @@ std::optional<CellCode> NeighbourCode(CellCode code, int dx, int dy)
     if (!cell) {
         return std::nullopt;
     }
-    const int column = *cell / cellRows + dx;
-    const int row = *cell % cellRows + dy;
+    const int column = cellColumn(*cell) + dx;
+    const int row = cellRow(*cell) + dy;
     if (row < 0 || row >= cellRows || column < 0 || column >= cellColumns) {
         return std::nullopt;
     }
-    return static_cast<CellCode>(cellCount - 1 - (cellRows * column + row));
+    return CodeOfCell(cellAt(column, row));
 }
 
 } // namespace tactics

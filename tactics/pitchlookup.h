@@ -1,11 +1,17 @@
 #pragma once
 
-#include "pitchgeometry.h"
-#include "types.h"
+#include "tactics/pitchgeometry.h"
+#include "tactics/types.h"
 
 #include <optional>
 
 namespace tactics {
+
+/// The cell in `column` (0 at the left) and `row` (0 at the top).
+CellIndex cellAt(int column, int row);
+
+/// The code that names a cell: the reverse of CellOfCode.
+CellCode CodeOfCell(CellIndex cell);
 
 /// The ball area whose hot zone holds `point`, the zones taken in the viewer's item order
 /// (where areas 11 and 12 overlap, 12); nothing outside every zone.

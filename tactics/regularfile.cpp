@@ -1,6 +1,6 @@
-#include "regularfile.h"
+#include "tactics/regularfile.h"
 
-#include "tacticsfile.h"
+#include "tactics/tacticsfile.h"
 
 #include <cerrno>
 #include <fcntl.h>

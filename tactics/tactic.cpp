@@ -1,8 +1,8 @@
-#include "tactic.h"
+#include "tactics/tactic.h"
 
-#include "formation.h"
-#include "regularfile.h"
-#include "tacticsfile.h"
+#include "tactics/formation.h"
+#include "tactics/regularfile.h"
+#include "tactics/tacticsfile.h"
 
 #include <algorithm>
 #include <cerrno>

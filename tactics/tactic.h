@@ -1,6 +1,6 @@
 #pragma once
 
-#include "types.h"
+#include "tactics/types.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "tacticedit.h"
+#include "tactics/tacticedit.h"
 
-#include "pitchgeometry.h"
+#include "tactics/pitchgeometry.h"
 
 namespace tactics {
 

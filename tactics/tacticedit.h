@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tactic.h"
-#include "types.h"
+#include "tactics/tactic.h"
+#include "tactics/types.h"
 
 #include <vector>
 

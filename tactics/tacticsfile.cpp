@@ -1,6 +1,6 @@
-#include "tacticsfile.h"
+#include "tactics/tacticsfile.h"
 
-#include "regularfile.h"
+#include "tactics/regularfile.h"
 
 #include <cerrno>
 #include <unistd.h>
@@ -19,12 +19,19 @@ public:
         switch (static_cast<TacticsError>(condition)) {
         case TacticsError::NotRegularFile:
             return "Not a regular file";
+        case TacticsError::EndOfFile:
+            return "The file ends before this byte";
         case TacticsError::TooLong:
             return "Too long for a tactics file (over 64 KiB)";
         }
         return "Unknown error";
     }
 };
+
+std::error_code lastSystemError()
+{
+    return { errno, std::generic_category() };
+}
 
 } // namespace
 
@@ -66,7 +73,19 @@ std::error_code TacticsFile::Open(const std::string &path)
 
 std::optional<CellCode> TacticsFile::ReadByteAt(FilePosition position) const
 {
-    if (fd < 0 || position < 1) {
+    std::error_code ignored;
+    return ReadByteAt(position, ignored);
+}
+
+std::optional<CellCode> TacticsFile::ReadByteAt(FilePosition position,
+                                                std::error_code &reason) const
+{
+    if (fd < 0) {
+        reason = std::make_error_code(std::errc::bad_file_descriptor);
+        return std::nullopt;
+    }
+    if (position < 1) {
+        reason = std::make_error_code(std::errc::invalid_argument);
         return std::nullopt;
     }
     unsigned char byte = 0;
@@ -74,9 +93,15 @@ std::optional<CellCode> TacticsFile::ReadByteAt(FilePosition position) const
     do {
         got = ::pread(fd, &byte, 1, static_cast<off_t>(position) - 1);
     } while (got < 0 && errno == EINTR);
-    if (got != 1) {
+    if (got < 0) {
+        reason = lastSystemError();
         return std::nullopt;
     }
+    if (got == 0) {
+        reason = TacticsError::EndOfFile;
+        return std::nullopt;
+    }
+    reason.clear();
     return byte;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "types.h"
+#include "tactics/types.h"
 
 #include <optional>
 #include <string>
@@ -10,6 +10,7 @@ namespace tactics {
 
 /// The one open tactics file, read a byte at a time by 1-based position.
 /// Keeps no copy of the file: every read goes to the file as it is at that moment.
+/// It and its Open, ReadByteAt and Close keep the names they have always had.
 class TacticsFile
 {
 public:
@@ -27,6 +28,9 @@ public:
 
     /// The byte at `position`; nothing when no file is open or the file does not reach it.
     std::optional<CellCode> ReadByteAt(FilePosition position) const;
+    /// The same, and when there is no byte `reason` says why: TacticsError::EndOfFile when
+    /// the file ends before `position`, the system's error when the read failed.
+    std::optional<CellCode> ReadByteAt(FilePosition position, std::error_code &reason) const;
 
     /// Closes the file; does nothing when none is open.
     void Close();
@@ -40,6 +44,7 @@ private:
 /// Errors of our own, beside the system's.
 enum class TacticsError {
     NotRegularFile = 1,
+    EndOfFile,
     TooLong,
 };
 

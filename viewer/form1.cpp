@@ -1,8 +1,8 @@
-#include "form1.h"
+#include "viewer/form1.h"
 
-#include "formation.h"
-#include "modcdl32.h"
-#include "pitchview.h"
+#include "dialogs/modcdl32.h"
+#include "tactics/formation.h"
+#include "viewer/pitchview.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -15,6 +15,7 @@
 namespace {
 constexpr tactics::AreaNumber centreArea = 18;
 constexpr std::int16_t truthValue = -1;
+constexpr tactics::CellCode noCell = 0xFF;
 } // namespace
 
 Form1::Form1(OpenFilePrompt prompt, QWidget *parent)
@@ -50,22 +51,22 @@ void Form1::mnuOpenClick()
 {
     // No file stays open while the dialog is up.
     tacticsFile.Close();
-    viewer.fileLoaded = 0;
+    fields.fileLoaded = 0;
 
     const QString filterList
         = QStringLiteral("ZUNK Tsctics Files(*.tac)") + QChar(0) + QStringLiteral("*.TAC");
-    viewer.tacticPath = promptOpenFile(this, filterList, QStringLiteral("Open File"), std::nullopt);
-    if (viewer.tacticPath.isEmpty()) {
+    fields.tacticPath = promptOpenFile(this, filterList, QStringLiteral("Open File"), std::nullopt);
+    if (fields.tacticPath.isEmpty()) {
         return;
     }
 
     if (const std::error_code error
-        = tacticsFile.Open(QFile::encodeName(viewer.tacticPath).toStdString())) {
+        = tacticsFile.Open(QFile::encodeName(fields.tacticPath).toStdString())) {
         showOpenFailure(error);
         return;
     }
-    viewer.fileLoaded = truthValue;
-    viewer.selectedArea = centreArea;
+    fields.fileLoaded = truthValue;
+    fields.selectedArea = centreArea;
     PlacePlayers();
 }
 
@@ -73,19 +74,18 @@ void Form1::showOpenFailure(const std::error_code &error)
 {
     QMessageBox::warning(this, windowTitle(),
                          tr("The file could not be opened:\n%1\n\n%2")
-                             .arg(viewer.tacticPath, QString::fromLocal8Bit(error.message())));
+                             .arg(fields.tacticPath, QString::fromLocal8Bit(error.message())));
 }
 
 void Form1::Label1Click(int index)
 {
-    viewer.selectedArea = static_cast<tactics::AreaNumber>(index);
+    fields.selectedArea = static_cast<tactics::AreaNumber>(index);
     PlacePlayers();
 }
 
 void Form1::Label1MouseMove(int index)
 {
-    const QRect zone = pitchView->Label1(index);
-    pitchView->moveFrame(zone.left(), zone.top());
+    pitchView->moveFrame(pitchView->Label1(index).topLeft());
 }
 
 void Form1::closeEvent(QCloseEvent *event)
@@ -101,16 +101,16 @@ void Form1::QueryUnload()
 
 void Form1::PlacePlayers()
 {
-    if (viewer.fileLoaded == 0) {
+    if (fields.fileLoaded == 0) {
         return;
     }
-    for (viewer.playerNo = 1; viewer.playerNo <= tactics::playerCount; ++viewer.playerNo) {
-        const int index = viewer.playerNo - 1;
-        viewer.recordPos[index] = tactics::PlayerBytePos(viewer.playerNo, viewer.selectedArea);
-        const auto code = tacticsFile.ReadByteAt(viewer.recordPos[index]);
-        // A byte the file lacks is kept as a code that names no cell.
-        viewer.cellCode[index] = code.value_or(0xFF);
-        const QPoint target = markerPlace(code);
-        pitchView->movePlayer(viewer.playerNo, target.x(), target.y());
+    for (fields.playerNo = 1; fields.playerNo <= tactics::playerCount; ++fields.playerNo) {
+        const int index = fields.playerNo - 1;
+        const tactics::PlayerByte read
+            = tactics::readPlayerByte(tacticsFile, fields.playerNo, fields.selectedArea);
+        fields.recordPos[index] = read.position;
+        // A byte the file does not give is kept as a code that names no cell.
+        fields.cellCode[index] = read.code.value_or(noCell);
+        pitchView->movePlayer(fields.playerNo, markerPlace(read.code));
     }
 }

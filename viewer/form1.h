@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tacticsfile.h"
-#include "types.h"
+#include "tactics/tacticsfile.h"
+#include "tactics/types.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -19,15 +19,15 @@ class QMenu;
 using OpenFilePrompt = std::function<QString(
     QWidget *, const QString &, const std::optional<QString> &, const std::optional<QString> &)>;
 
-/// The viewer's state, in its declared order.
+/// The viewer's state fields, in their declared order, under the names they have always had.
 struct ViewerState
 {
     /// File position of each player's byte for the selected area; player p at index p - 1.
-    std::array<tactics::FilePosition, 10> recordPos {};
+    std::array<tactics::FilePosition, tactics::playerCount> recordPos {};
     /// The player that PlacePlayers works on; 11 after a complete run.
     std::int16_t playerNo = 0;
     /// The cell code last read for each player; player p at index p - 1.
-    std::array<tactics::CellCode, 10> cellCode {};
+    std::array<tactics::CellCode, tactics::playerCount> cellCode {};
     tactics::AreaNumber selectedArea = 0;
     /// 0 false, -1 true: true exactly while a tactics file is open.
     std::int16_t fileLoaded = 0;
@@ -36,6 +36,8 @@ struct ViewerState
 };
 
 /// The main window: the pitch, the File menu, and what the user's actions do.
+/// The window, its menu entries, the handlers of their events and PlacePlayers keep the names
+/// they have always had; the rest is named in Qt's style.
 class Form1 : public QMainWindow
 {
     Q_OBJECT
@@ -43,7 +45,7 @@ class Form1 : public QMainWindow
 public:
     explicit Form1(OpenFilePrompt prompt = {}, QWidget *parent = nullptr);
 
-    const ViewerState &state() const { return viewer; }
+    const ViewerState &state() const { return fields; }
     PitchView *pitch() const { return pitchView; }
 
 protected:
@@ -63,5 +65,5 @@ private:
     QMenu *mnuFile = nullptr;
     QAction *mnuOpen = nullptr;
     tactics::TacticsFile tacticsFile;
-    ViewerState viewer;
+    ViewerState fields;
 };

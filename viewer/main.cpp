@@ -1,5 +1,5 @@
-#include "form1.h"
-#include "platformchoice.h"
+#include "viewer/form1.h"
+#include "viewer/platformchoice.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,7 @@
-#include "pitchview.h"
+#include "viewer/pitchview.h"
 
-#include "pitchgeometry.h"
+#include "pitch/pitchpainting.h"
+#include "tactics/pitchgeometry.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -17,7 +18,6 @@ QRect toQRect(const tactics::Rect &rect)
 
 PitchView::PitchView(QWidget *parent)
     : QWidget(parent)
-    , picture(QStringLiteral(":/pitch.gif"))
 {
     setFixedSize(tactics::pitchWidth, tactics::pitchHeight);
     setMouseTracking(true);
@@ -40,21 +40,21 @@ QRect PitchView::Shape1(int cell) const
     return toQRect(tactics::CellRect(cell));
 }
 
-void PitchView::movePlayer(int player, int x, int y)
+void PitchView::movePlayer(int player, QPoint origin)
 {
-    QPoint &origin = shown.shPlr.at(player - 1);
-    moveItem(origin, markerRect(origin), x, y);
+    QPoint &current = shown.shPlr.at(player - 1);
+    moveItem(current, markerRect(current), origin);
 }
 
-void PitchView::moveFrame(int x, int y)
+void PitchView::moveFrame(QPoint origin)
 {
-    moveItem(shown.Shape2, frameRect(shown.Shape2), x, y);
+    moveItem(shown.Shape2, frameRect(shown.Shape2), origin);
 }
 
-void PitchView::moveItem(QPoint &origin, const QRect &oldRect, int x, int y)
+void PitchView::moveItem(QPoint &origin, const QRect &oldRect, QPoint target)
 {
-    origin.setX(x);
-    origin.setY(y);
+    origin.setX(target.x());
+    origin.setY(target.y());
     if (origin == oldRect.topLeft()) {
         return;
     }
@@ -72,7 +72,7 @@ void PitchView::paintEvent(QPaintEvent *event)
         markerOutline = outline;
     }
     QPainter painter(this);
-    paintPitch(painter, event->region(), picture, shown, marker);
+    paintPitch(painter, event->region(), shown, marker);
 }
 
 int PitchView::zoneAt(QPoint point) const

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "pitchitems.h"
+#include "pitch/pitchitems.h"
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -14,11 +15,12 @@ class PitchView : public QWidget
 public:
     explicit PitchView(QWidget *parent = nullptr);
 
-    /// Moves player `player`'s marker (1 to 10): its left edge, then its top edge.
-    void movePlayer(int player, int x, int y);
-    /// Moves the highlight frame: its left edge, then its top edge.
-    void moveFrame(int x, int y);
+    /// Moves player `player`'s marker (1 to 10) to `origin`: its left edge, then its top edge.
+    void movePlayer(int player, QPoint origin);
+    /// Moves the highlight frame to `origin`: its left edge, then its top edge.
+    void moveFrame(QPoint origin);
 
+    // The hot zones and the cells keep the names the window has always given them.
     /// The rectangle of hot zone `Label1(area)`, 1 to 35.
     QRect Label1(int area) const;
     /// The rectangle of position cell `Shape1(cell)`, 0 to 239.
@@ -40,9 +42,8 @@ protected:
 private:
     /// The hot zone under `point` in item order, or 0 for the bare window.
     int zoneAt(QPoint point) const;
-    void moveItem(QPoint &origin, const QRect &oldRect, int x, int y);
+    void moveItem(QPoint &origin, const QRect &oldRect, QPoint target);
 
-    QImage picture;
     /// A player's marker, drawn again only when the outline colour or the pixel ratio changes.
     QImage marker;
     QColor markerOutline;

@@ -1,4 +1,4 @@
-#include "platformchoice.h"
+#include "viewer/platformchoice.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "pitchgeometry.h"
+#include "tactics/pitchgeometry.h"
 
 #include <QFile>
 #include <QImage>
@@ -58,6 +58,19 @@ bool isMarking(QRgb c)
 {
     return c == white || c == softSand || c == softSage;
 }
+
+// One point, or a list of them.
+struct Points : std::vector<tactics::Point>
+{
+    Points(int x, int y)
+        : vector { { x, y } }
+    {
+    }
+    Points(std::initializer_list<tactics::Point> points)
+        : vector(points)
+    {
+    }
+};
 
 struct Box
 {
@@ -142,7 +155,7 @@ TEST(PitchPicture, MarkingsAreWhiteWithGrassJustOffThem)
     const struct
     {
         const char *marking;
-        tactics::Point on;
+        Points on;
         std::vector<tactics::Point> off;
     } cases[] = {
         { "left touchline", { 4, 200 }, { { 3, 200 }, { 5, 200 } } },
@@ -169,36 +182,40 @@ TEST(PitchPicture, MarkingsAreWhiteWithGrassJustOffThem)
           { 260, 345 },
           { { 260, 346 }, { 259, 345 }, { 261, 345 } } },
         { "top penalty spot", { 258, 82 }, { { 258, 80 }, { 258, 84 }, { 256, 82 }, { 260, 82 } } },
-        { "top penalty spot, edge", { 257, 82 }, {} },
-        { "top penalty spot, edge ", { 258, 81 }, {} },
+        { "top penalty spot, edges", { { 257, 82 }, { 258, 81 } }, {} },
         { "bottom penalty spot",
           { 261, 606 },
           { { 261, 604 }, { 261, 608 }, { 259, 606 }, { 263, 606 } } },
-        { "bottom penalty spot, edge", { 262, 606 }, {} },
-        { "bottom penalty spot, edge ", { 261, 607 }, {} },
-        { "top distance mark, left", { 69, 22 }, { { 69, 21 }, { 68, 22 }, { 70, 23 } } },
-        { "top distance mark, left ", { 69, 23 }, {} },
-        { "top distance mark, right", { 451, 22 }, { { 451, 21 }, { 450, 22 }, { 452, 23 } } },
-        { "top distance mark, right ", { 451, 23 }, {} },
-        { "bottom distance mark, left", { 68, 666 }, { { 68, 667 }, { 67, 665 }, { 69, 666 } } },
-        { "bottom distance mark, left ", { 68, 665 }, {} },
+        { "bottom penalty spot, edges", { { 262, 606 }, { 261, 607 } }, {} },
+        { "top distance mark, left",
+          { { 69, 22 }, { 69, 23 } },
+          { { 69, 21 }, { 68, 22 }, { 70, 23 } } },
+        { "top distance mark, right",
+          { { 451, 22 }, { 451, 23 } },
+          { { 451, 21 }, { 450, 22 }, { 452, 23 } } },
+        { "bottom distance mark, left",
+          { { 68, 666 }, { 68, 665 } },
+          { { 68, 667 }, { 67, 665 }, { 69, 666 } } },
         { "bottom distance mark, right",
-          { 451, 666 },
+          { { 451, 666 }, { 451, 665 } },
           { { 451, 667 }, { 450, 665 }, { 452, 666 } } },
-        { "bottom distance mark, right ", { 451, 665 }, {} },
-        { "left distance mark, top", { 2, 90 }, { { 1, 90 }, { 2, 89 }, { 3, 91 } } },
-        { "left distance mark, top ", { 3, 90 }, {} },
-        { "left distance mark, bottom", { 2, 598 }, { { 1, 598 }, { 2, 597 }, { 3, 599 } } },
-        { "left distance mark, bottom ", { 3, 598 }, {} },
-        { "right distance mark, top", { 517, 90 }, { { 518, 90 }, { 517, 89 }, { 516, 91 } } },
-        { "right distance mark, top ", { 516, 90 }, {} },
+        { "left distance mark, top",
+          { { 2, 90 }, { 3, 90 } },
+          { { 1, 90 }, { 2, 89 }, { 3, 91 } } },
+        { "left distance mark, bottom",
+          { { 2, 598 }, { 3, 598 } },
+          { { 1, 598 }, { 2, 597 }, { 3, 599 } } },
+        { "right distance mark, top",
+          { { 517, 90 }, { 516, 90 } },
+          { { 518, 90 }, { 517, 89 }, { 516, 91 } } },
         { "right distance mark, bottom",
-          { 517, 598 },
+          { { 517, 598 }, { 516, 598 } },
           { { 518, 598 }, { 517, 597 }, { 516, 599 } } },
-        { "right distance mark, bottom ", { 516, 598 }, {} },
     };
     for (const auto &[marking, on, off] : cases) {
-        EXPECT_EQ(at(on.x, on.y), white) << marking << " at " << on.x << "," << on.y;
+        for (const auto &p : on) {
+            EXPECT_EQ(at(p.x, p.y), white) << marking << " at " << p.x << "," << p.y;
+        }
         for (const auto &p : off) {
             EXPECT_TRUE(isGrass(at(p.x, p.y)))
                 << "beside " << marking << " at " << p.x << "," << p.y;

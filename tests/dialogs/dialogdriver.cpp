@@ -1,4 +1,4 @@
-#include "dialogdriver.h"
+#include "tests/dialogs/dialogdriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "modcdl32.h"
+#include "dialogs/modcdl32.h"
 
-#include "dialogdriver.h"
+#include "tests/dialogs/dialogdriver.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,14 +1,14 @@
 // Arbitrary file contents and lengths, and arbitrary area numbers, through the reader, the
 // placement rules and tacdump's reports, and through the editor's whole-file reader and its
 // formation text. The first input byte is the area number; the rest is the file.
-#include "codetext.h"
-#include "formation.h"
-#include "jsonreport.h"
-#include "pitchgeometry.h"
-#include "tactic.h"
-#include "tacticsdump.h"
-#include "tacticsfile.h"
-#include "textreport.h"
+#include "tacdump/jsonreport.h"
+#include "tacdump/tacticsdump.h"
+#include "tacdump/textreport.h"
+#include "tactics/codetext.h"
+#include "tactics/formation.h"
+#include "tactics/pitchgeometry.h"
+#include "tactics/tactic.h"
+#include "tactics/tacticsfile.h"
 
 #include <QJsonDocument>
 #include <QString>
@@ -30,10 +30,17 @@ void check(bool condition)
     }
 }
 
+// Every byte the file holds is given, and every other is beyond its end.
 void checkFormation(const tactics::Formation &formation, std::size_t fileSize)
 {
-    for (const auto &[position, code] : formation) {
-        check(position >= 1 && static_cast<std::size_t>(position) <= fileSize);
+    for (const tactics::PlayerByte &read : formation) {
+        const bool inFile = static_cast<std::size_t>(read.position) <= fileSize;
+        check(read.position >= 1 && read.code.has_value() == inFile);
+        check(inFile ? !read.reason : read.reason == tactics::TacticsError::EndOfFile);
+        if (!read.code) {
+            continue;
+        }
+        const tactics::CellCode code = *read.code;
         if (const auto origin = tactics::MarkerOrigin(code)) {
             check(code < 240);
             check(origin->x >= 0 && origin->x + tactics::markerSize <= tactics::pitchWidth);
@@ -108,20 +115,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ::close(memory);
     checkCodeText(data + 1, fileSize);
 
-    const auto formation = tactics::ReadFormation(file, area);
+    const tactics::Formation formation = tactics::ReadFormation(file, area);
     const bool reachable = static_cast<std::size_t>(tactics::PlayerBytePos(10, area)) <= fileSize;
-    check(formation.has_value() == reachable);
-    if (formation) {
-        checkFormation(*formation, fileSize);
-        for (const auto &[position, code] : *formation) {
-            check(code == data[position]); // position is 1-based; data[0] is the area
-        }
+    check(tactics::isComplete(formation) == reachable);
+    checkFormation(formation, fileSize);
+    for (const tactics::PlayerByte &read : formation) {
+        // The position is 1-based; data[0] is the area.
+        check(!read.code || *read.code == data[read.position]);
     }
     for (int each = 1; each <= tactics::areaCount; ++each) {
-        if (const auto other
-            = tactics::ReadFormation(file, static_cast<tactics::AreaNumber>(each))) {
-            checkFormation(*other, fileSize);
-        }
+        checkFormation(tactics::ReadFormation(file, static_cast<tactics::AreaNumber>(each)),
+                       fileSize);
     }
     checkReports(file, area);
     file.Close();

@@ -1,5 +1,5 @@
-#include "formation.h"
-#include "scratchdir.h"
+#include "tactics/formation.h"
+#include "tests/support/scratchdir.h"
 
 #include <gtest/gtest.h>
 

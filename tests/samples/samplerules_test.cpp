@@ -1,6 +1,6 @@
-#include "formation.h"
-#include "pitchgeometry.h"
-#include "tacticsfile.h"
+#include "tactics/formation.h"
+#include "tactics/pitchgeometry.h"
+#include "tactics/tacticsfile.h"
 
 #include <gtest/gtest.h>
 
@@ -320,12 +320,12 @@ std::optional<Teams> readTeams(const Sample &sample)
     }
     Teams teams;
     for (int area = 1; area <= areaCount; ++area) {
-        const auto formation = ReadFormation(file, static_cast<AreaNumber>(area));
-        if (!formation) {
+        const Formation formation = ReadFormation(file, static_cast<AreaNumber>(area));
+        if (!isComplete(formation)) {
             return std::nullopt;
         }
         for (int player = 0; player < playerCount; ++player) {
-            teams[area - 1][player] = (*formation)[player].code;
+            teams[area - 1][player] = *formation[player].code;
         }
     }
     return teams;

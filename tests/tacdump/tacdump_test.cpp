@@ -1,9 +1,11 @@
-#include "form1.h"
-#include "pitchview.h"
-#include "viewerfixtures.h"
+#include "tests/support/fakeprompt.h"
+#include "tests/support/tacticsfixture.h"
+#include "tests/support/viewerdriver.h"
+#include "viewer/form1.h"
+#include "viewer/pitchview.h"
 
-#include "formation.h"
-#include "pitchgeometry.h"
+#include "tactics/formation.h"
+#include "tactics/pitchgeometry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,8 +38,7 @@ struct Run
 
 QPoint markerCentre(int code)
 {
-    const auto origin = tactics::MarkerOrigin(static_cast<tactics::CellCode>(code));
-    return QPoint(origin->x, origin->y) + QPoint(8, 8);
+    return markerOrigin(static_cast<std::uint8_t>(code)) + QPoint(8, 8);
 }
 
 bool isRed(const QImage &image, QPoint p)
@@ -79,7 +80,7 @@ private slots:
     void readmePicturesAreCurrent();
 
 private:
-    QString writeFile(const QString &name, const QByteArray &bytes);
+    void writeFile(const QString &name, const QByteArray &bytes) { writeFixture(dir, name, bytes); }
     /// An argument "@name" stands for the path of `name` in the fixtures' folder.
     Run run(QStringList arguments);
     QString path(const QString &name) const { return dir.filePath(name); }
@@ -96,15 +97,6 @@ void TacdumpTest::initTestCase()
     writeFile("empty", {});
     writeFile("Équipe première 4-4-2.TAC", tacticsBytes(359));
     QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.tac")).constData(), 0600), 0);
-}
-
-QString TacdumpTest::writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(path(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qFatal("cannot write fixture");
-    }
-    return file.fileName();
 }
 
 Run TacdumpTest::run(QStringList arguments)

@@ -1,9 +1,10 @@
-#include "editorfixtures.h"
-#include "editorwindow.h"
-#include "editpitch.h"
-#include "tacticdocument.h"
+#include "tacedit/editorwindow.h"
+#include "tacedit/editpitch.h"
+#include "tacedit/tacticdocument.h"
+#include "tests/tacedit/editorfixtures.h"
 
-#include "viewerfixtures.h"
+#include "tests/support/paintrecorder.h"
+#include "tests/support/tacticsfixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
-#include "editorfixtures.h"
+#include "tests/tacedit/editorfixtures.h"
 
-#include "viewerfixtures.h"
+#include "tests/support/paintrecorder.h"
+#include "tests/support/tacticsfixture.h"
 
 #include <QAction>
 #include <QFile>
@@ -29,19 +30,14 @@ EditorPrompts FakePrompts::prompts()
     return fake;
 }
 
-QPoint markerCorner(tactics::CellCode code)
-{
-    return { 476 - 32 * (code >> 4), 624 - 40 * (code & 15) };
-}
-
 QPoint markerProbe(tactics::CellCode code)
 {
-    return markerCorner(code) + QPoint(8, 2);
+    return markerOrigin(code) + QPoint(8, 2);
 }
 
 QPoint markerMiddle(tactics::CellCode code)
 {
-    return markerCorner(code) + QPoint(8, 8);
+    return markerOrigin(code) + QPoint(8, 8);
 }
 
 QRect areaRect(int area)
@@ -53,7 +49,7 @@ QRect areaRect(int area)
 
 int byteOffset(int player, int area)
 {
-    return 35 * (player - 1) + area + 8;
+    return fixturePosition(player, area) - 1;
 }
 
 QByteArray editorFixture(int size)

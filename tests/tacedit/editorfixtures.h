@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editorprompts.h"
-#include "editorwindow.h"
+#include "tacedit/editorprompts.h"
+#include "tacedit/editorwindow.h"
 
-#include "types.h"
+#include "tactics/types.h"
 
 #include <QByteArray>
 #include <QList>
@@ -40,9 +40,6 @@ struct FakePrompts
     EditorPrompts prompts();
 };
 
-/// Where the marker of a player standing on the cell `code` names has its top-left corner,
-/// worked out here from the code's digits.
-QPoint markerCorner(tactics::CellCode code);
 /// A point on that marker clear of the number drawn on it.
 QPoint markerProbe(tactics::CellCode code);
 /// The middle of that marker: where a drag picks it up or puts it down.
@@ -51,7 +48,7 @@ QPoint markerMiddle(tactics::CellCode code);
 /// The hot zone of a ball area, worked out here.
 QRect areaRect(int area);
 
-/// The offset of player p's byte for area a, worked out here.
+/// The 0-based offset of player p's byte for area a, worked out by the fixtures.
 int byteOffset(int player, int area);
 
 /// A tactics file with every byte set: the players' bytes from the viewer's fixture, the rest

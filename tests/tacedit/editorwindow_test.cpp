@@ -1,12 +1,15 @@
-#include "editorfixtures.h"
-#include "editorwindow.h"
-#include "editpitch.h"
-#include "playerpanel.h"
-#include "tacticdocument.h"
+#include "tacedit/editorwindow.h"
+#include "tacedit/editpitch.h"
+#include "tacedit/playerpanel.h"
+#include "tacedit/tacticdocument.h"
+#include "tests/tacedit/editorfixtures.h"
 
-#include "form1.h"
-#include "pitchview.h"
-#include "viewerfixtures.h"
+#include "tests/support/fakeprompt.h"
+#include "tests/support/paintrecorder.h"
+#include "tests/support/tacticsfixture.h"
+#include "tests/support/viewerdriver.h"
+#include "viewer/form1.h"
+#include "viewer/pitchview.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -144,7 +147,7 @@ void EditorWindowTest::startsUntitledFromTheFirstSample()
     const QByteArray bytes = sample.readAll();
     for (int player = 1; player <= 10; ++player) {
         const auto code = static_cast<tactics::CellCode>(bytes[byteOffset(player, 18)]);
-        QCOMPARE(window.pitch()->markerOrigin(player), markerCorner(code));
+        QCOMPARE(window.pitch()->markerOrigin(player), markerOrigin(code));
     }
     // The pitch at the top left of the client area, right under the menu bar.
     QCOMPARE(window.pitch()->mapTo(&window, QPoint(0, 0)), QPoint(0, window.menuBar()->height()));
@@ -158,7 +161,7 @@ void EditorWindowTest::pitchIsDrawnAsTheViewerDrawsIt()
     FakePrompt viewerPrompt({ team });
     Form1 viewer(viewerPrompt.prompt());
     openTactic(viewer);
-    viewer.pitch()->moveFrame(209, 300); // where the pointer over area 18 puts it
+    viewer.pitch()->moveFrame(QPoint(209, 300)); // where the pointer over area 18 puts it
 
     FakePrompts fake;
     EditorWindow window(fake.prompts());
@@ -172,7 +175,7 @@ void EditorWindowTest::pitchIsDrawnAsTheViewerDrawsIt()
     // Alike pixel for pixel but for the numbers on the markers.
     QRegion numbers;
     for (int player = 1; player <= 10; ++player) {
-        numbers += QRect(markerCorner(fixtureCode(player, 18)) + QPoint(2, 2), QSize(13, 13));
+        numbers += QRect(markerOrigin(fixtureCode(player, 18)) + QPoint(2, 2), QSize(13, 13));
     }
     int differing = 0;
     for (int y = 0; y < seen.height(); ++y) {
@@ -185,7 +188,7 @@ void EditorWindowTest::pitchIsDrawnAsTheViewerDrawsIt()
     QCOMPARE(differing, 0);
     // The numbers are there, in white on the red.
     for (int player = 1; player <= 10; ++player) {
-        const QRect middle(markerCorner(fixtureCode(player, 18)) + QPoint(4, 4), QSize(9, 9));
+        const QRect middle(markerOrigin(fixtureCode(player, 18)) + QPoint(4, 4), QSize(9, 9));
         bool white = false;
         for (int y = middle.top(); y <= middle.bottom(); ++y) {
             for (int x = middle.left(); x <= middle.right(); ++x) {
@@ -264,9 +267,9 @@ void EditorWindowTest::dragMovesThatPlayersByte()
     if (!changes.isEmpty()) {
         const auto to = static_cast<tactics::CellCode>(changes[0].second);
         QCOMPARE(shot.pixelColor(markerProbe(to)), red);
-        QCOMPARE(window.pitch()->markerOrigin(player), markerCorner(to));
+        QCOMPARE(window.pitch()->markerOrigin(player), markerOrigin(to));
     } else {
-        QCOMPARE(window.pitch()->markerOrigin(player), markerCorner(from));
+        QCOMPARE(window.pitch()->markerOrigin(player), markerOrigin(from));
     }
 
     action(window, "save")->trigger();
@@ -299,8 +302,8 @@ void EditorWindowTest::dragInProgressShowsTheTarget()
     QCOMPARE(during.pixelColor(markerProbe(0x77)), red);
     QVERIFY(during.pixelColor(markerProbe(0x22)) != red);
     // The cell's ground is lighter where it is highlighted, not elsewhere.
-    const QPoint inCell = markerCorner(0x77) + QPoint(-8, 30);
-    const QPoint outside = markerCorner(0x77) + QPoint(-8, 42);
+    const QPoint inCell = markerOrigin(0x77) + QPoint(-8, 30);
+    const QPoint outside = markerOrigin(0x77) + QPoint(-8, 42);
     QVERIFY(during.pixelColor(inCell).lightness() > before.pixelColor(inCell).lightness());
     QCOMPARE(during.pixelColor(outside), before.pixelColor(outside));
     QVERIFY(!window.isWindowModified());
@@ -325,9 +328,9 @@ void EditorWindowTest::dragRepaintsOnlyWhatChanges()
     open(window, fake, team);
     EditPitch *pitch = window.pitch();
     const auto cell
-        = [](int code) { return QRect(markerCorner(code) - QPoint(12, 0), QSize(34, 40)); };
+        = [](int code) { return QRect(markerOrigin(code) - QPoint(12, 0), QSize(34, 40)); };
     const auto marker
-        = [](int code) { return QRect(markerCorner(code) - QPoint(3, 3), QSize(23, 23)); };
+        = [](int code) { return QRect(markerOrigin(code) - QPoint(3, 3), QSize(23, 23)); };
     QTest::mousePress(pitch, Qt::LeftButton, {}, markerMiddle(0x22));
     QTest::mouseMove(pitch, markerMiddle(0x22) + QPoint(20, 0));
     QTest::mouseMove(pitch, markerMiddle(0x77));
@@ -433,7 +436,7 @@ void EditorWindowTest::keys()
     QCOMPARE(shot.pixelColor(frame.right(), frame.center().y()), blue);
     if (code >= 0) {
         QCOMPARE(int(window.document()->tactic().code(player, area)), code);
-        QCOMPARE(window.pitch()->markerOrigin(player), markerCorner(code));
+        QCOMPARE(window.pitch()->markerOrigin(player), markerOrigin(code));
     }
     // Only the selected player can have moved.
     QList<int> expected = fixtureArea(area);
@@ -461,7 +464,7 @@ void EditorWindowTest::copyAndPasteThroughTheClipboard()
     QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(shownCodes(window, 1),
              QList<int>({ 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x1F }));
-    QCOMPARE(window.pitch()->markerOrigin(10), markerCorner(0x1F));
+    QCOMPARE(window.pitch()->markerOrigin(10), markerOrigin(0x1F));
     QVERIFY(window.isWindowModified());
     QCOMPARE(shownCodes(window, 18), fixtureArea(18));
 
@@ -547,11 +550,11 @@ void EditorWindowTest::undoShowsTheAreaOfTheChange()
 
     action(window, "undo")->trigger();
     QCOMPARE(window.selectedArea(), 18);
-    QCOMPARE(window.pitch()->markerOrigin(3), markerCorner(0x22));
+    QCOMPARE(window.pitch()->markerOrigin(3), markerOrigin(0x22));
     QTest::keyClick(window.pitch(), Qt::Key_Down);
     action(window, "redo")->trigger();
     QCOMPARE(window.selectedArea(), 18);
-    QCOMPARE(window.pitch()->markerOrigin(3), markerCorner(0x77));
+    QCOMPARE(window.pitch()->markerOrigin(3), markerOrigin(0x77));
 }
 
 void EditorWindowTest::closeWithChangesAsks_data()
@@ -722,7 +725,7 @@ void EditorWindowTest::mirrorCommandsThroughTheMenu()
     action(window, "makeSymmetric")->trigger();
     QCOMPARE(fake.asked.size(), 1);
     QCOMPARE(shownCodes(window, 1), area1);
-    QCOMPARE(window.pitch()->markerOrigin(1), markerCorner(area1[0]));
+    QCOMPARE(window.pitch()->markerOrigin(1), markerOrigin(area1[0]));
 
     // Stepped again and mirrored into area 5: his partner, 4, follows him there.
     QTest::keyClick(window.pitch(), Qt::Key_Right, Qt::ShiftModifier);
@@ -735,7 +738,7 @@ void EditorWindowTest::mirrorCommandsThroughTheMenu()
     // Mirror formation twice gives the area back; each command is one step to undo.
     const QList<int> stepped = shownCodes(window, 1);
     action(window, "mirrorFormation")->trigger();
-    QCOMPARE(window.pitch()->markerOrigin(4), markerCorner(mirrored(stepped[0])));
+    QCOMPARE(window.pitch()->markerOrigin(4), markerOrigin(mirrored(stepped[0])));
     action(window, "mirrorFormation")->trigger();
     QCOMPARE(shownCodes(window, 1), stepped);
     QCOMPARE(window.document()->undoStack()->count(), 6);

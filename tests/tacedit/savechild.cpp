@@ -5,10 +5,10 @@
 // Usage: savechild FILE
 // Prints: "told: TEXT" for each message, then "modified=0|1 code=HH".
 
-#include "editorfixtures.h"
-#include "editorwindow.h"
-#include "editpitch.h"
-#include "tacticdocument.h"
+#include "tacedit/editorwindow.h"
+#include "tacedit/editpitch.h"
+#include "tacedit/tacticdocument.h"
+#include "tests/tacedit/editorfixtures.h"
 
 #include <QApplication>
 

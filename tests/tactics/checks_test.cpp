@@ -1,4 +1,4 @@
-#include "checks.h"
+#include "tactics/checks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "codetext.h"
+#include "tactics/codetext.h"
 
 #include <gtest/gtest.h>
 

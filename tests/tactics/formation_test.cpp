@@ -1,5 +1,5 @@
-#include "formation.h"
-#include "scratchdir.h"
+#include "tactics/formation.h"
+#include "tests/support/scratchdir.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@ std::vector<int> positionsOf(const Formation &formation)
     return positions;
 }
 
-std::vector<std::optional<Formation>> allFormations(const TacticsFile &file)
+std::vector<Formation> allFormations(const TacticsFile &file)
 {
-    std::vector<std::optional<Formation>> formations;
+    std::vector<Formation> formations;
     for (int area = 1; area <= areaCount; ++area) {
         formations.push_back(ReadFormation(file, static_cast<AreaNumber>(area)));
     }
@@ -77,11 +77,12 @@ TEST(ReadFormation, ReadsTheTenPlayersBytesOfTheArea)
         { 35, { 44, 79, 114, 149, 184, 219, 254, 289, 324, 359 } },
     };
     for (const auto &[area, positions] : cases) {
-        const auto formation = ReadFormation(file, area);
-        ASSERT_TRUE(formation.has_value()) << int(area);
-        EXPECT_EQ(positionsOf(*formation), positions) << int(area);
-        for (const auto &[position, code] : *formation) {
-            EXPECT_EQ(code, bytes[position - 1]) << "position " << position;
+        const Formation formation = ReadFormation(file, area);
+        ASSERT_TRUE(isComplete(formation)) << int(area);
+        EXPECT_EQ(positionsOf(formation), positions) << int(area);
+        for (const PlayerByte &read : formation) {
+            EXPECT_EQ(read.code, bytes[read.position - 1]) << "position " << read.position;
+            EXPECT_FALSE(read.reason) << "position " << read.position;
         }
     }
 }
@@ -109,26 +110,58 @@ TEST(ReadFormation, A359ByteFileHoldsEveryFormation)
     ScratchDir dir;
     TacticsFile file;
     ASSERT_FALSE(file.Open(dir.write("zeros.tac", std::vector<std::uint8_t>(359, 0))));
-    for (const auto &formation : allFormations(file)) {
-        ASSERT_TRUE(formation.has_value());
-        for (const auto &entry : *formation) {
-            EXPECT_EQ(entry.code, 0);
+    for (const Formation &formation : allFormations(file)) {
+        ASSERT_TRUE(isComplete(formation));
+        for (const PlayerByte &read : formation) {
+            EXPECT_EQ(read.code, 0);
         }
     }
 }
 
-TEST(ReadFormation, AShortFileFailsForAreasItDoesNotReach)
+TEST(ReadFormation, AShortFileGivesTheBytesItHoldsAndTheEndForTheRest)
 {
+    const struct
+    {
+        std::size_t size;
+        AreaNumber area;
+        int playersGiven;
+    } cases[] = {
+        { 359, 35, 10 }, { 358, 34, 10 }, { 358, 35, 9 }, // only position 359 is missing
+        { 100, 1, 3 }, // positions 10, 45 and 80; 115 is beyond the end
+        { 0, 18, 0 },
+    };
     ScratchDir dir;
-    TacticsFile file;
-    // 358 bytes: only area 35's last player (position 359) is missing.
-    ASSERT_FALSE(file.Open(dir.write("short.tac", patternedBytes(358))));
-    EXPECT_TRUE(ReadFormation(file, 34).has_value());
-    EXPECT_FALSE(ReadFormation(file, 35).has_value());
+    for (const auto &[size, area, playersGiven] : cases) {
+        const auto bytes = patternedBytes(size);
+        TacticsFile file;
+        ASSERT_FALSE(file.Open(dir.write("short.tac", bytes)));
+        const Formation formation = ReadFormation(file, area);
+        EXPECT_EQ(isComplete(formation), playersGiven == playerCount) << size;
+        for (int index = 0; index < playerCount; ++index) {
+            const PlayerByte &read = formation[index];
+            if (index < playersGiven) {
+                EXPECT_EQ(read.code, bytes[read.position - 1]) << size << " player " << index + 1;
+                EXPECT_FALSE(read.reason) << size << " player " << index + 1;
+            } else {
+                EXPECT_FALSE(read.code.has_value()) << size << " player " << index + 1;
+                EXPECT_EQ(read.reason, TacticsError::EndOfFile) << size << " player " << index + 1;
+            }
+        }
+    }
+}
 
-    // 100 bytes: players 1 to 3 of area 1 are there, player 4 (position 115) is not.
-    ASSERT_FALSE(file.Open(dir.write("shorter.tac", patternedBytes(100))));
-    EXPECT_FALSE(ReadFormation(file, 1).has_value());
+TEST(ReadFormation, AReadThatFailsGivesTheSystemsReason)
+{
+    // The process's own memory reads as a file; its first page is never mapped.
+    TacticsFile file;
+    ASSERT_FALSE(file.Open("/proc/self/mem"));
+    const Formation formation = ReadFormation(file, 1);
+    EXPECT_EQ(positionsOf(formation),
+              (std::vector<int> { 10, 45, 80, 115, 150, 185, 220, 255, 290, 325 }));
+    for (const PlayerByte &read : formation) {
+        EXPECT_FALSE(read.code.has_value()) << read.position;
+        EXPECT_EQ(read.reason, std::errc::io_error) << read.position;
+    }
 }
 
 TEST(ReadFormation, AReopenedFileReadsTheNewFile)
@@ -138,14 +171,19 @@ TEST(ReadFormation, AReopenedFileReadsTheNewFile)
     const std::string second = dir.write("second.tac", std::vector<std::uint8_t>(359, 0x22));
     TacticsFile file;
     ASSERT_FALSE(file.Open(first));
-    EXPECT_EQ(ReadFormation(file, 18)->front().code, 0x11);
+    EXPECT_EQ(ReadFormation(file, 18).front().code, 0x11);
     file.Close();
     ASSERT_FALSE(file.Open(second));
-    EXPECT_EQ(ReadFormation(file, 18)->front().code, 0x22);
+    EXPECT_EQ(ReadFormation(file, 18).front().code, 0x22);
 }
 
-TEST(ReadFormation, NoFileOpenGivesNoFormation)
+TEST(ReadFormation, NoFileOpenGivesNoCodes)
 {
     TacticsFile file;
-    EXPECT_FALSE(ReadFormation(file, 18).has_value());
+    const Formation formation = ReadFormation(file, 18);
+    EXPECT_FALSE(isComplete(formation));
+    for (const PlayerByte &read : formation) {
+        EXPECT_FALSE(read.code.has_value()) << read.position;
+        EXPECT_EQ(read.reason, std::errc::bad_file_descriptor) << read.position;
+    }
 }

@@ -1,5 +1,5 @@
-#include "mirror.h"
-#include "tactic.h"
+#include "tactics/mirror.h"
+#include "tactics/tactic.h"
 
 #include <gtest/gtest.h>
 

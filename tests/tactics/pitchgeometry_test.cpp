@@ -1,4 +1,4 @@
-#include "pitchgeometry.h"
+#include "tactics/pitchgeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -137,4 +137,43 @@ TEST(MarkerOrigin, CentreColumnIsTheCentreSpotsColumn)
     const auto origin = MarkerOrigin(0x70);
     ASSERT_TRUE(origin.has_value());
     EXPECT_EQ(origin->x + markerSize / 2, 260);
+}
+
+TEST(AreaGrid, RowsAndColumnsCountFromTheTopLeft)
+{
+    EXPECT_EQ(areaColumns, 5);
+    EXPECT_EQ(areaRows, 7);
+    const struct
+    {
+        int area;
+        int row;
+        int column;
+    } cases[] = {
+        { 35, 0, 0 }, { 31, 0, 4 }, { 30, 1, 0 }, { 18, 3, 2 }, { 12, 4, 3 },
+        { 11, 4, 4 }, { 6, 5, 4 },  { 5, 6, 0 },  { 1, 6, 4 },
+    };
+    for (const auto &[area, row, column] : cases) {
+        EXPECT_EQ(areaRow(static_cast<AreaNumber>(area)), row) << area;
+        EXPECT_EQ(areaColumn(static_cast<AreaNumber>(area)), column) << area;
+        EXPECT_EQ(areaAt(row, column), area) << row << "," << column;
+    }
+}
+
+TEST(CellGrid, CellsRunDownEachColumnFromTheLeft)
+{
+    EXPECT_EQ(cellColumns, 15);
+    EXPECT_EQ(cellRows, 16);
+    const struct
+    {
+        CellIndex cell;
+        int column;
+        int row;
+    } cases[] = {
+        { 0, 0, 0 },   { 1, 0, 1 },    { 15, 0, 15 },   { 16, 1, 0 },
+        { 120, 7, 8 }, { 224, 14, 0 }, { 239, 14, 15 },
+    };
+    for (const auto &[cell, column, row] : cases) {
+        EXPECT_EQ(cellColumn(cell), column) << cell;
+        EXPECT_EQ(cellRow(cell), row) << cell;
+    }
 }

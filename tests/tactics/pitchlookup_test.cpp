@@ -1,4 +1,4 @@
-#include "pitchlookup.h"
+#include "tactics/pitchlookup.h"
 
 #include <gtest/gtest.h>
 

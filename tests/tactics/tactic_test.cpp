@@ -1,6 +1,6 @@
-#include "scratchdir.h"
-#include "tactic.h"
-#include "tacticsfile.h"
+#include "tactics/tactic.h"
+#include "tactics/tacticsfile.h"
+#include "tests/support/scratchdir.h"
 
 #include <gtest/gtest.h>
 

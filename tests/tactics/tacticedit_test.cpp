@@ -1,5 +1,5 @@
-#include "tactic.h"
-#include "tacticedit.h"
+#include "tactics/tactic.h"
+#include "tactics/tacticedit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "scratchdir.h"
-#include "tacticsfile.h"
+#include "tactics/tacticsfile.h"
+#include "tests/support/scratchdir.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +34,39 @@ TEST(TacticsFile, ReadsTheByteAtEachOneBasedPosition)
     }
     for (const int position : { 401, 1000, 0, -1 }) {
         EXPECT_FALSE(file.ReadByteAt(static_cast<FilePosition>(position)).has_value()) << position;
+    }
+}
+
+TEST(TacticsFile, ToldWhyThereIsNoByte)
+{
+    ScratchDir dir;
+    const auto bytes = patternedBytes(100);
+    TacticsFile file;
+    ASSERT_FALSE(file.Open(dir.write("team.tac", bytes)));
+    TacticsFile closed;
+    TacticsFile memory; // the process's own memory, whose first page is never mapped
+    ASSERT_FALSE(memory.Open("/proc/self/mem"));
+
+    const struct
+    {
+        const TacticsFile &file;
+        int position;
+        std::optional<CellCode> code;
+        std::error_code reason;
+    } cases[] = {
+        { file, 1, bytes[0], {} },
+        { file, 100, bytes[99], {} },
+        { file, 101, std::nullopt, TacticsError::EndOfFile },
+        { file, 359, std::nullopt, TacticsError::EndOfFile },
+        { file, 0, std::nullopt, std::make_error_code(std::errc::invalid_argument) },
+        { closed, 10, std::nullopt, std::make_error_code(std::errc::bad_file_descriptor) },
+        { memory, 10, std::nullopt, std::make_error_code(std::errc::io_error) },
+    };
+    for (const auto &[from, position, code, reason] : cases) {
+        std::error_code told = make_error_code(TacticsError::NotRegularFile);
+        EXPECT_EQ(from.ReadByteAt(static_cast<FilePosition>(position), told), code) << position;
+        EXPECT_EQ(told, reason) << position;
+        EXPECT_EQ(from.ReadByteAt(static_cast<FilePosition>(position)), code) << position;
     }
 }
 

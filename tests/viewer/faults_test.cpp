@@ -1,8 +1,10 @@
-#include "form1.h"
-#include "pitchview.h"
-#include "viewerfixtures.h"
+#include "tests/support/fakeprompt.h"
+#include "tests/support/tacticsfixture.h"
+#include "tests/support/viewerdriver.h"
+#include "viewer/form1.h"
+#include "viewer/pitchview.h"
 
-#include "formation.h"
+#include "tactics/formation.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -138,7 +140,7 @@ void FaultsTest::pathThatCannotBeOpened()
     openTactic(form);
     const PitchItems before = form.pitch()->items();
 
-    const QString message = messageShownBy([&] { openTactic(form); });
+    const QString message = messageShownBy([&] { openTactic(form); }).text;
     QVERIFY2(message.contains(path) && message.contains(reason), qPrintable(message));
     QCOMPARE(form.state().fileLoaded, 0);
     clickArea(form, 1);
@@ -184,7 +186,7 @@ void FaultsTest::unreadableFile()
     FakePrompt fake({ team });
     Form1 form(fake.prompt());
     form.show();
-    const QString message = messageShownBy([&] { openTactic(form); });
+    const QString message = messageShownBy([&] { openTactic(form); }).text;
     QVERIFY2(message.contains(team) && message.contains("Permission denied"), qPrintable(message));
     QCOMPARE(form.state().fileLoaded, 0);
 }

@@ -1,9 +1,12 @@
-#include "form1.h"
-#include "pitchview.h"
-#include "viewerfixtures.h"
+#include "tests/support/fakeprompt.h"
+#include "tests/support/paintrecorder.h"
+#include "tests/support/tacticsfixture.h"
+#include "tests/support/viewerdriver.h"
+#include "viewer/form1.h"
+#include "viewer/pitchview.h"
 
-#include "formation.h"
-#include "pitchgeometry.h"
+#include "tactics/formation.h"
+#include "tactics/pitchgeometry.h"
 
 #include <QDir>
 #include <QMenuBar>
@@ -35,6 +38,8 @@ private slots:
     void frameFollowsThePointer_data();
     void frameFollowsThePointer();
     void openShowsTheCentreFormation();
+    void clickReadsTheAreasPositions_data();
+    void clickReadsTheAreasPositions();
     void clickShowsTheAreasFormation_data();
     void clickShowsTheAreasFormation();
     void clickIsPressAndReleaseInOneZone();
@@ -85,7 +90,7 @@ void Form1Test::expectFormation(Form1 &form, int area)
     QCOMPARE(int(state.selectedArea), area);
     QCOMPARE(state.playerNo, 11);
     for (int player = 1; player <= 10; ++player) {
-        QCOMPARE(state.recordPos[player - 1], tactics::PlayerBytePos(player, area));
+        QCOMPARE(state.recordPos[player - 1], fixturePosition(player, area));
         QCOMPARE(state.cellCode[player - 1], fixtureCode(player, area));
     }
     expectMarkersOf(form, area);
@@ -234,6 +239,28 @@ void Form1Test::openShowsTheCentreFormation()
         (std::array<tactics::FilePosition, 10> { 27, 62, 97, 132, 167, 202, 237, 272, 307, 342 }));
 }
 
+void Form1Test::clickReadsTheAreasPositions_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::newRow("area 1") << 1 << QList<int> { 10, 45, 80, 115, 150, 185, 220, 255, 290, 325 };
+    QTest::newRow("area 18") << 18 << QList<int> { 27, 62, 97, 132, 167, 202, 237, 272, 307, 342 };
+    QTest::newRow("area 35") << 35 << QList<int> { 44, 79, 114, 149, 184, 219, 254, 289, 324, 359 };
+}
+
+void Form1Test::clickReadsTheAreasPositions()
+{
+    QFETCH(int, area);
+    QFETCH(QList<int>, positions);
+    FakePrompt fake({ fullFile });
+    Form1 form(fake.prompt());
+    openTactic(form);
+    clickArea(form, 1 + area % 35); // another area first, so that the click changes them
+    clickArea(form, area);
+    const auto &recordPos = form.state().recordPos;
+    QCOMPARE(QList<int>(recordPos.begin(), recordPos.end()), positions);
+}
+
 void Form1Test::clickShowsTheAreasFormation_data()
 {
     QTest::addColumn<QList<int>>("areas");
@@ -366,21 +393,10 @@ void Form1Test::failedOpenIsShownAndLeavesNoFile()
     openTactic(form);
     const PitchItems before = form.pitch()->items();
 
-    QString shownText;
-    QWidget *shownParent = nullptr;
-    QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box) {
-            shownText = box->text();
-            shownParent = box->parentWidget();
-            box->accept();
-        }
-    });
-    openTactic(form);
-
-    QVERIFY(shownText.contains(missing));
-    QVERIFY(shownText.contains(QStringLiteral("No such file or directory")));
-    QCOMPARE(shownParent, &form);
+    const ShownMessage shown = messageShownBy([&] { openTactic(form); });
+    QVERIFY(shown.text.contains(missing));
+    QVERIFY(shown.text.contains(QStringLiteral("No such file or directory")));
+    QCOMPARE(shown.parent, &form);
     QCOMPARE(form.state().fileLoaded, 0);
     QCOMPARE(form.state().tacticPath, missing);
     QCOMPARE(form.pitch()->items().shPlr, before.shPlr);
@@ -430,7 +446,7 @@ void Form1Test::frameLiesOverMarkers()
 void Form1Test::markerIsExactlySeventeenPixels()
 {
     Form1 form;
-    form.pitch()->movePlayer(3, 100, 200);
+    form.pitch()->movePlayer(3, { 100, 200 });
     const QImage image = shot(form);
     const QColor outline = form.palette().color(QPalette::WindowText);
     // The outline touches each side of the 17 by 17 box at its middle, and nothing beyond.
@@ -450,7 +466,7 @@ void Form1Test::markerIsExactlySeventeenPixels()
 void Form1Test::markerOutlineFollowsThePalette()
 {
     Form1 form;
-    form.pitch()->movePlayer(3, 100, 200);
+    form.pitch()->movePlayer(3, { 100, 200 });
     QVERIFY(shot(form).pixelColor(100, 208) != green);
     QPalette palette = form.palette();
     palette.setColor(QPalette::WindowText, green);
@@ -467,13 +483,13 @@ void Form1Test::moveRepaintsOnlyOldAndNewPlaces()
     openTactic(form);
     hover(form, { 260, 344 });
     const PitchItems before = form.pitch()->items();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
 
     PaintRecorder spy(form.pitch());
     clickArea(form, 1);
     hover(form, { 450, 600 });
-    QTRY_VERIFY(!spy.painted.isEmpty());
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QVERIFY(!spy.painted.isEmpty());
 
     const PitchItems after = form.pitch()->items();
     QRegion allowed = QRegion(frameRect(before.Shape2)) + frameRect(after.Shape2);
@@ -489,7 +505,7 @@ void Form1Test::moveRepaintsOnlyOldAndNewPlaces()
     spy.painted = QRegion();
     clickArea(form, 1);
     hover(form, { 460, 610 });
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCOMPARE(form.state().playerNo, 11);
     QCOMPARE(spy.painted, QRegion());
 }

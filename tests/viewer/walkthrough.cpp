@@ -1,7 +1,9 @@
 // Opens a tactics file in the viewer, clicks every ball area and closes the window: a whole
 // session on the offscreen platform, for memory checkers to watch.
-#include "form1.h"
-#include "viewerfixtures.h"
+#include "tests/support/fakeprompt.h"
+#include "tests/support/tacticsfixture.h"
+#include "tests/support/viewerdriver.h"
+#include "viewer/form1.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "gifwriter.h"
+#include "tools/assets/gifwriter.h"
 
 #include <gif_lib.h>
 

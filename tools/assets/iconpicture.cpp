@@ -1,4 +1,4 @@
-#include "iconpicture.h"
+#include "tools/assets/iconpicture.h"
 
 #include <array>
 #include <string_view>

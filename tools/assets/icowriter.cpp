@@ -1,4 +1,4 @@
-#include "icowriter.h"
+#include "tools/assets/icowriter.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "indexedimage.h"
+#include "tools/assets/indexedimage.h"
 
 #include <cstdint>
 #include <vector>

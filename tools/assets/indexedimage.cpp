@@ -1,4 +1,4 @@
-#include "indexedimage.h"
+#include "tools/assets/indexedimage.h"
 
 #include <cassert>
 

@@ -1,8 +1,8 @@
-#include "gifwriter.h"
-#include "iconpicture.h"
-#include "icowriter.h"
-#include "pitchpicture.h"
-#include "pngwriter.h"
+#include "tools/assets/gifwriter.h"
+#include "tools/assets/iconpicture.h"
+#include "tools/assets/icowriter.h"
+#include "tools/assets/pitchpicture.h"
+#include "tools/assets/pngwriter.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "pitchpalette.h"
+#include "tools/assets/pitchpalette.h"
 
 namespace pitch {
 

@@ -1,8 +1,8 @@
-#include "pitchpicture.h"
+#include "tools/assets/pitchpicture.h"
 
-#include "pitchpalette.h"
-#include "raster.h"
-#include "splitmix.h"
+#include "tools/assets/pitchpalette.h"
+#include "tools/assets/raster.h"
+#include "tools/assets/splitmix.h"
 
 #include <algorithm>
 #include <cstdlib>

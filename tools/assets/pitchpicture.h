@@ -1,6 +1,6 @@
 #pragma once
 
-#include "indexedimage.h"
+#include "tools/assets/indexedimage.h"
 
 /// The football pitch seen from above, 520 by 682 pixels, in the tones of pitchpalette.h.
 IndexedImage drawPitch();

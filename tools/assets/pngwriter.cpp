@@ -1,4 +1,4 @@
-#include "pngwriter.h"
+#include "tools/assets/pngwriter.h"
 
 #include <QBuffer>
 #include <QImage>

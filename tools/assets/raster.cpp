@@ -1,4 +1,4 @@
-#include "raster.h"
+#include "tools/assets/raster.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "formationplan.h"
+#include "tools/samples/formationplan.h"
 
 #include <algorithm>
 #include <charconv>
@@ -278,7 +278,7 @@ std::string Reader::finishFormation()
 
 } // namespace
 
-FormationPlans ParseFormationPlans(std::istream &in)
+FormationPlans parseFormationPlans(std::istream &in)
 {
     Reader reader;
     std::string text;

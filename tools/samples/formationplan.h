@@ -1,6 +1,7 @@
 #pragma once
 
-#include "types.h"
+#include "tactics/pitchgeometry.h"
+#include "tactics/types.h"
 
 #include <array>
 #include <istream>
@@ -10,11 +11,11 @@
 namespace samples {
 
 /// Rows of ball areas, counted from our goal line.
-inline constexpr int ballRows = 7;
-/// The middle one of the fifteen cell columns.
-inline constexpr int centreColumn = 7;
-inline constexpr int lastColumn = 14;
-inline constexpr int lastRow = 15;
+inline constexpr int ballRows = tactics::areaRows;
+/// The middle one of the cell columns.
+inline constexpr int centreColumn = tactics::cellColumns / 2;
+inline constexpr int lastColumn = tactics::cellColumns - 1;
+inline constexpr int lastRow = tactics::cellRows - 1;
 
 /// Players who move together: a back line, a midfield, a front line.
 struct Line
@@ -55,6 +56,6 @@ struct FormationPlans
     std::string error;
 };
 
-FormationPlans ParseFormationPlans(std::istream &in);
+FormationPlans parseFormationPlans(std::istream &in);
 
 } // namespace samples

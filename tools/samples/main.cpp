@@ -1,6 +1,6 @@
 // Writes the sample tactics files that a description of formations names.
-#include "formationplan.h"
-#include "placement.h"
+#include "tools/samples/formationplan.h"
+#include "tools/samples/placement.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,14 +20,14 @@ int main(int argc, char *argv[])
         std::cerr << description.string() << ": cannot be read\n";
         return 1;
     }
-    const auto [plans, error] = samples::ParseFormationPlans(in);
+    const auto [plans, error] = samples::parseFormationPlans(in);
     if (!error.empty()) {
         std::cerr << description.string() << ": " << error << '\n';
         return 1;
     }
 
     for (const auto &plan : plans) {
-        const auto bytes = samples::TacticsBytes(plan);
+        const auto bytes = samples::tacticsBytes(plan);
         const auto file = output / plan.fileName;
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char *>(bytes.data()),

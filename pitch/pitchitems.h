@@ -1,17 +1,12 @@
 #pragma once
 
-#include "types.h"
+#include "tactics/types.h"
 
-#include <QColor>
 #include <QPoint>
 #include <QRect>
 
 #include <array>
 #include <optional>
-
-class QImage;
-class QPainter;
-class QRegion;
 
 /// Where the window's movable drawn items stand; nothing else about them ever changes.
 /// The items lie in this order, the first in front: `Shape2`, `Label1(35)` down to `Label1(1)`,
@@ -23,9 +18,10 @@ struct PitchItems
     /// Off the client area, where an item is out of sight.
     static constexpr QPoint outOfSight { 592, 320 };
 
+    // The items keep the names the window has always given them.
     QPoint Shape2 = outOfSight;
     /// Top-left corner of each player's marker; player p at index p - 1.
-    std::array<QPoint, 10> shPlr {};
+    std::array<QPoint, tactics::playerCount> shPlr {};
 };
 
 /// Where a player's marker stands for the byte read for him. A byte the file lacks, or a code
@@ -34,12 +30,3 @@ QPoint markerPlace(std::optional<tactics::CellCode> code);
 
 QRect markerRect(QPoint origin);
 QRect frameRect(QPoint origin);
-
-/// A player's marker on a transparent ground, for a device of `ratio` device pixels to a pixel.
-/// `outline` is its outline colour, the window-text colour of the window that shows it.
-QImage markerImage(const QColor &outline, qreal ratio);
-
-/// Draws the picture and the items over it, within `region` only; `marker` is what
-/// markerImage gives.
-void paintPitch(QPainter &painter, const QRegion &region, const QImage &picture,
-                const PitchItems &items, const QImage &marker);

@@ -1,7 +1,6 @@
-#include "pitchitems.h"
+#include "pitch/pitchpainting.h"
 
-#include "pitchgeometry.h"
-
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -11,20 +10,10 @@ constexpr QColor markerFill(255, 0, 0);
 constexpr QColor frameColour(0, 0, 255);
 } // namespace
 
-QPoint markerPlace(std::optional<tactics::CellCode> code)
+const QImage &pitchPicture()
 {
-    const auto origin = code ? tactics::MarkerOrigin(*code) : std::nullopt;
-    return origin ? QPoint(origin->x, origin->y) : PitchItems::outOfSight;
-}
-
-QRect markerRect(QPoint origin)
-{
-    return { origin, QSize(tactics::markerSize, tactics::markerSize) };
-}
-
-QRect frameRect(QPoint origin)
-{
-    return { origin, QSize(100, 90) };
+    static const QImage picture(QStringLiteral(":/pitch.gif"));
+    return picture;
 }
 
 QImage markerImage(const QColor &outline, qreal ratio)
@@ -43,9 +32,10 @@ QImage markerImage(const QColor &outline, qreal ratio)
     return image;
 }
 
-void paintPitch(QPainter &painter, const QRegion &region, const QImage &picture,
-                const PitchItems &items, const QImage &marker)
+void paintPitch(QPainter &painter, const QRegion &region, const PitchItems &items,
+                const QImage &marker)
 {
+    const QImage &picture = pitchPicture();
     painter.save();
     painter.setClipRegion(region);
     for (const QRect &rect : region) {

@@ -1,0 +1,17 @@
+#include "tests/support/paintrecorder.h"
+
+#include <QPaintEvent>
+#include <QWidget>
+
+PaintRecorder::PaintRecorder(QWidget *widget)
+{
+    widget->installEventFilter(this);
+}
+
+bool PaintRecorder::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::Paint) {
+        painted += static_cast<QPaintEvent *>(event)->region();
+    }
+    return false;
+}
