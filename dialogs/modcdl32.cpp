@@ -1,9 +1,13 @@
 #include "dialogs/modcdl32.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QList>
 #include <QStringList>
+#include <QUrl>
 
 namespace Modcdl32 {
 
@@ -28,6 +32,22 @@ QStringList nameFilters(const QString &filterList)
     return filters;
 }
 
+// The dialog starts in the program's folder, where no tactics file lives once installed; the
+// user's home and the sample files are offered in the side bar, after Qt's own entries and the
+// user's, so that the first file is one click away.
+QList<QUrl> sidebarUrls(QList<QUrl> urls)
+{
+    const QString samples = QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/'
+                                            + QStringLiteral(SAMPLES_FROM_PROGRAM_DIR));
+    for (const QString &folder : { QDir::homePath(), samples }) {
+        const QUrl url = QUrl::fromLocalFile(folder);
+        if (QFileInfo(folder).isDir() && !urls.contains(url)) {
+            urls.append(url);
+        }
+    }
+    return urls;
+}
+
 QString prompt(QWidget *ownerWindow, QFileDialog::AcceptMode acceptMode, const QString &filterList,
                const std::optional<QString> &dialogTitle, const std::optional<QString> &defaultExt)
 {
@@ -46,6 +66,7 @@ QString prompt(QWidget *ownerWindow, QFileDialog::AcceptMode acceptMode, const Q
         dialog.setDefaultSuffix(*defaultExt);
     }
     dialog.setDirectory(QCoreApplication::applicationDirPath());
+    dialog.setSidebarUrls(sidebarUrls(dialog.sidebarUrls()));
 
     if (dialog.exec() != QDialog::Accepted) {
         return {};

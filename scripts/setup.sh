@@ -1,21 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need (only those missing),
-# then configures and builds into build/. Sourced by run.sh and test.sh.
+# Installs the Debian packages that are missing, then configures and builds into build/.
+# Sourced by run.sh with "run": what building and running need; by test.sh and bench/run.sh
+# with "test": that and what the tests and the benchmarks need.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
+purpose=${1:-test}
 
-packages=(
-    g++ clang libclang-rt-14-dev make cmake pkg-config
-    qt6-base-dev libgl-dev libgif-dev
+run_packages=(
+    g++ make cmake
+    qt6-base-dev libgl-dev
+    fonts-dejavu-core
+)
+
+test_packages=(
+    clang libclang-rt-14-dev pkg-config
+    libgif-dev lintian appstream-compose
     libgtest-dev libgmock-dev valgrind
     python3 xvfb xauth openbox wmctrl x11-utils xdotool imagemagick
-    fonts-dejavu-core
     dpkg-dev file binutils groff-base desktop-file-utils appstream shared-mime-info
     libbenchmark-dev libx11-dev libxdamage-dev strace
     weston qt6-wayland
 )
+
+packages=("${run_packages[@]}")
+testing=OFF
+if [ "$purpose" = test ]; then
+    packages+=("${test_packages[@]}")
+    testing=ON
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -31,9 +45,10 @@ if ((${#missing[@]})); then
         as_root=(sudo)
     fi
     export DEBIAN_FRONTEND=noninteractive
-    "${as_root[@]}" apt-get update -q
-    "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
+    "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends \
+        "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

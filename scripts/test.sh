@@ -2,7 +2,7 @@
 # Sets up what is missing, builds, and runs every test: once as built for use, and once
 # more built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" test
 ctest --test-dir "$build" --output-on-failure --timeout 300
 
 sanitized="$root/build-sanitize"

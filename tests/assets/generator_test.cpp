@@ -29,7 +29,10 @@ TEST(Generator, ReproducesTheCommittedAssets)
     ASSERT_EQ(QProcess::execute(QStringLiteral(DRAWASSETS_PATH),
                                 { QString::fromStdString(output.path().string()) }),
               0);
-    for (const char *name : { "pitch.gif", "tacview.ico", "tacview.png" }) {
+    for (const char *name :
+         { "pitch.gif", "tacview.ico", "tacview.png", "icons/tacview-16.png",
+           "icons/tacview-22.png", "icons/tacview-24.png", "icons/tacview-48.png",
+           "icons/tacview-64.png", "icons/tacview-128.png", "icons/tacview-256.png" }) {
         const auto drawn = contents(output.path() / name);
         const auto committed = contents(std::filesystem::path(ASSETS_DIR) / name);
         ASSERT_FALSE(drawn.empty()) << name;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace {
 
@@ -139,3 +140,57 @@ TEST(Icon, IsAFootballerIn2By2BlocksOfTheNamedColours)
     }
     EXPECT_EQ(grey, 4);
 }
+
+// The desktop's sizes of the icon: each block of the 32-pixel picture a whole square of
+// pixels, or, where the size is no multiple of 16, the 16-pixel picture centred on clear ground.
+struct IconSize
+{
+    int size;
+    int block;
+    int margin;
+};
+
+void PrintTo(const IconSize &icon, std::ostream *out)
+{
+    *out << icon.size << " px";
+}
+
+class IconSizes : public testing::TestWithParam<IconSize>
+{
+};
+
+TEST_P(IconSizes, AreTheBlocksOfThe32PixelIcon)
+{
+    const auto [size, block, margin] = GetParam();
+    const QImage icon32
+        = QImageReader(assetPath("tacview.png")).read().convertToFormat(QImage::Format_ARGB32);
+    const QString name = QStringLiteral("icons/tacview-%1.png").arg(size);
+    const QImage icon = QImageReader(assetPath(name.toLatin1().constData()))
+                            .read()
+                            .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(icon.size(), QSize(size, size)) << name.toStdString();
+    ASSERT_EQ(icon32.size(), QSize(32, 32));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const int column = (x - margin) / block;
+            const int row = (y - margin) / block;
+            const bool inside = x >= margin && y >= margin && column < 16 && row < 16;
+            const QRgb expected = inside ? icon32.pixel(2 * column, 2 * row) : qRgba(0, 0, 0, 0);
+            const QRgb pixel = icon.pixel(x, y);
+            if (qAlpha(expected) == 0) {
+                ASSERT_EQ(qAlpha(pixel), 0) << size << ": " << x << "," << y;
+            } else {
+                ASSERT_EQ(pixel, expected) << size << ": " << x << "," << y;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, IconSizes,
+                         testing::Values(IconSize { 16, 1, 0 }, IconSize { 22, 1, 3 },
+                                         IconSize { 24, 1, 4 }, IconSize { 48, 3, 0 },
+                                         IconSize { 64, 4, 0 }, IconSize { 128, 8, 0 },
+                                         IconSize { 256, 16, 0 }),
+                         [](const testing::TestParamInfo<IconSize> &info) {
+                             return std::to_string(info.param.size) + "px";
+                         });

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +110,8 @@ private slots:
     void cancel_data();
     void cancel();
     void nothingKeptBetweenCalls();
+    void sidebar_data();
+    void sidebar();
 
 private:
     QString scratchPath(const QString &name) const { return scratch.filePath(name); }
@@ -118,9 +121,11 @@ private:
 
 void Modcdl32Test::initTestCase()
 {
-    // Keeps the dialog's own view settings away from the user's configuration.
+    // Keeps the dialog's own view settings away from the user's configuration, and from other
+    // test runs.
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(scratch.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratchPath(u"config"_s));
     QVERIFY(QDir(scratch.path()).mkdir(QStringLiteral("listing")));
     const QStringList files = { "listing/a.tac",  "listing/b.TAC", "listing/c.Tac", "listing/d.txt",
                                 "listing/e.tacx", "listing/f.log", "present.tac" };
@@ -356,6 +361,72 @@ void Modcdl32Test::nothingKeptBetweenCalls()
     QVERIFY(second.acted());
     QCOMPARE(folder, appDir());
     QCOMPARE(proposedName, QString());
+}
+
+void Modcdl32Test::sidebar_data()
+{
+    QTest::addColumn<bool>("samplesInstalled");
+    QTest::addColumn<QStringList>("remembered");
+
+    const QString home = QUrl::fromLocalFile(QDir::homePath()).toString();
+    const QString bookmark = QUrl::fromLocalFile(scratch.path()).toString();
+    QTest::newRow("samples installed") << true << QStringList();
+    QTest::newRow("no samples") << false << QStringList();
+    QTest::newRow("samples installed, user's bookmark remembered")
+        << true << QStringList { u"file:"_s, home, bookmark };
+    QTest::newRow("no samples, user's bookmark remembered")
+        << false << QStringList { u"file:"_s, bookmark };
+}
+
+// The side bar offers the user's home and the sample files, beside the program's folder where
+// the dialog starts; Qt's own entries and the user's stay.
+void Modcdl32Test::sidebar()
+{
+    QFETCH(bool, samplesInstalled);
+    QFETCH(QStringList, remembered);
+
+    // Installed beside the program: share/tacview/examples next to its bin folder.
+    const QString samples = QDir::cleanPath(appDir() + u"/../share/tacview/examples"_s);
+    const QDir share(QDir::cleanPath(appDir() + u"/../share"_s));
+    QVERIFY(!QFileInfo::exists(share.path()));
+    const auto removeShare = qScopeGuard([&] { QDir(share).removeRecursively(); });
+    if (samplesInstalled) {
+        QVERIFY(QDir().mkpath(samples));
+    }
+    {
+        QSettings settings(QSettings::UserScope, u"QtProject"_s);
+        settings.remove(u"FileDialog"_s);
+        if (!remembered.isEmpty()) {
+            settings.setValue(u"FileDialog/qtVersion"_s, QString::fromLatin1(qVersion()));
+            settings.setValue(u"FileDialog/sidebarWidth"_s, 120);
+            settings.setValue(u"FileDialog/shortcuts"_s, remembered);
+        }
+    }
+    QList<QUrl> qtOwn;
+    {
+        QFileDialog plain;
+        plain.setOptions(QFileDialog::DontUseNativeDialog);
+        qtOwn = plain.sidebarUrls();
+    }
+    QVERIFY(!qtOwn.isEmpty());
+
+    QList<QUrl> urls;
+    QString folder;
+    DialogDriver driver([&](QFileDialog *dialog) {
+        urls = dialog->sidebarUrls();
+        folder = dialog->directory().canonicalPath();
+        dialog->reject();
+    });
+    Modcdl32::PromptOpenFile(nullptr, viewerFilter, std::nullopt, std::nullopt);
+
+    QVERIFY(driver.acted());
+    QCOMPARE(folder, appDir());
+    QCOMPARE(urls.mid(0, qtOwn.size()), qtOwn);
+    QCOMPARE(urls.count(QUrl::fromLocalFile(QDir::homePath())), 1);
+    QCOMPARE(urls.count(QUrl::fromLocalFile(samples)), samplesInstalled ? 1 : 0);
+    const qsizetype added = (qtOwn.contains(QUrl::fromLocalFile(QDir::homePath())) ? 0 : 1)
+        + (samplesInstalled ? 1 : 0);
+    QCOMPARE(urls.size(), qtOwn.size() + added);
 }
 
 QTEST_MAIN(Modcdl32Test)

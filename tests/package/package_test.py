@@ -2,28 +2,46 @@
 """Builds the Debian package from a build tree, unpacks it and checks what a user gets: every
 file in its place, Qt among the dependencies, a launcher and metainfo that pass their
 validators, manual pages that render, and programs that work from where they are installed,
-tacdump with no display.
+tacdump with no display. Then what a distribution and a software centre check: lintian,
+AppStream's catalogue, the licence and changelog; and that a packager's build, without the
+tests, needs none of the test libraries.
 
-Usage: package_test.py CPACK BUILD_DIR
+Usage: package_test.py CPACK BUILD_DIR CMAKE SOURCE_DIR
 """
 
+import datetime
+import email.utils
 import gzip
 import os
+import re
+import shutil
 import struct
 import subprocess
 import sys
 import tempfile
 import unittest
-from xml.etree import ElementTree
+import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from tacticsfixture import fixture_code, tactics_bytes  # noqa: E402
 
-APP_ID = "io.github.tacview.Tacview"
-EDITOR_ID = "io.github.tacview.Tacedit"
+APP_ID = "io.github.tacview.tacview"
+EDITOR_ID = "io.github.tacview.tacedit"
 TACTICS_TYPE = "application/x-football-tactics"
 CPACK = "cpack"
 BUILD_DIR = ""
+CMAKE = "cmake"
+SOURCE_DIR = ""
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+SCREENSHOT_BASE = "https://raw.githubusercontent.com/tacview/tacview/main/"
+
+
+def png_size(path):
+    with open(path, "rb") as file:
+        head = file.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    return struct.unpack(">II", head[16:24])
 
 
 def run(argv, **kwargs):
@@ -63,13 +81,26 @@ class PackageTest(unittest.TestCase):
             ("bin/tacdump", True),
             ("share/applications/%s.desktop" % APP_ID, False),
             ("share/metainfo/%s.metainfo.xml" % APP_ID, False),
-            ("share/icons/hicolor/32x32/apps/%s.png" % APP_ID, False),
             ("share/man/man1/tacdump.1.gz", False),
             ("share/man/man1/tacview.1.gz", False),
+            ("share/doc/tacview/copyright", False),
+            ("share/doc/tacview/changelog.gz", False),
+            ("share/lintian/overrides/tacview", False),
+            ("share/tacview/examples/442.tac", False),
+            ("share/tacview/examples/433.tac", False),
+            ("share/tacview/examples/352.tac", False),
         ]:
             with self.subTest(path=path):
                 self.assertTrue(os.path.isfile(self.installed(path)))
                 self.assertEqual(os.access(self.installed(path), os.X_OK), executable)
+
+    def test_icon_at_every_size(self):
+        for app in (APP_ID, EDITOR_ID):
+            for size in ICON_SIZES:
+                with self.subTest(app=app, size=size):
+                    icon = self.installed("share/icons/hicolor/%dx%d/apps/%s.png"
+                                          % (size, size, app))
+                    self.assertEqual(png_size(icon), (size, size))
 
     def test_depends_on_qt(self):
         depends = run(["dpkg-deb", "-f", self.deb, "Depends"]).stdout
@@ -91,14 +122,135 @@ class PackageTest(unittest.TestCase):
         metainfo = self.installed("share/metainfo/%s.metainfo.xml" % APP_ID)
         validated = run(["appstreamcli", "validate", "--no-net", "--strict", metainfo])
         self.assertEqual(validated.returncode, 0, validated.stdout + validated.stderr)
-        # The tree's check also looks for the launcher that the metainfo names.
-        validated = run(["appstreamcli", "validate-tree", "--no-net", "--strict", self.root])
+        # Not even a pedantic remark.
+        validated = run(["appstreamcli", "validate", "--no-net", "--pedantic", "--no-color",
+                         metainfo])
         self.assertEqual(validated.returncode, 0, validated.stdout + validated.stderr)
-        self.assertIn(APP_ID + ".metainfo.xml", validated.stdout)
+        remarks = [line for line in validated.stdout.splitlines() if re.match(r"[EWIP]: ", line)]
+        self.assertEqual(remarks, [])
+        # The tree's check also looks for the launcher that the metainfo names: without it,
+        # the same tree fails.
+        validated = run(["appstreamcli", "validate-tree", "--no-net", "--strict", "--pedantic",
+                         "--no-color", self.root])
+        self.assertEqual(validated.returncode, 0, validated.stdout + validated.stderr)
+        self.assertEqual(validated.stdout.strip(), "✔ Validation was successful.")
+        bare = os.path.join(self.work.name, "no-launcher")
+        shutil.copytree(self.root, bare, symlinks=True)
+        os.remove(os.path.join(bare, "usr/share/applications/%s.desktop" % APP_ID))
+        validated = run(["appstreamcli", "validate-tree", "--no-net", "--strict", bare])
+        self.assertNotEqual(validated.returncode, 0)
+        self.assertIn("desktop-file-not-found", validated.stdout)
+
+    def test_metainfo_names_licence_developer_and_screenshot(self):
+        component = ElementTree.parse(
+            self.installed("share/metainfo/%s.metainfo.xml" % APP_ID)).getroot()
+        self.assertEqual(component.findtext("id"), APP_ID)
+        self.assertEqual(component.findtext("project_license"), "MIT")
+        self.assertEqual(component.findtext("developer_name"), "The tacview developers")
+        images = [image.text for image in component.iter("image")]
+        self.assertEqual(len(images), 1)
+        self.assertTrue(images[0].startswith(SCREENSHOT_BASE), images[0])
+        screenshot = os.path.join(SOURCE_DIR, images[0][len(SCREENSHOT_BASE):])
+        self.assertTrue(os.path.isfile(screenshot), screenshot)
+        if os.path.isdir(os.path.join(SOURCE_DIR, ".git")) or os.path.isfile(
+                os.path.join(SOURCE_DIR, ".git")):
+            tracked = run(["git", "-C", SOURCE_DIR, "ls-files", "--error-unmatch", screenshot])
+            self.assertEqual(tracked.returncode, 0, screenshot + " is not in the repository")
+        width, height = png_size(screenshot)
+        self.assertGreaterEqual((width, height), (520, 682), "the whole window")
+
+    def test_catalogue_holds_the_component_and_its_icons(self):
+        out = os.path.join(self.work.name, "catalogue")
+        composed = run(["appstreamcli", "compose", "--no-net", "--no-color", "--origin=tacview",
+                        "--result-root=" + out, self.root])
+        print(composed.stdout + composed.stderr)
+        self.assertEqual(composed.returncode, 0)
+        with gzip.open(os.path.join(out, "usr/share/swcatalog/xml/tacview.xml.gz")) as file:
+            catalogue = ElementTree.parse(file).getroot()
+        components = [c for c in catalogue.iter("component") if c.findtext("id") == APP_ID]
+        self.assertEqual(len(components), 1)
+        cached = {int(icon.get("width")): icon.text
+                  for icon in components[0].iter("icon") if icon.get("type") == "cached"}
+        self.assertIn(64, cached)
+        self.assertIn(128, cached)
+        for size, name in cached.items():
+            with self.subTest(size=size):
+                icon = os.path.join(out, "usr/share/swcatalog/icons/tacview/%dx%d" % (size, size),
+                                    name)
+                self.assertEqual(png_size(icon), (size, size))
+
+    def test_lintian_finds_nothing(self):
+        argv = ["lintian", "-i", "-I", "--pedantic", self.deb]
+        if os.geteuid() == 0:
+            argv.insert(1, "--allow-root")
+        checked = run(argv)
+        print("lintian -i -I --pedantic: exit status %d\n%s%s"
+              % (checked.returncode, checked.stdout, checked.stderr))
+        self.assertEqual(checked.returncode, 0)
+        # The shipped build has no info or pedantic remark either; a sanitized build, never
+        # shipped and not hardened, is held to errors and warnings.
+        remarks = "[EWIPX]" if os.environ.get("TACVIEW_SHIPPED_BUILD") == "1" else "[EW]"
+        tags = [line for line in checked.stdout.splitlines() if re.match(remarks + ": ", line)]
+        self.assertEqual(tags, [])
+
+    def test_licence_and_changelog(self):
+        with open(os.path.join(SOURCE_DIR, "LICENSE")) as file:
+            licence = file.read()
+        self.assertIn("Copyright (c) 2026 the tacview developers", licence)
+        with open(self.installed("share/doc/tacview/copyright")) as file:
+            copyright_file = file.read()
+        self.assertTrue(copyright_file.startswith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
+        self.assertIn("Files: *\nCopyright: 2026 the tacview developers\nLicense: Expat\n",
+                      copyright_file)
+        # The licence paragraph holds the LICENSE file's terms, word for word.
+        terms = copyright_file.split("\nLicense: Expat\n")[-1]
+        terms = "\n".join("" if line == " ." else line[1:] for line in terms.splitlines())
+        self.assertIn(terms.strip(), licence)
+        self.assertTrue(terms.startswith("Permission is hereby granted"))
+
+        changelog = self.installed("share/doc/tacview/changelog.gz")
+        with open(changelog, "rb") as file:
+            head = file.read(10)
+        # gzip -9n: no file name, no time stamp, best compression.
+        self.assertEqual((head[:3], head[3] & 0x08, head[4:8], head[8]),
+                         (b"\x1f\x8b\x08", 0, b"\0\0\0\0", 2))
+        parsed = run(["dpkg-parsechangelog", "-l", changelog, "-S", "Version"])
+        self.assertEqual(parsed.stdout.strip(), self.version())
+
+    def version(self):
+        return run(["dpkg-deb", "-f", self.deb, "Version"]).stdout.strip()
+
+    def test_version_and_release_date_agree(self):
+        changelog = self.installed("share/doc/tacview/changelog.gz")
+        date = run(["dpkg-parsechangelog", "-l", changelog, "-S", "Date"]).stdout.strip()
+        released = email.utils.parsedate_to_datetime(date).date().isoformat()
+        datetime.date.fromisoformat(released)
+
+        component = ElementTree.parse(
+            self.installed("share/metainfo/%s.metainfo.xml" % APP_ID)).getroot()
+        releases = [(r.get("version"), r.get("date")) for r in component.iter("release")]
+        self.assertEqual(releases, [(self.version(), released)])
+        for name in ("tacview", "tacdump", "tacedit"):
+            with self.subTest(page=name):
+                with gzip.open(self.installed("share/man/man1/%s.1.gz" % name), "rt") as page:
+                    heading = page.readline().rstrip("\n")
+                self.assertEqual(heading, '.TH %s 1 "%s" "tacview %s" "User Commands"'
+                                 % (name.upper(), released, self.version()))
+
+    def test_tacview_manual_says_where_the_samples_are(self):
+        with gzip.open(self.installed("share/man/man1/tacview.1.gz"), "rt") as page:
+            rendered = run(["groff", "-man", "-Tutf8", "-ww", "-P", "-c", "-P", "-b", "-P", "-u"],
+                           input=page.read()).stdout
+        self.assertIn("/usr/share/tacview/examples/", rendered)
+        for sample in os.listdir(self.installed("share/tacview/examples")):
+            with self.subTest(sample=sample):
+                self.assertIn(sample, rendered)
 
     def test_manual_pages_render(self):
         for name, heading in (("tacdump", "tacdump - show the formations"),
-                              ("tacview", "tacview - look at football tactics files")):
+                              ("tacview", "tacview - look at football tactics files"),
+                              ("tacedit", "tacedit - make and change football tactics files")):
             with self.subTest(page=name):
                 with gzip.open(self.installed("share/man/man1/%s.1.gz" % name), "rt") as page:
                     rendered = run(["groff", "-man", "-Tutf8", "-ww", "-P", "-c"], input=page.read())
@@ -106,7 +258,7 @@ class PackageTest(unittest.TestCase):
                 self.assertIn(heading, rendered.stdout)
 
     def test_programs_need_only_system_libraries(self):
-        for name in ("tacview", "tacdump"):
+        for name in ("tacview", "tacdump", "tacedit"):
             with self.subTest(program=name):
                 program = self.installed("bin/" + name)
                 self.assertNotIn("not found", run(["ldd", program]).stdout)
@@ -135,7 +287,6 @@ class PackageTest(unittest.TestCase):
         for path, executable in [
             ("bin/tacedit", True),
             ("share/applications/%s.desktop" % EDITOR_ID, False),
-            ("share/icons/hicolor/32x32/apps/%s.png" % EDITOR_ID, False),
             ("share/mime/packages/io.github.tacview.tactics.xml", False),
             ("share/man/man1/tacedit.1.gz", False),
         ]:
@@ -150,12 +301,6 @@ class PackageTest(unittest.TestCase):
             lines = file.read().splitlines()
         for line in ("Exec=tacedit %f", "Icon=" + EDITOR_ID, "MimeType=%s;" % TACTICS_TYPE):
             self.assertIn(line, lines)
-
-        with gzip.open(self.installed("share/man/man1/tacedit.1.gz"), "rt") as page:
-            rendered = run(["groff", "-man", "-Tutf8", "-ww", "-P", "-c"], input=page.read())
-        self.assertEqual(rendered.stderr, "")
-        self.assertIn("tacedit - make and change football tactics files", rendered.stdout)
-        self.assertNotIn("not found", run(["ldd", self.installed("bin/tacedit")]).stdout)
 
     def test_tactics_files_have_a_type_in_any_case(self):
         package = self.installed("share/mime/packages/io.github.tacview.tactics.xml")
@@ -176,6 +321,38 @@ class PackageTest(unittest.TestCase):
         self.assertEqual(rules, ["50:%s:*.tac" % TACTICS_TYPE])
 
 
+class PackagerBuildTest(unittest.TestCase):
+    """A packager configures without the tests: the generators and the benchmarks, and the
+    libraries that they and the tests need, are left out. The libraries are hidden from CMake,
+    so a search for one fails the configure."""
+
+    HIDDEN = ["-DCMAKE_DISABLE_FIND_PACKAGE_%s=ON" % name
+              for name in ("GIF", "X11", "benchmark", "GTest", "Python3")]
+
+    def configure(self, *options):
+        scratch = tempfile.TemporaryDirectory(prefix="tacview-packager-")
+        self.addCleanup(scratch.cleanup)
+        configured = run([CMAKE, "-S", SOURCE_DIR, "-B", scratch.name, *self.HIDDEN, *options])
+        targets = run([CMAKE, "--build", scratch.name, "--target", "help"]).stdout
+        return configured, {line[4:].strip() for line in targets.splitlines()
+                            if line.startswith("... ")}
+
+    def test_configure_without_tests(self):
+        for options, succeeds, built, left_out in [
+            (["-DBUILD_TESTING=OFF"], True, {"tacview", "tacdump", "tacedit"},
+             {"drawassets", "tacview-samples", "firstframe", "barewindow", "formation_bench"}),
+            # The hiding works: asked for, the generators need giflib.
+            (["-DBUILD_TESTING=OFF", "-DTACVIEW_TOOLS=ON"], False, set(), set()),
+            (["-DBUILD_TESTING=OFF", "-DTACVIEW_BENCHMARKS=ON"], False, set(), set()),
+        ]:
+            with self.subTest(options=options):
+                configured, targets = self.configure(*options)
+                self.assertEqual(configured.returncode == 0, succeeds,
+                                 configured.stdout + configured.stderr)
+                self.assertLessEqual(built, targets)
+                self.assertEqual(left_out & targets, set())
+
+
 if __name__ == "__main__":
-    CPACK, BUILD_DIR = sys.argv.pop(1), sys.argv.pop(1)
+    CPACK, BUILD_DIR, CMAKE, SOURCE_DIR = (sys.argv.pop(1) for _ in range(4))
     unittest.main(verbosity=2)

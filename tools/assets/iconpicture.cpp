@@ -53,7 +53,15 @@ std::uint8_t toneOf(char block)
 
 IndexedImage drawIcon()
 {
-    IndexedImage image(32, 32,
+    return drawIcon(32);
+}
+
+IndexedImage drawIcon(int size)
+{
+    const int grid = static_cast<int>(blocks.size());
+    const int block = size % grid == 0 ? size / grid : 1;
+    const int margin = (size - block * grid) / 2;
+    IndexedImage image(size, size,
                        { { 0, 0, 0 },
                          { 0, 0, 0 },
                          { 255, 119, 17 },
@@ -63,13 +71,13 @@ IndexedImage drawIcon()
                          { 255, 255, 255 },
                          { 0, 51, 0 } },
                        icon::clear);
-    for (int row = 0; row < 16; ++row) {
-        for (int column = 0; column < 16; ++column) {
+    for (int row = 0; row < grid; ++row) {
+        for (int column = 0; column < grid; ++column) {
             const std::uint8_t tone
                 = toneOf(blocks[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
-            for (int dy = 0; dy < 2; ++dy) {
-                for (int dx = 0; dx < 2; ++dx) {
-                    image.set(2 * column + dx, 2 * row + dy, tone);
+            for (int dy = 0; dy < block; ++dy) {
+                for (int dx = 0; dx < block; ++dx) {
+                    image.set(margin + block * column + dx, margin + block * row + dy, tone);
                 }
             }
         }

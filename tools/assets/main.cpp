@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -23,7 +24,8 @@ bool writeFile(const std::filesystem::path &path, const std::vector<std::uint8_t
 
 } // namespace
 
-// Draws the pitch picture and the window icon into the folder given as the only argument.
+// Draws the pitch picture and the window icon into the folder given as the only argument, and
+// the icon's other sizes into its icons/ folder.
 int main(int argc, char *argv[])
 {
     if (argc != 2) {
@@ -32,18 +34,23 @@ int main(int argc, char *argv[])
     }
     const std::filesystem::path folder = argv[1];
     std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    std::filesystem::create_directories(folder / "icons", ignored);
 
     const IndexedImage icon = drawIcon();
-    const struct
+    struct File
     {
-        const char *name;
+        std::string name;
         std::vector<std::uint8_t> bytes;
-    } files[] = {
+    };
+    std::vector<File> files = {
         { "pitch.gif", gifBytes(drawPitch()) },
         { "tacview.ico", icoBytes(icon, icon::clear) },
         { "tacview.png", pngBytes(icon, icon::clear) },
     };
+    for (const int size : iconSizes) {
+        files.push_back({ "icons/tacview-" + std::to_string(size) + ".png",
+                          pngBytes(drawIcon(size), icon::clear) });
+    }
     int status = 0;
     for (const auto &[name, bytes] : files) {
         if (!writeFile(folder / name, bytes)) {
