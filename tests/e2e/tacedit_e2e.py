@@ -49,14 +49,20 @@ def main():
         # A write past a file size limit must fail and be reported, not end the program.
         check(ignored_signals(editor.pid) & (1 << (SIGXFSZ - 1)), "SIGXFSZ is not ignored")
 
-        left, top, _, height = session.geometry(window)
-        origin = (left, top + height - PITCH_H)
+        def pitch_origin():
+            # Read afresh: the window may still be placed or sized after it shows.
+            left, top, _, height = session.geometry(window)
+            return left, top + height - PITCH_H
+
+        origin = pitch_origin()
 
         def point(x, y):
             return str(origin[0] + x), str(origin[1] + y)
 
         def shows(name, expectations):
             def holds():
+                nonlocal origin
+                origin = pitch_origin()
                 image = session.screenshot(name)
                 return all((image.at(origin[0] + x, origin[1] + y) == colour) == equal
                            for x, y, colour, equal in expectations)
