@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Measures tacview and prints each figure beside a floor measured in the same run.
+"""Measures tacview (and one figure of tacedit) and prints each figure beside a floor measured in the same run.
 
 Usage: bench.py BUILD_DIR [--runs N]
 bench/run.sh builds what this needs and calls it. Nothing here passes or fails: the figures
@@ -64,9 +64,9 @@ def formation_times(program):
     return times
 
 
-def painted_region(program):
+def painted_region(program, *args):
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    result = subprocess.run([program, str(CLICKED_AREA)], env=env, capture_output=True, text=True,
+    result = subprocess.run([program, *args], env=env, capture_output=True, text=True,
                             check=True, timeout=60)
     return {key: int(value) for key, value in re.findall(r"(\w+)=(\d+)", result.stdout)}
 
@@ -244,7 +244,9 @@ def main():
     print("One formation (Google Benchmark, offscreen) ...", flush=True)
     times = formation_times(os.path.join(build, "bench", "formation_bench"))
     print("Area repainted by one click (offscreen) ...", flush=True)
-    paint = painted_region(os.path.join(build, "bench", "paintregion"))
+    paint = painted_region(os.path.join(build, "bench", "paintregion"), str(CLICKED_AREA))
+    print("Area repainted by one drag step in tacedit (offscreen) ...", flush=True)
+    drag = painted_region(os.path.join(build, "bench", "dragregion"))
     print("tacdump --json over 10,000 files in one run ...", flush=True)
     manydir = tempfile.mkdtemp(prefix="tacview-bench-many-")
     try:
@@ -274,6 +276,10 @@ def main():
         "markers' old and new places", 0)
     row("tacdump --json, 10,000 files in one run, CPU per file", many["tacdump"], many["floor"],
         "µs", "open, read the 350 player bytes, close", 1)
+    row("tacedit: pixels repainted per drag step", drag["painted_px"], drag["client_px"], "px",
+        "whole client area", 0)
+    row("tacedit: pixels repainted per drag step", drag["painted_px"], drag["moved_px"], "px",
+        "marker's old and new places, cell highlights", 0)
 
     print()
     print("Calls on the tactics file (fd %s) during one click on area %d: %d, of which %d are "

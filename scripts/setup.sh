@@ -19,7 +19,7 @@ test_packages=(
     libgif-dev lintian appstream-compose
     libgtest-dev libgmock-dev valgrind
     python3 xvfb xauth openbox wmctrl x11-utils xdotool imagemagick
-    dpkg-dev file binutils groff-base desktop-file-utils appstream
+    dpkg-dev file binutils groff-base desktop-file-utils appstream shared-mime-info
     libbenchmark-dev libx11-dev libxdamage-dev strace
     weston qt6-wayland
 )

@@ -1,7 +1,8 @@
 #include "tactics/tacticsfile.h"
 
+#include "tactics/regularfile.h"
+
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -21,6 +22,8 @@ public:
             return "Not a regular file";
         case TacticsError::EndOfFile:
             return "The file ends before this byte";
+        case TacticsError::TooLong:
+            return "Too long for a tactics file (over 64 KiB)";
         }
         return "Unknown error";
     }
@@ -29,14 +32,6 @@ public:
 std::error_code lastSystemError()
 {
     return { errno, std::generic_category() };
-}
-
-std::error_code notRegularFile(const struct stat &status)
-{
-    if (S_ISDIR(status.st_mode)) {
-        return std::make_error_code(std::errc::is_a_directory);
-    }
-    return TacticsError::NotRegularFile;
 }
 
 } // namespace
@@ -76,31 +71,12 @@ TacticsFile &TacticsFile::operator=(TacticsFile &&other) noexcept
 std::error_code TacticsFile::Open(const std::string &path)
 {
     Close();
-    // Opening a FIFO would release a writer waiting on it, so the type is looked at first.
     struct stat status
     {
     };
-    if (::stat(path.c_str(), &status) != 0) {
-        return lastSystemError();
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return notRegularFile(status);
-    }
-    // Non-blocking, so that a FIFO swapped in since cannot hang the open; it is refused below.
-    const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (opened < 0) {
-        return lastSystemError();
-    }
-    if (::fstat(opened, &status) != 0) {
-        const std::error_code error = lastSystemError();
-        ::close(opened);
+    if (const std::error_code error = openRegularFile(path, fd, &status)) {
         return error;
     }
-    if (!S_ISREG(status.st_mode)) {
-        ::close(opened);
-        return notRegularFile(status);
-    }
-    fd = opened;
     identity
         = { static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino) };
     return {};

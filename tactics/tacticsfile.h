@@ -67,6 +67,7 @@ private:
 enum class TacticsError {
     NotRegularFile = 1,
     EndOfFile,
+    TooLong,
 };
 
 const std::error_category &tacticsCategory();

@@ -1,21 +1,25 @@
 // Arbitrary file contents and lengths, and arbitrary area numbers, through the reader, the
-// placement rules and tacdump's reports. The first input byte is the area number; the rest is
-// the file.
+// placement rules and tacdump's reports, and through the editor's whole-file reader and its
+// formation text. The first input byte is the area number; the rest is the file.
 #include "tacdump/jsonreport.h"
 #include "tacdump/tacticsdump.h"
 #include "tacdump/textreport.h"
+#include "tactics/codetext.h"
 #include "tactics/formation.h"
 #include "tactics/pitchgeometry.h"
+#include "tactics/tactic.h"
 #include "tactics/tacticsfile.h"
 
 #include <QJsonDocument>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -66,6 +70,31 @@ void checkReports(const tactics::TacticsFile &file, tactics::AreaNumber anyArea)
               .isObject());
 }
 
+// Saved unchanged, a file keeps every byte it has and gains only what a full tactic lacks.
+void checkTactic(const std::string &path, const std::uint8_t *bytes, std::size_t size)
+{
+    tactics::Tactic tactic;
+    check(!tactics::readTactic(path, tactic));
+    const std::vector<std::uint8_t> saved = tactic.bytesToSave();
+    check(saved.size() == std::max(size, tactics::Tactic::fullSize));
+    for (std::size_t offset = 0; offset < saved.size(); ++offset) {
+        const std::uint8_t filled = offset < 9 ? 0x00 : 0xFF;
+        check(saved[offset] == (offset < size ? bytes[offset] : filled));
+    }
+}
+
+// Any text is either ten codes, which read back the same once written out, or refused with a
+// reason.
+void checkCodeText(const std::uint8_t *bytes, std::size_t size)
+{
+    const tactics::ParsedCodes parsed
+        = tactics::parseCodes({ reinterpret_cast<const char *>(bytes), size });
+    check(parsed.codes.has_value() == parsed.problem.empty());
+    if (parsed.codes) {
+        check(tactics::parseCodes(tactics::formatCodes(*parsed.codes)).codes == parsed.codes);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -80,9 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(memory >= 0);
     check(::write(memory, data + 1, fileSize) == static_cast<ssize_t>(fileSize));
 
+    const std::string path = "/proc/self/fd/" + std::to_string(memory);
     tactics::TacticsFile file;
-    check(!file.Open("/proc/self/fd/" + std::to_string(memory)));
+    check(!file.Open(path));
+    checkTactic(path, data + 1, fileSize);
     ::close(memory);
+    checkCodeText(data + 1, fileSize);
 
     const tactics::Formation formation = tactics::ReadFormation(file, area);
     const bool reachable = static_cast<std::size_t>(tactics::PlayerBytePos(10, area)) <= fileSize;

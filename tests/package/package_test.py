@@ -26,6 +26,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from tacticsfixture import fixture_code, tactics_bytes  # noqa: E402
 
 APP_ID = "io.github.tacview.tacview"
+EDITOR_ID = "io.github.tacview.tacedit"
+TACTICS_TYPE = "application/x-football-tactics"
 CPACK = "cpack"
 BUILD_DIR = ""
 CMAKE = "cmake"
@@ -93,10 +95,12 @@ class PackageTest(unittest.TestCase):
                 self.assertEqual(os.access(self.installed(path), os.X_OK), executable)
 
     def test_icon_at_every_size(self):
-        for size in ICON_SIZES:
-            with self.subTest(size=size):
-                icon = self.installed("share/icons/hicolor/%dx%d/apps/%s.png" % (size, size, APP_ID))
-                self.assertEqual(png_size(icon), (size, size))
+        for app in (APP_ID, EDITOR_ID):
+            for size in ICON_SIZES:
+                with self.subTest(app=app, size=size):
+                    icon = self.installed("share/icons/hicolor/%dx%d/apps/%s.png"
+                                          % (size, size, app))
+                    self.assertEqual(png_size(icon), (size, size))
 
     def test_depends_on_qt(self):
         depends = run(["dpkg-deb", "-f", self.deb, "Depends"]).stdout
@@ -227,7 +231,7 @@ class PackageTest(unittest.TestCase):
             self.installed("share/metainfo/%s.metainfo.xml" % APP_ID)).getroot()
         releases = [(r.get("version"), r.get("date")) for r in component.iter("release")]
         self.assertEqual(releases, [(self.version(), released)])
-        for name in ("tacview", "tacdump"):
+        for name in ("tacview", "tacdump", "tacedit"):
             with self.subTest(page=name):
                 with gzip.open(self.installed("share/man/man1/%s.1.gz" % name), "rt") as page:
                     heading = page.readline().rstrip("\n")
@@ -245,7 +249,8 @@ class PackageTest(unittest.TestCase):
 
     def test_manual_pages_render(self):
         for name, heading in (("tacdump", "tacdump - show the formations"),
-                              ("tacview", "tacview - look at football tactics files")):
+                              ("tacview", "tacview - look at football tactics files"),
+                              ("tacedit", "tacedit - make and change football tactics files")):
             with self.subTest(page=name):
                 with gzip.open(self.installed("share/man/man1/%s.1.gz" % name), "rt") as page:
                     rendered = run(["groff", "-man", "-Tutf8", "-ww", "-P", "-c"], input=page.read())
@@ -253,7 +258,7 @@ class PackageTest(unittest.TestCase):
                 self.assertIn(heading, rendered.stdout)
 
     def test_programs_need_only_system_libraries(self):
-        for name in ("tacview", "tacdump"):
+        for name in ("tacview", "tacdump", "tacedit"):
             with self.subTest(program=name):
                 program = self.installed("bin/" + name)
                 self.assertNotIn("not found", run(["ldd", program]).stdout)
@@ -278,6 +283,43 @@ class PackageTest(unittest.TestCase):
         self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
         self.assertEqual(struct.unpack(">II", head[16:24]), (520, 682))
 
+    def test_editor_on_the_desktop(self):
+        for path, executable in [
+            ("bin/tacedit", True),
+            ("share/applications/%s.desktop" % EDITOR_ID, False),
+            ("share/mime/packages/io.github.tacview.tactics.xml", False),
+            ("share/man/man1/tacedit.1.gz", False),
+        ]:
+            with self.subTest(path=path):
+                self.assertTrue(os.path.isfile(self.installed(path)))
+                self.assertEqual(os.access(self.installed(path), os.X_OK), executable)
+
+        launcher = self.installed("share/applications/%s.desktop" % EDITOR_ID)
+        validated = run(["desktop-file-validate", launcher])
+        self.assertEqual((validated.returncode, validated.stdout + validated.stderr), (0, ""))
+        with open(launcher) as file:
+            lines = file.read().splitlines()
+        for line in ("Exec=tacedit %f", "Icon=" + EDITOR_ID, "MimeType=%s;" % TACTICS_TYPE):
+            self.assertIn(line, lines)
+
+    def test_tactics_files_have_a_type_in_any_case(self):
+        package = self.installed("share/mime/packages/io.github.tacview.tactics.xml")
+        types = ElementTree.parse(package).getroot()
+        namespace = "{http://www.freedesktop.org/standards/shared-mime-info}"
+        self.assertEqual([t.get("type") for t in types.iter(namespace + "mime-type")],
+                         [TACTICS_TYPE])
+        # The database built from it alone: one glob, matched in any case (no "cs" flag).
+        mime = os.path.join(self.work.name, "mime")
+        os.makedirs(os.path.join(mime, "packages"), exist_ok=True)
+        with open(package, "rb") as source, \
+                open(os.path.join(mime, "packages", "tactics.xml"), "wb") as copy:
+            copy.write(source.read())
+        built = run(["update-mime-database", "-V", mime])
+        self.assertEqual(built.returncode, 0, built.stdout + built.stderr)
+        with open(os.path.join(mime, "globs2")) as globs:
+            rules = [line.strip() for line in globs if not line.startswith("#")]
+        self.assertEqual(rules, ["50:%s:*.tac" % TACTICS_TYPE])
+
 
 class PackagerBuildTest(unittest.TestCase):
     """A packager configures without the tests: the generators and the benchmarks, and the
@@ -297,7 +339,7 @@ class PackagerBuildTest(unittest.TestCase):
 
     def test_configure_without_tests(self):
         for options, succeeds, built, left_out in [
-            (["-DBUILD_TESTING=OFF"], True, {"tacview", "tacdump"},
+            (["-DBUILD_TESTING=OFF"], True, {"tacview", "tacdump", "tacedit"},
              {"drawassets", "tacview-samples", "firstframe", "barewindow", "formation_bench"}),
             # The hiding works: asked for, the generators need giflib.
             (["-DBUILD_TESTING=OFF", "-DTACVIEW_TOOLS=ON"], False, set(), set()),

@@ -1,0 +1,228 @@
+#include "tacedit/editorwindow.h"
+
+#include "tacedit/editpitch.h"
+#include "tacedit/filecommands.h"
+#include "tacedit/formationcommands.h"
+#include "tacedit/playerpanel.h"
+#include "tacedit/tacticdocument.h"
+#include "tactics/mirror.h"
+#include "tactics/pitchlookup.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMimeData>
+
+using namespace tactics;
+
+namespace {
+
+template<typename Receiver, typename Slot>
+void addNamedAction(QMenu *menu, const QString &text, const char *name, const QKeySequence &keys,
+                    Receiver *receiver, Slot slot)
+{
+    QAction *action = menu->addAction(text, keys, receiver, slot);
+    action->setObjectName(QString::fromLatin1(name));
+}
+
+QString localFileOf(const QMimeData *data)
+{
+    if (!data->hasUrls() || data->urls().isEmpty() || !data->urls().first().isLocalFile()) {
+        return {};
+    }
+    return data->urls().first().toLocalFile();
+}
+
+} // namespace
+
+EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
+    : QMainWindow(parent)
+    , tacticDocument(new TacticDocument(this))
+    , editPitch(new EditPitch)
+    , playerPanel(new PlayerPanel)
+    , files(new FileCommands(tacticDocument, prompts, this))
+    , formations(new FormationCommands(tacticDocument, prompts, this))
+{
+    setObjectName(QStringLiteral("EditorWindow"));
+    setWindowIcon(QIcon(QStringLiteral(":/tacview.png")));
+    setAcceptDrops(true);
+
+    auto *client = new QWidget;
+    auto *layout = new QHBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(editPitch, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(playerPanel, 0, Qt::AlignTop);
+    setCentralWidget(client);
+    createMenus();
+
+    connect(editPitch, &EditPitch::areaClicked, this, &EditorWindow::selectArea);
+    connect(editPitch, &EditPitch::areaStepped, this, &EditorWindow::stepArea);
+    connect(editPitch, &EditPitch::playerChosen, this, &EditorWindow::selectPlayer);
+    connect(playerPanel, &PlayerPanel::playerChosen, this, &EditorWindow::selectPlayer);
+    connect(editPitch, &EditPitch::playerStepped, this,
+            [this](int dx, int dy) { formations->stepPlayer(area, player, dx, dy); });
+    connect(editPitch, &EditPitch::playerDropped, this, [this](int dropped, CellCode code) {
+        selectPlayer(dropped);
+        formations->movePlayer(area, dropped, code);
+    });
+    connect(playerPanel, &PlayerPanel::playerDragged, this, [this](int dragged, QPoint global) {
+        editPitch->dragTo(dragged, editPitch->mapFromGlobal(global));
+    });
+    connect(playerPanel, &PlayerPanel::playerDropped, this, [this](int dropped, QPoint global) {
+        editPitch->dropAt(dropped, editPitch->mapFromGlobal(global));
+    });
+
+    connect(tacticDocument, &TacticDocument::resetDone, this, &EditorWindow::startAfresh);
+    connect(tacticDocument, &TacticDocument::pathChanged, this, &EditorWindow::updateTitle);
+    connect(tacticDocument, &TacticDocument::edited, this, &EditorWindow::showEdit);
+    connect(tacticDocument->undoStack(), &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+
+    files->newFromSample(FileCommands::sampleNames().first());
+    editPitch->setFocus();
+}
+
+void EditorWindow::createMenus()
+{
+    QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
+    QMenu *newMenu = fileMenu->addMenu(tr("&New"));
+    for (const QString &name : FileCommands::sampleNames()) {
+        QAction *action
+            = newMenu->addAction(name, this, [this, name] { files->newFromSample(name); });
+        action->setObjectName(QStringLiteral("new ") + name);
+        if (name == FileCommands::sampleNames().first()) {
+            action->setShortcut(QKeySequence::New);
+        }
+    }
+    addNamedAction(fileMenu, tr("&Open..."), "open", QKeySequence::Open, files,
+                   &FileCommands::open);
+    recentMenu = fileMenu->addMenu(tr("Open &Recent"));
+    connect(recentMenu, &QMenu::aboutToShow, this, &EditorWindow::fillRecentMenu);
+    fileMenu->addSeparator();
+    addNamedAction(fileMenu, tr("&Save"), "save", QKeySequence(Qt::CTRL | Qt::Key_S), files,
+                   &FileCommands::save);
+    addNamedAction(fileMenu, tr("Save &As..."), "saveAs",
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), files, &FileCommands::saveAs);
+    fileMenu->addSeparator();
+    fileMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+
+    QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
+    QAction *undo = tacticDocument->undoStack()->createUndoAction(this, tr("&Undo"));
+    undo->setObjectName(QStringLiteral("undo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction *redo = tacticDocument->undoStack()->createRedoAction(this, tr("&Redo"));
+    redo->setObjectName(QStringLiteral("redo"));
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    editMenu->addAction(undo);
+    editMenu->addAction(redo);
+    editMenu->addSeparator();
+    addNamedAction(editMenu, tr("&Copy Formation"), "copyFormation", QKeySequence::Copy, this,
+                   [this] { formations->copy(area); });
+    addNamedAction(editMenu, tr("&Paste Formation"), "pasteFormation", QKeySequence::Paste, this,
+                   [this] { formations->paste(area); });
+
+    QMenu *formationMenu = menuBar()->addMenu(tr("F&ormation"));
+    addNamedAction(formationMenu, tr("&Mirror Formation"), "mirrorFormation", {}, this,
+                   [this] { formations->mirrorFormation(area); });
+    addNamedAction(formationMenu, tr("Mirror to the &Opposite Area"), "mirrorToOpposite", {}, this,
+                   [this] { formations->mirrorToOpposite(area); });
+    addNamedAction(formationMenu, tr("Make &Symmetric..."), "makeSymmetric", {}, this,
+                   [this] { formations->makeSymmetric(area); });
+}
+
+void EditorWindow::fillRecentMenu()
+{
+    recentMenu->clear();
+    for (const QString &path : files->recentFiles().paths()) {
+        recentMenu->addAction(path, this, [this, path] { files->openAsked(path); });
+    }
+    recentMenu->setEnabled(true);
+    if (recentMenu->isEmpty()) {
+        recentMenu->addAction(tr("No recent files"))->setEnabled(false);
+    }
+}
+
+bool EditorWindow::openFile(const QString &path)
+{
+    return files->openAsked(path);
+}
+
+void EditorWindow::startAfresh()
+{
+    area = partnerArea;
+    player = 0;
+    editPitch->setSelectedArea(area);
+    editPitch->setSelectedPlayer(player);
+    playerPanel->setSelectedPlayer(player);
+    refresh();
+    updateTitle();
+}
+
+void EditorWindow::updateTitle()
+{
+    setWindowTitle(tr("%1[*] \u2014 tacedit").arg(tacticDocument->displayName()));
+    setWindowModified(tacticDocument->isModified());
+}
+
+void EditorWindow::refresh()
+{
+    editPitch->setCodes(tacticDocument->tactic().codes(area));
+    playerPanel->showArea(tacticDocument->tactic(), area);
+}
+
+void EditorWindow::selectArea(AreaNumber newArea)
+{
+    area = newArea;
+    editPitch->setSelectedArea(area);
+    refresh();
+}
+
+void EditorWindow::stepArea(int dx, int dy)
+{
+    if (const auto next = NeighbourArea(area, dx, dy)) {
+        selectArea(*next);
+    }
+}
+
+void EditorWindow::selectPlayer(int newPlayer)
+{
+    player = newPlayer;
+    editPitch->setSelectedPlayer(player);
+    playerPanel->setSelectedPlayer(player);
+}
+
+void EditorWindow::showEdit(const TacticEdit &, AreaNumber editArea)
+{
+    // Undoing a change made in another area shows that area again.
+    if (editArea != area) {
+        selectArea(editArea);
+    } else {
+        refresh();
+    }
+}
+
+void EditorWindow::closeEvent(QCloseEvent *event)
+{
+    if (files->maybeSave()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void EditorWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!localFileOf(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void EditorWindow::dropEvent(QDropEvent *event)
+{
+    const QString path = localFileOf(event->mimeData());
+    if (!path.isEmpty()) {
+        event->acceptProposedAction();
+        files->openAsked(path);
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "tacedit/editorprompts.h"
+#include "tactics/tacticedit.h"
+#include "tactics/types.h"
+
+#include <QMainWindow>
+
+class EditPitch;
+class FileCommands;
+class FormationCommands;
+class PlayerPanel;
+class QMenu;
+class TacticDocument;
+
+/// The editor's main window: the pitch at the top left, the panel beside it, and the menus.
+class EditorWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit EditorWindow(const EditorPrompts &prompts = {}, QWidget *parent = nullptr);
+
+    /// Opens `path`, asking first about unsaved changes.
+    bool openFile(const QString &path);
+
+    TacticDocument *document() const { return tacticDocument; }
+    EditPitch *pitch() const { return editPitch; }
+    PlayerPanel *panel() const { return playerPanel; }
+    tactics::AreaNumber selectedArea() const { return area; }
+    int selectedPlayer() const { return player; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void createMenus();
+    void fillRecentMenu();
+    void selectArea(tactics::AreaNumber newArea);
+    void selectPlayer(int newPlayer);
+    void stepArea(int dx, int dy);
+    void showEdit(const tactics::TacticEdit &edit, tactics::AreaNumber editArea);
+    void startAfresh();
+    void refresh();
+    void updateTitle();
+
+    TacticDocument *tacticDocument = nullptr;
+    EditPitch *editPitch = nullptr;
+    PlayerPanel *playerPanel = nullptr;
+    FileCommands *files = nullptr;
+    FormationCommands *formations = nullptr;
+    QMenu *recentMenu = nullptr;
+    tactics::AreaNumber area = 18;
+    int player = 0;
+};

@@ -1,0 +1,326 @@
+#include "tacedit/editpitch.h"
+
+#include "pitch/pitchitems.h"
+#include "pitch/pitchpainting.h"
+#include "tactics/pitchgeometry.h"
+#include "tactics/pitchlookup.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+using namespace tactics;
+
+namespace {
+
+constexpr int ringMargin = 3;
+constexpr QColor ringColour(255, 255, 0);
+constexpr QColor hoverColour(0, 0, 255, 96);
+constexpr QColor highlightFill(255, 255, 255, 96);
+constexpr QColor highlightEdge(255, 255, 255);
+constexpr QColor numberColour(255, 255, 255);
+
+QRect toQRect(const Rect &rect)
+{
+    return { rect.left, rect.top, rect.width, rect.height };
+}
+
+Point toPoint(QPoint point)
+{
+    return { point.x(), point.y() };
+}
+
+/// The pixels of a one-pixel outline of `rect`: all that changes when it comes or goes.
+QRegion outline(const QRect &rect)
+{
+    return QRegion(rect) - QRegion(rect.adjusted(1, 1, -1, -1));
+}
+
+} // namespace
+
+EditPitch::EditPitch(QWidget *parent)
+    : QWidget(parent)
+{
+    codes.fill(noPlace);
+    setFixedSize(pitchWidth, pitchHeight);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
+}
+
+QSize EditPitch::sizeHint() const
+{
+    return { pitchWidth, pitchHeight };
+}
+
+QRect EditPitch::markerArea(QPoint origin)
+{
+    return markerRect(origin).adjusted(-ringMargin, -ringMargin, ringMargin, ringMargin);
+}
+
+QPoint EditPitch::markerOrigin(int player) const
+{
+    if (player == draggedPlayer && dragTarget) {
+        return markerPlace(dragTarget);
+    }
+    return markerPlace(codes.at(player - 1));
+}
+
+int EditPitch::liftedPlayer() const
+{
+    return draggedPlayer ? draggedPlayer : selectedPlayer;
+}
+
+int EditPitch::playerAt(QPoint point) const
+{
+    const int lifted = liftedPlayer();
+    if (lifted && markerRect(markerOrigin(lifted)).contains(point)) {
+        return lifted;
+    }
+    // Player 10's marker lies in front, as in the viewer.
+    for (int player = playerCount; player >= 1; --player) {
+        if (markerRect(markerOrigin(player)).contains(point)) {
+            return player;
+        }
+    }
+    return 0;
+}
+
+void EditPitch::updateMarker(int player)
+{
+    if (player) {
+        update(markerArea(markerOrigin(player)));
+    }
+}
+
+void EditPitch::setCodes(const AreaCodes &newCodes)
+{
+    for (int player = 1; player <= playerCount; ++player) {
+        if (codes[player - 1] != newCodes[player - 1]) {
+            updateMarker(player);
+            codes[player - 1] = newCodes[player - 1];
+            updateMarker(player);
+        }
+    }
+}
+
+void EditPitch::setSelectedArea(AreaNumber area)
+{
+    if (area == selectedArea) {
+        return;
+    }
+    update(outline(toQRect(AreaRect(selectedArea))));
+    selectedArea = area;
+    update(outline(toQRect(AreaRect(selectedArea))));
+}
+
+void EditPitch::setSelectedPlayer(int player)
+{
+    if (player == selectedPlayer) {
+        return;
+    }
+    updateMarker(selectedPlayer);
+    selectedPlayer = player;
+    updateMarker(selectedPlayer);
+}
+
+void EditPitch::setHovered(std::optional<AreaNumber> area)
+{
+    if (area == hovered) {
+        return;
+    }
+    if (hovered) {
+        update(outline(toQRect(AreaRect(*hovered))));
+    }
+    hovered = area;
+    if (hovered) {
+        update(outline(toQRect(AreaRect(*hovered))));
+    }
+}
+
+void EditPitch::setDrag(int player, std::optional<CellCode> target)
+{
+    const auto cell = target ? CellOfCode(*target) : std::nullopt;
+    if (player == draggedPlayer && target == dragTarget) {
+        return;
+    }
+    updateMarker(draggedPlayer);
+    updateMarker(player);
+    if (highlighted) {
+        update(toQRect(CellRect(*highlighted)));
+    }
+    draggedPlayer = player;
+    dragTarget = target;
+    highlighted = cell;
+    updateMarker(draggedPlayer);
+    if (highlighted) {
+        update(toQRect(CellRect(*highlighted)));
+    }
+}
+
+void EditPitch::dragTo(int player, QPoint point)
+{
+    setDrag(player, CodeAt(toPoint(point)));
+}
+
+void EditPitch::dropAt(int player, QPoint point)
+{
+    const auto target = CodeAt(toPoint(point));
+    setDrag(0, std::nullopt);
+    if (target) {
+        emit playerDropped(player, *target);
+    }
+}
+
+void EditPitch::paintEvent(QPaintEvent *event)
+{
+    const QColor outlineColour = palette().color(QPalette::WindowText);
+    if (marker.isNull() || outlineColour != markerOutline
+        || marker.devicePixelRatio() != devicePixelRatio()) {
+        marker = markerImage(outlineColour, devicePixelRatio());
+        markerOutline = outlineColour;
+    }
+    PitchItems items;
+    const Rect frame = AreaRect(selectedArea);
+    items.Shape2 = QPoint(frame.left, frame.top);
+    for (int player = 1; player <= playerCount; ++player) {
+        items.shPlr[player - 1] = markerOrigin(player);
+    }
+    QPainter painter(this);
+    paintPitch(painter, event->region(), items, marker);
+    painter.setClipRegion(event->region());
+    paintOverlays(painter);
+}
+
+void EditPitch::paintOverlays(QPainter &painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    if (hovered && *hovered != selectedArea) {
+        painter.setPen(QPen(hoverColour, 1));
+        painter.drawRect(toQRect(AreaRect(*hovered)).adjusted(0, 0, -1, -1));
+    }
+    if (highlighted) {
+        painter.setPen(QPen(highlightEdge, 1));
+        painter.setBrush(highlightFill);
+        painter.drawRect(toQRect(CellRect(*highlighted)).adjusted(0, 0, -1, -1));
+    }
+    const int lifted = liftedPlayer();
+    for (int player = 1; player <= playerCount; ++player) {
+        if (player != lifted) {
+            paintNumber(painter, player);
+        }
+    }
+    if (lifted) {
+        const QPoint origin = markerOrigin(lifted);
+        painter.drawImage(origin, marker);
+        if (lifted == selectedPlayer) {
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setPen(QPen(ringColour, 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(QRectF(markerRect(origin)).adjusted(-1.5, -1.5, 1.5, 1.5));
+            painter.setRenderHint(QPainter::Antialiasing, false);
+        }
+        paintNumber(painter, lifted);
+    }
+}
+
+void EditPitch::paintNumber(QPainter &painter, int player)
+{
+    const QRect rect = markerRect(markerOrigin(player));
+    if (!painter.clipRegion().intersects(rect)) {
+        return;
+    }
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(player < 10 ? 11 : 9);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(numberColour);
+    painter.drawText(rect, Qt::AlignCenter, QString::number(player));
+}
+
+void EditPitch::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    pressPoint = point;
+    pressedPlayer = playerAt(point);
+    pressedArea = pressedPlayer ? std::nullopt : AreaAt(toPoint(point));
+    if (pressedPlayer) {
+        emit playerChosen(pressedPlayer);
+    }
+}
+
+void EditPitch::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint point = event->position().toPoint();
+    setHovered(AreaAt(toPoint(point)));
+    if (!pressedPlayer || !(event->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    if (draggedPlayer
+        || (point - pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+        dragTo(pressedPlayer, point);
+    }
+}
+
+void EditPitch::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    if (draggedPlayer) {
+        dropAt(draggedPlayer, point);
+    } else if (pressedArea && AreaAt(toPoint(point)) == pressedArea) {
+        emit areaClicked(*pressedArea);
+    }
+    pressedPlayer = 0;
+    pressedArea.reset();
+}
+
+void EditPitch::leaveEvent(QEvent *)
+{
+    setHovered(std::nullopt);
+}
+
+void EditPitch::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (modifiers == Qt::NoModifier && key >= Qt::Key_0 && key <= Qt::Key_9) {
+        emit playerChosen(key == Qt::Key_0 ? 10 : key - Qt::Key_0);
+        return;
+    }
+    int dx = 0;
+    int dy = 0;
+    switch (key) {
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (modifiers == Qt::ShiftModifier) {
+        emit playerStepped(dx, dy);
+    } else if (modifiers == Qt::NoModifier) {
+        emit areaStepped(dx, dy);
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "tactics/tactic.h"
+#include "tactics/types.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <optional>
+
+/// The pitch as the viewer draws it, for editing: the selected ball area framed in blue, the
+/// one under the pointer outlined faintly, and the players' markers with their numbers, the
+/// selected one ringed. Markers are dragged from cell to cell.
+class EditPitch : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit EditPitch(QWidget *parent = nullptr);
+
+    void setCodes(const tactics::AreaCodes &codes);
+    void setSelectedArea(tactics::AreaNumber area);
+    /// 1 to 10, or 0 for none.
+    void setSelectedPlayer(int player);
+
+    /// Shows `player` being dragged to `point`: his marker on the marker place of the cell
+    /// under it and that cell highlighted; off the pitch, his marker back in its place.
+    void dragTo(int player, QPoint point);
+    /// Ends a drag at `point`, announcing the drop if it is on the pitch.
+    void dropAt(int player, QPoint point);
+
+    /// Where player `player`'s marker is drawn now.
+    QPoint markerOrigin(int player) const;
+    /// The player whose marker is in front at `point`, or 0.
+    int playerAt(QPoint point) const;
+    std::optional<tactics::CellIndex> highlightedCell() const { return highlighted; }
+    std::optional<tactics::AreaNumber> hoveredArea() const { return hovered; }
+
+    /// What a marker covers, its ring included.
+    static QRect markerArea(QPoint origin);
+
+    QSize sizeHint() const override;
+
+signals:
+    void areaClicked(tactics::AreaNumber area);
+    void playerChosen(int player);
+    void playerDropped(int player, tactics::CellCode code);
+    /// An arrow key without Shift: move the selected area.
+    void areaStepped(int dx, int dy);
+    /// Shift with an arrow key: move the selected player one cell.
+    void playerStepped(int dx, int dy);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void setHovered(std::optional<tactics::AreaNumber> area);
+    void setDrag(int player, std::optional<tactics::CellCode> target);
+    void updateMarker(int player);
+    void paintOverlays(QPainter &painter);
+    void paintNumber(QPainter &painter, int player);
+    /// The player drawn in front of the others: the one dragged, else the one selected.
+    int liftedPlayer() const;
+
+    QImage marker;
+    QColor markerOutline;
+    tactics::AreaCodes codes {};
+    tactics::AreaNumber selectedArea = 18;
+    int selectedPlayer = 0;
+    std::optional<tactics::AreaNumber> hovered;
+    std::optional<tactics::CellIndex> highlighted;
+    int draggedPlayer = 0;
+    std::optional<tactics::CellCode> dragTarget;
+
+    int pressedPlayer = 0;
+    std::optional<tactics::AreaNumber> pressedArea;
+    QPoint pressPoint;
+};

@@ -1,0 +1,151 @@
+#include "tacedit/filecommands.h"
+
+#include "tacedit/tacticdocument.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString filterList()
+{
+    return QStringLiteral("ZUNK Tsctics Files(*.tac)") + QChar(0) + QStringLiteral("*.TAC");
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+QString quoted(const QString &name)
+{
+    return QStringLiteral("\u201C%1\u201D").arg(name);
+}
+
+} // namespace
+
+FileCommands::FileCommands(TacticDocument *document, const EditorPrompts &prompts, QWidget *window)
+    : QObject(window)
+    , document(document)
+    , prompts(prompts.completed())
+    , window(window)
+{
+}
+
+QStringList FileCommands::sampleNames()
+{
+    return { QStringLiteral("4-4-2"), QStringLiteral("4-3-3"), QStringLiteral("3-5-2") };
+}
+
+void FileCommands::newFromSample(const QString &name)
+{
+    if (!maybeSave()) {
+        return;
+    }
+    QFile sample(QStringLiteral(":/samples/%1.tac").arg(QString(name).remove(u'-')));
+    if (!sample.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const QByteArray bytes = sample.readAll();
+    document->reset(tactics::Tactic({ bytes.begin(), bytes.end() }), QString());
+}
+
+void FileCommands::open()
+{
+    if (!maybeSave()) {
+        return;
+    }
+    const QString path
+        = prompts.openFile(window, filterList(), QStringLiteral("Open File"), std::nullopt);
+    if (!path.isEmpty()) {
+        openPath(path);
+    }
+}
+
+bool FileCommands::openAsked(const QString &path)
+{
+    return maybeSave() && openPath(path);
+}
+
+bool FileCommands::openPath(const QString &path)
+{
+    tactics::Tactic tactic;
+    if (const std::error_code error
+        = tactics::readTactic(QFile::encodeName(path).toStdString(), tactic)) {
+        prompts.tell(window,
+                     tr("The file could not be opened:\n%1\n\n%2")
+                         .arg(path, QString::fromLocal8Bit(error.message())));
+        recent.remove(path);
+        return false;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    document->reset(tactic, absolute);
+    recent.add(absolute);
+    return true;
+}
+
+bool FileCommands::save()
+{
+    if (document->path().isEmpty()) {
+        return saveAs();
+    }
+    if (document->changedOnDisk()) {
+        const QString answer = prompts.ask(
+            window,
+            tr("%1 has changed on disk since it was opened or last saved. Overwrite it with "
+               "this tactic?")
+                .arg(quoted(document->displayName())),
+            { Choice::overwrite, Choice::cancel });
+        if (answer != Choice::overwrite) {
+            return false;
+        }
+    }
+    return saveTo(document->path());
+}
+
+bool FileCommands::saveAs()
+{
+    const QString path = prompts.saveFile(window, filterList(), QStringLiteral("Save File"),
+                                          QStringLiteral("tac"));
+    if (path.isEmpty()) {
+        return false;
+    }
+    if (!document->path().isEmpty() && sameFile(path, document->path())) {
+        return save();
+    }
+    if (QFileInfo::exists(path)) {
+        const QString answer = prompts.ask(
+            window, tr("%1 already exists. Replace it?").arg(quoted(QFileInfo(path).fileName())),
+            { Choice::replace, Choice::cancel });
+        if (answer != Choice::replace) {
+            return false;
+        }
+    }
+    return saveTo(path);
+}
+
+bool FileCommands::saveTo(const QString &path)
+{
+    const QString failure = document->save(path);
+    if (!failure.isEmpty()) {
+        prompts.tell(window, tr("The file could not be saved:\n%1\n\n%2").arg(path, failure));
+        return false;
+    }
+    recent.add(document->path());
+    return true;
+}
+
+bool FileCommands::maybeSave()
+{
+    if (!document->isModified()) {
+        return true;
+    }
+    const QString answer
+        = prompts.ask(window, tr("Save the changes to %1?").arg(quoted(document->displayName())),
+                      { Choice::save, Choice::discard, Choice::cancel });
+    if (answer == Choice::save) {
+        return save();
+    }
+    return answer == Choice::discard;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tacedit/editorprompts.h"
+#include "tacedit/recentfiles.h"
+
+#include <QObject>
+#include <QWidget>
+
+class TacticDocument;
+
+/// New, Open, Save and Save As, and the questions that keep a user's work from being lost:
+/// unsaved changes before they would go, a file about to be replaced, a file changed on disk.
+class FileCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    FileCommands(TacticDocument *document, const EditorPrompts &prompts, QWidget *window);
+
+    /// The sample formations a new tactic starts from.
+    static QStringList sampleNames();
+
+    void newFromSample(const QString &name);
+    void open();
+    /// Opens `path` once the user has had the chance to keep unsaved changes.
+    bool openAsked(const QString &path);
+    bool save();
+    bool saveAs();
+    /// Whether the changes, if any, may go: saved, or discarded on purpose.
+    bool maybeSave();
+
+    RecentFiles &recentFiles() { return recent; }
+
+private:
+    bool openPath(const QString &path);
+    bool saveTo(const QString &path);
+
+    TacticDocument *document;
+    EditorPrompts prompts;
+    QWidget *window;
+    RecentFiles recent;
+};

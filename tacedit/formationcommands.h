@@ -1,0 +1,39 @@
+#pragma once
+
+#include "tacedit/editorprompts.h"
+#include "tactics/mirror.h"
+#include "tactics/types.h"
+
+#include <QObject>
+#include <QWidget>
+
+#include <optional>
+
+class TacticDocument;
+
+/// The changes a user makes to formations, each one step on the undo stack: moving players,
+/// pasting a formation, mirroring. Copy puts a formation on the clipboard.
+class FormationCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    FormationCommands(TacticDocument *document, const EditorPrompts &prompts, QWidget *window);
+
+    void movePlayer(tactics::AreaNumber area, int player, tactics::CellCode code);
+    /// One cell across the screen; nothing for a player with no place or at the edge.
+    void stepPlayer(tactics::AreaNumber area, int player, int dx, int dy);
+    void copy(tactics::AreaNumber area);
+    void paste(tactics::AreaNumber area);
+    void mirrorFormation(tactics::AreaNumber area);
+    void mirrorToOpposite(tactics::AreaNumber area);
+    void makeSymmetric(tactics::AreaNumber area);
+
+private:
+    /// The partners, or nothing after telling the user who has none.
+    std::optional<tactics::Partners> partners();
+
+    TacticDocument *document;
+    EditorPrompts prompts;
+    QWidget *window;
+};

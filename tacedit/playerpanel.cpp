@@ -1,0 +1,202 @@
+#include "tacedit/playerpanel.h"
+
+#include "tactics/checks.h"
+#include "tactics/pitchgeometry.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace tactics;
+
+namespace {
+
+QString playerList(const std::vector<PlayerNumber> &players)
+{
+    QStringList numbers;
+    for (const PlayerNumber player : players) {
+        numbers.append(QString::number(player));
+    }
+    if (numbers.size() == 1) {
+        return numbers.first();
+    }
+    const QString last = numbers.takeLast();
+    return numbers.join(QStringLiteral(", ")) + QObject::tr(" and ") + last;
+}
+
+QString checks(const Tactic &tactic, const AreaCodes &codes)
+{
+    QStringList lines;
+    for (const auto &group : playersSharingCells(codes)) {
+        lines.append(QObject::tr("Players %1 share a cell.").arg(playerList(group)));
+    }
+    const auto withoutPlace = playersWithoutPlace(codes);
+    if (withoutPlace.size() == 1) {
+        lines.append(QObject::tr("Player %1 has no place.").arg(withoutPlace.front()));
+    } else if (!withoutPlace.empty()) {
+        lines.append(QObject::tr("Players %1 have no place.").arg(playerList(withoutPlace)));
+    }
+    if (tactic.isShort()) {
+        lines.append(QObject::tr("The file is shorter than a full tactic (%1 of %2 bytes); saving "
+                                 "fills in the rest.")
+                         .arg(tactic.original().size())
+                         .arg(Tactic::fullSize));
+    }
+    if (lines.isEmpty()) {
+        lines.append(QObject::tr("Nothing to check here."));
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+PlayerPanel::PlayerPanel(QWidget *parent)
+    : QWidget(parent)
+    , areaLabel(new QLabel(this))
+    , table(new QTableWidget(playerCount, 3, this))
+    , checksLabel(new QLabel(this))
+{
+    table->setHorizontalHeaderLabels({ tr("Player"), tr("Code"), QString() });
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->viewport()->installEventFilter(this);
+    for (int row = 0; row < playerCount; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            table->setItem(row, column, new QTableWidgetItem);
+        }
+        table->item(row, 0)->setText(QString::number(row + 1));
+    }
+    table->resizeColumnsToContents();
+    table->setFixedHeight(table->horizontalHeader()->height()
+                          + playerCount * table->verticalHeader()->defaultSectionSize()
+                          + 2 * table->frameWidth());
+
+    checksLabel->setWordWrap(true);
+    checksLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    QFont bold = areaLabel->font();
+    bold.setBold(true);
+    areaLabel->setFont(bold);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(areaLabel);
+    layout->addWidget(table);
+    layout->addWidget(new QLabel(tr("Checks"), this));
+    layout->addWidget(checksLabel);
+    layout->addStretch();
+    setFixedWidth(240);
+}
+
+void PlayerPanel::showArea(const Tactic &tactic, AreaNumber area)
+{
+    const AreaCodes codes = tactic.codes(area);
+    areaLabel->setText(area == 18 ? tr("Ball area 18, the centre") : tr("Ball area %1").arg(area));
+    for (int row = 0; row < playerCount; ++row) {
+        const CellCode code = codes[row];
+        table->item(row, 1)->setText(
+            QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+        table->item(row, 2)->setText(CellOfCode(code) ? QString() : tr("no place"));
+    }
+    checksLabel->setText(checks(tactic, codes));
+}
+
+void PlayerPanel::setSelectedPlayer(int player)
+{
+    if (player) {
+        table->selectRow(player - 1);
+    } else {
+        table->clearSelection();
+    }
+}
+
+QString PlayerPanel::areaText() const
+{
+    return areaLabel->text();
+}
+
+QStringList PlayerPanel::rowTexts(int player) const
+{
+    QStringList texts;
+    for (int column = 0; column < 3; ++column) {
+        texts.append(table->item(player - 1, column)->text());
+    }
+    return texts;
+}
+
+QString PlayerPanel::checksText() const
+{
+    return checksLabel->text();
+}
+
+QRect PlayerPanel::rowRect(int player) const
+{
+    const QRect row = table->visualRect(table->model()->index(player - 1, 0))
+                          .united(table->visualRect(table->model()->index(player - 1, 2)));
+    return QRect(table->viewport()->mapTo(this, row.topLeft()), row.size());
+}
+
+bool PlayerPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == table->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            return rowMouseEvent(static_cast<QMouseEvent *>(event));
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool PlayerPanel::rowMouseEvent(QMouseEvent *event)
+{
+    const QPoint point = event->position().toPoint();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (event->button() == Qt::LeftButton) {
+            const int row = table->rowAt(point.y());
+            pressedPlayer = row >= 0 ? row + 1 : 0;
+            pressPoint = point;
+            if (pressedPlayer) {
+                emit playerChosen(pressedPlayer);
+            }
+        }
+        break;
+    case QEvent::MouseMove:
+        if (pressedPlayer && (event->buttons() & Qt::LeftButton)
+            && (dragging
+                || (point - pressPoint).manhattanLength() >= QApplication::startDragDistance())) {
+            if (!dragging) {
+                dragging = true;
+                table->viewport()->setCursor(Qt::ClosedHandCursor);
+            }
+            emit playerDragged(pressedPlayer, event->globalPosition().toPoint());
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (event->button() == Qt::LeftButton) {
+            if (dragging) {
+                table->viewport()->unsetCursor();
+                emit playerDropped(pressedPlayer, event->globalPosition().toPoint());
+            }
+            pressedPlayer = 0;
+            dragging = false;
+        }
+        break;
+    default:
+        break;
+    }
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tactics/tactic.h"
+#include "tactics/types.h"
+
+#include <QWidget>
+
+class QLabel;
+class QTableWidget;
+
+/// Beside the pitch: the selected ball area, its ten players with their codes, and what is
+/// worth checking there. A player's row can be dragged onto the pitch.
+class PlayerPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PlayerPanel(QWidget *parent = nullptr);
+
+    void showArea(const tactics::Tactic &tactic, tactics::AreaNumber area);
+    /// 1 to 10, or 0 for none.
+    void setSelectedPlayer(int player);
+
+    QString areaText() const;
+    /// Player `player`'s row: number, code and note.
+    QStringList rowTexts(int player) const;
+    QString checksText() const;
+    /// Where player `player`'s row lies, in the panel's coordinates.
+    QRect rowRect(int player) const;
+
+signals:
+    void playerChosen(int player);
+    /// The row of `player` is being dragged; `globalPoint` is where the pointer is.
+    void playerDragged(int player, QPoint globalPoint);
+    void playerDropped(int player, QPoint globalPoint);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool rowMouseEvent(QMouseEvent *event);
+
+    QLabel *areaLabel = nullptr;
+    QTableWidget *table = nullptr;
+    QLabel *checksLabel = nullptr;
+    int pressedPlayer = 0;
+    bool dragging = false;
+    QPoint pressPoint;
+};

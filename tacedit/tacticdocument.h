@@ -1,0 +1,57 @@
+#pragma once
+
+#include "tactics/tactic.h"
+#include "tactics/tacticedit.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+/// The tactic being edited, the file it belongs to, and the undo stack of its changes. Every
+/// change goes through the stack; the stack's clean state is the tactic as last saved.
+class TacticDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TacticDocument(QObject *parent = nullptr);
+
+    const tactics::Tactic &tactic() const { return current; }
+    /// The file's path; empty for a tactic never saved.
+    const QString &path() const { return filePath; }
+    /// The file's name, or "Untitled".
+    QString displayName() const;
+    QUndoStack *undoStack() { return &stack; }
+    bool isModified() const { return !stack.isClean(); }
+
+    /// Starts afresh on `tactic`, which belongs to `path` (empty for none); nothing to undo.
+    void reset(const tactics::Tactic &tactic, const QString &path);
+
+    /// Makes a change that can be undone. `area` is the ball area shown while it was made,
+    /// shown again when it is undone or redone. An empty edit changes nothing.
+    void edit(const tactics::TacticEdit &edit, const QString &text, tactics::AreaNumber area);
+
+    /// Writes the tactic to `path` at once or not at all, keeping the permissions of the file it
+    /// replaces. On success the document belongs to `path` and is unmodified; on failure nothing
+    /// changes and the system's reason is given back. Empty text on success.
+    QString save(const QString &path);
+
+    /// Whether the file now holds other bytes than those last read or saved, or is gone.
+    bool changedOnDisk() const;
+
+    /// Applies or reverts an edit; for the undo stack.
+    void apply(const tactics::TacticEdit &edit, tactics::AreaNumber area, bool forward);
+
+signals:
+    /// The tactic was replaced by another.
+    void resetDone();
+    /// The tactic was saved under another path.
+    void pathChanged();
+    /// An edit was applied or reverted; `area` is where it was made.
+    void edited(const tactics::TacticEdit &edit, tactics::AreaNumber area);
+
+private:
+    tactics::Tactic current;
+    QString filePath;
+    QUndoStack stack;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tactics/tactic.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tactics {
+
+/// One area's codes as text for the clipboard: ten two-digit upper-case hex codes separated by
+/// single spaces, player 1 first, so that they paste into any text editor.
+std::string formatCodes(const AreaCodes &codes);
+
+/// Either ten codes or, for any other text, what is wrong with it in words a user can read.
+struct ParsedCodes
+{
+    std::optional<AreaCodes> codes;
+    std::string problem;
+};
+
+/// Reads what formatCodes writes. Either case, a 0x before a code and any white space around
+/// and between the codes are accepted as well; nothing else is.
+ParsedCodes parseCodes(std::string_view text);
+
+} // namespace tactics

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "tactics/tactic.h"
+#include "tactics/tacticedit.h"
+#include "tactics/types.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace tactics {
+
+/// The area in which each player's partner is found: the centre of the pitch.
+inline constexpr AreaNumber partnerArea = 18;
+
+/// The cell across the middle column from the one `code` names; a code that names no cell
+/// stays as it is.
+CellCode mirroredCode(CellCode code);
+
+/// The area across the middle column; areas of the middle column are their own.
+AreaNumber mirroredArea(AreaNumber area);
+
+/// The two halves of the pitch as the screen shows them, the middle column in neither.
+enum class Half { Left, Right };
+
+/// Whether the area lies in that half.
+bool inHalf(AreaNumber area, Half half);
+
+/// Each player's partner: the player whose place in the centre area mirrors his across the
+/// middle column. A player on the middle column is his own partner. Where several players
+/// could pair, they pair in ascending order; a player with no place there has no partner.
+struct Partners
+{
+    /// Player p's partner at index p - 1.
+    std::array<std::optional<PlayerNumber>, playerCount> of {};
+
+    /// The players without a partner, in ascending order.
+    std::vector<PlayerNumber> unpaired() const;
+};
+
+Partners findPartners(const Tactic &tactic);
+
+/// The reflection of `area`'s formation: each player takes his partner's mirrored place.
+/// The partners must be complete.
+AreaCodes reflectedCodes(const Tactic &tactic, const Partners &partners, AreaNumber area);
+
+/// Reflects the area's formation in place.
+TacticEdit mirrorFormationEdit(const Tactic &tactic, const Partners &partners, AreaNumber area);
+
+/// Writes the area's reflection into the area across the middle column.
+TacticEdit mirrorToOppositeEdit(const Tactic &tactic, const Partners &partners, AreaNumber area);
+
+/// Writes every area of the `kept` half onto the other half. In the middle column, each player
+/// whose centre place lies in the kept half gives his partner the mirrored place.
+TacticEdit makeSymmetricEdit(const Tactic &tactic, const Partners &partners, Half kept);
+
+} // namespace tactics

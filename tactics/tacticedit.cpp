@@ -1,0 +1,49 @@
+#include "tactics/tacticedit.h"
+
+#include "tactics/pitchgeometry.h"
+
+namespace tactics {
+
+void TacticEdit::apply(Tactic &tactic) const
+{
+    for (const CodeChange &change : changes) {
+        tactic.setCode(change.player, change.area, change.after);
+    }
+}
+
+void TacticEdit::revert(Tactic &tactic) const
+{
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        tactic.setCode(change->player, change->area, change->before);
+    }
+}
+
+TacticEdit setCodesEdit(const Tactic &tactic, AreaNumber area, const AreaCodes &codes)
+{
+    TacticEdit edit;
+    for (PlayerNumber player = 1; player <= playerCount; ++player) {
+        const CellCode before = tactic.code(player, area);
+        const CellCode after = codes[player - 1];
+        if (before != after) {
+            edit.changes.push_back({ player, area, before, after });
+        }
+    }
+    return edit;
+}
+
+TacticEdit moveEdit(const Tactic &tactic, PlayerNumber player, AreaNumber area, CellCode code)
+{
+    AreaCodes codes = tactic.codes(area);
+    const CellCode from = codes[player - 1];
+    if (CellOfCode(from) && CellOfCode(code)) {
+        for (CellCode &teammate : codes) {
+            if (teammate == code) {
+                teammate = from;
+            }
+        }
+    }
+    codes[player - 1] = code;
+    return setCodesEdit(tactic, area, codes);
+}
+
+} // namespace tactics

@@ -1,0 +1,402 @@
+#include "tacedit/editorwindow.h"
+#include "tacedit/editpitch.h"
+#include "tacedit/tacticdocument.h"
+#include "tests/tacedit/editorfixtures.h"
+
+#include "tests/support/paintrecorder.h"
+#include "tests/support/tacticsfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+/// Opening, saving and the questions around them; saves that fail leave the old file whole and
+/// the edits in the window.
+class EditorFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void openRefusesWhatIsNoTacticsFile_data();
+    void openRefusesWhatIsNoTacticsFile();
+    void shortFileIsExtendedOnSave();
+    void untitledSavesThroughSaveAs();
+    void saveAsAsksBeforeReplacingAnotherFile_data();
+    void saveAsAsksBeforeReplacingAnotherFile();
+    void fileChangedOnDiskAsksBeforeOverwriting_data();
+    void fileChangedOnDiskAsksBeforeOverwriting();
+    void saveKeepsPermissionsAndLinks();
+    void failedSaveLosesNothing_data();
+    void failedSaveLosesNothing();
+
+private:
+    void open(EditorWindow &window, FakePrompts &fake, const QString &path);
+    void moveCentrePlayer(EditorWindow &window, int player, int code);
+
+    QTemporaryDir settingsDir;
+    std::unique_ptr<QTemporaryDir> dir;
+    QString team;
+    QByteArray original;
+};
+
+void EditorFilesTest::initTestCase()
+{
+    QVERIFY(settingsDir.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir.path()));
+    QCoreApplication::setOrganizationName(QStringLiteral("tacview"));
+    QCoreApplication::setApplicationName(QStringLiteral("tacedit"));
+}
+
+void EditorFilesTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    original = editorFixture();
+    team = writeFixture(*dir, QStringLiteral("team.tac"), original);
+}
+
+void EditorFilesTest::open(EditorWindow &window, FakePrompts &fake, const QString &path)
+{
+    fake.openAnswers.append(path);
+    action(window, "open")->trigger();
+}
+
+void EditorFilesTest::moveCentrePlayer(EditorWindow &window, int player, int code)
+{
+    window.pitch()->dropAt(player, markerMiddle(code));
+    QCOMPARE(int(window.document()->tactic().code(player, window.selectedArea())), code);
+}
+
+void EditorFilesTest::openRefusesWhatIsNoTacticsFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing.tac"
+                             << "No such file or directory";
+    QTest::newRow("directory") << "folder.tac"
+                               << "Is a directory";
+    QTest::newRow("fifo") << "pipe.tac"
+                          << "Not a regular file";
+    QTest::newRow("over 64 KiB") << "long.tac"
+                                 << "Too long for a tactics file (over 64 KiB)";
+}
+
+void EditorFilesTest::openRefusesWhatIsNoTacticsFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QVERIFY(QDir(dir->path()).mkdir("folder.tac"));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir->filePath("pipe.tac")).constData(), 0600), 0);
+    writeFixture(*dir, "long.tac", QByteArray(65537, '\x01'));
+    writeFixture(*dir, "longest.tac", QByteArray(65536, '\x01'));
+
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, team);
+    moveCentrePlayer(window, 1, 0x77);
+
+    // Unsaved changes are kept when the file to open is refused.
+    const QString path = dir->filePath(name);
+    fake.askAnswers = { "Discard" };
+    open(window, fake, path);
+    QCOMPARE(fake.asked.size(), 1);
+    QCOMPARE(fake.told,
+             QStringList(
+                 { QStringLiteral("The file could not be opened:\n%1\n\n%2").arg(path, reason) }));
+    QCOMPARE(window.document()->path(), team);
+    QCOMPARE(window.document()->tactic().code(1, 18), 0x77);
+    QVERIFY(window.isWindowModified());
+
+    // The longest a tactics file may be opens.
+    fake.askAnswers = { "Discard" };
+    open(window, fake, dir->filePath("longest.tac"));
+    QCOMPARE(window.document()->path(), dir->filePath("longest.tac"));
+    QCOMPARE(fake.told.size(), 1);
+}
+
+void EditorFilesTest::shortFileIsExtendedOnSave()
+{
+    // 200 bytes reach player 6's block: players 1 to 5 are placed, the others are not.
+    const QByteArray bytes = original.left(200);
+    const QString path = writeFixture(*dir, QStringLiteral("short.tac"), bytes);
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, path);
+    moveCentrePlayer(window, 10, 0xE7);
+    action(window, "save")->trigger();
+    QVERIFY(fake.told.isEmpty());
+
+    const QByteArray saved = fileBytes(path);
+    QCOMPARE(saved.size(), 359);
+    QCOMPARE(saved.left(200), bytes);
+    for (int offset = 200; offset < 359; ++offset) {
+        const int expected = offset == byteOffset(10, 18) ? 0xE7 : 0xFF;
+        QCOMPARE(int(static_cast<unsigned char>(saved[offset])), expected);
+    }
+    QVERIFY(!window.isWindowModified());
+}
+
+void EditorFilesTest::untitledSavesThroughSaveAs()
+{
+    const QString path = dir->filePath("new.tac");
+    FakePrompts fake;
+    fake.saveAnswers = { QString(), path };
+    EditorWindow window(fake.prompts());
+    QVERIFY(showActive(window));
+    moveCentrePlayer(window, 1, 0x77);
+
+    // Cancelled, then given a path.
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(window.isWindowModified());
+    action(window, "save")->trigger();
+    QCOMPARE(fake.saveCalls.size(), 2);
+    QCOMPARE(fake.saveCalls[1].filterList,
+             QStringLiteral("ZUNK Tsctics Files(*.tac)") + QChar(0) + "*.TAC");
+    QCOMPARE(fake.saveCalls[1].title, std::optional<QString>(QStringLiteral("Save File")));
+    QCOMPARE(fake.saveCalls[1].defaultExt, std::optional<QString>(QStringLiteral("tac")));
+    QVERIFY(fake.asked.isEmpty());
+
+    QFile sample(QStringLiteral(TACEDIT_EXAMPLES "/442.tac"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    const QByteArray saved = fileBytes(path);
+    QCOMPARE(differingOffsets(sample.readAll(), saved), QList<int>({ byteOffset(1, 18) }));
+    QCOMPARE(window.windowTitle(), QStringLiteral("new.tac[*] \u2014 tacedit"));
+    QVERIFY(!window.isWindowModified());
+    QCOMPARE(QSettings().value("recentFiles").toStringList().value(0), path);
+}
+
+void EditorFilesTest::saveAsAsksBeforeReplacingAnotherFile_data()
+{
+    QTest::addColumn<QString>("target"); // "" for the open file itself
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("another file, replaced") << "other.tac"
+                                            << "Replace" << true << true;
+    QTest::newRow("another file, cancelled") << "other.tac"
+                                             << "Cancel" << true << false;
+    QTest::newRow("a new file") << "new.tac" << QString() << false << true;
+    QTest::newRow("the open file") << QString() << QString() << false << true;
+}
+
+void EditorFilesTest::saveAsAsksBeforeReplacingAnotherFile()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, answer);
+    QFETCH(bool, asks);
+    QFETCH(bool, written);
+    const QByteArray otherBytes = tacticsBytes(359);
+    writeFixture(*dir, "other.tac", otherBytes);
+    const QString path = target.isEmpty() ? team : dir->filePath(target);
+    const QByteArray before = fileBytes(path);
+
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, team);
+    moveCentrePlayer(window, 1, 0x77);
+    fake.saveAnswers = { path };
+    fake.askAnswers = { answer };
+    action(window, "saveAs")->trigger();
+
+    QCOMPARE(fake.asked.size(), asks ? 1 : 0);
+    if (asks) {
+        QCOMPARE(fake.asked[0],
+                 QStringLiteral("\u201Cother.tac\u201D already exists. Replace it?"));
+    }
+    if (written) {
+        QByteArray expected = original;
+        expected[byteOffset(1, 18)] = char(0x77);
+        QCOMPARE(fileBytes(path), expected);
+        QCOMPARE(window.document()->path(), path);
+        QCOMPARE(window.windowTitle(), QFileInfo(path).fileName() + "[*] \u2014 tacedit");
+    } else {
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(window.document()->path(), team);
+    }
+    QCOMPARE(window.isWindowModified(), !written);
+    if (path != team) {
+        QCOMPARE(fileBytes(team), original);
+    }
+}
+
+void EditorFilesTest::fileChangedOnDiskAsksBeforeOverwriting_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("rewritten in place, cancelled") << "rewrite"
+                                                   << "Cancel";
+    QTest::newRow("renamed over, cancelled") << "rename"
+                                             << "Cancel";
+    QTest::newRow("removed, cancelled") << "remove"
+                                        << "Cancel";
+    QTest::newRow("rewritten in place, overwritten") << "rewrite"
+                                                     << "Overwrite";
+    QTest::newRow("renamed over, overwritten") << "rename"
+                                               << "Overwrite";
+    QTest::newRow("touched only: no question") << "touch" << QString();
+}
+
+void EditorFilesTest::fileChangedOnDiskAsksBeforeOverwriting()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, answer);
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(showActive(window));
+    open(window, fake, team);
+    moveCentrePlayer(window, 1, 0x77);
+
+    QByteArray replacement = original;
+    replacement[byteOffset(2, 18)] = char(0xE0);
+    if (change == "rewrite") {
+        QFile file(team);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(replacement), replacement.size());
+    } else if (change == "rename") {
+        const QString other = writeFixture(*dir, "new.tac", replacement);
+        QVERIFY(::rename(QFile::encodeName(other), QFile::encodeName(team)) == 0);
+    } else if (change == "remove") {
+        QVERIFY(QFile::remove(team));
+    } else {
+        QFile file(team);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                 QFileDevice::FileModificationTime));
+        replacement = original;
+    }
+
+    fake.askAnswers = { answer };
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    action(window, "save")->trigger();
+    QByteArray ours = original;
+    ours[byteOffset(1, 18)] = char(0x77);
+    if (change == "touch") {
+        QVERIFY(fake.asked.isEmpty());
+        QCOMPARE(fileBytes(team), ours);
+        return;
+    }
+    QCOMPARE(fake.asked.size(), answer == "Cancel" ? 2 : 1);
+    QCOMPARE(fake.asked[0],
+             QStringLiteral("\u201Cteam.tac\u201D has changed on disk since it was opened or last "
+                            "saved. Overwrite it with this tactic?"));
+    if (answer == "Cancel") {
+        QCOMPARE(QFile::exists(team), change != "remove");
+        if (change != "remove") {
+            QCOMPARE(fileBytes(team), replacement);
+        }
+        QCOMPARE(window.document()->tactic().code(1, 18), 0x77);
+        QVERIFY(window.isWindowModified());
+    } else {
+        QCOMPARE(fileBytes(team), ours);
+        QVERIFY(!window.isWindowModified());
+    }
+    QVERIFY(fake.told.isEmpty());
+}
+
+void EditorFilesTest::saveKeepsPermissionsAndLinks()
+{
+    const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadGroup | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    QVERIFY(QFile::setPermissions(team, mode));
+    const QString link = dir->filePath("link.tac");
+    QVERIFY(QFile::link(team, link));
+
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, link);
+    moveCentrePlayer(window, 1, 0x77);
+    action(window, "save")->trigger();
+    QVERIFY(fake.told.isEmpty());
+
+    QByteArray ours = original;
+    ours[byteOffset(1, 18)] = char(0x77);
+    QCOMPARE(fileBytes(team), ours);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFile::permissions(team), mode);
+    struct stat status
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(team).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0640));
+}
+
+void EditorFilesTest::failedSaveLosesNothing_data()
+{
+    QTest::addColumn<int>("sizeLimit"); // bytes; 0 for none
+    QTest::addColumn<QString>("readOnly"); // "folder", "file" or nothing
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("file size limit") << 100 << QString() << "File too large";
+    QTest::newRow("read-only folder") << 0 << "folder"
+                                      << "Permission denied";
+    QTest::newRow("read-only file") << 0 << "file"
+                                    << "is not writable";
+}
+
+void EditorFilesTest::failedSaveLosesNothing()
+{
+    QFETCH(int, sizeLimit);
+    QFETCH(QString, readOnly);
+    QFETCH(QString, reason);
+    // Root may write anywhere; the child then gives up root for the user nobody.
+    const bool dropRoot = ::geteuid() == 0 && !readOnly.isEmpty();
+    // Anyone may read the folder and write the file, but for what the case forbids.
+    const auto setMode = [](const QString &path, mode_t mode) {
+        return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+    };
+    QVERIFY(setMode(dir->path(), 0755) && setMode(team, 0666));
+    if (readOnly == "folder") {
+        QVERIFY(setMode(dir->path(), 0555));
+    } else if (readOnly == "file") {
+        QVERIFY(setMode(dir->path(), 0777) && setMode(team, 0444));
+    }
+    const QStringList before = QDir(dir->path()).entryList(QDir::Files);
+
+    QProcess child;
+    child.setProgram(QStringLiteral(SAVECHILD));
+    child.setArguments({ team });
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", dir->path() + "/settings");
+    child.setProcessEnvironment(env);
+    child.setChildProcessModifier([sizeLimit, dropRoot] {
+        if (sizeLimit) {
+            const rlimit limit { rlim_t(sizeLimit), rlim_t(sizeLimit) };
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (dropRoot
+            && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(3);
+        }
+    });
+    child.start();
+    QVERIFY(child.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             qPrintable(out + child.readAllStandardError()));
+    QVERIFY(setMode(dir->path(), 0700));
+
+    // One message with the system's reason; the edits still in the window, still unsaved.
+    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 2, qPrintable(out));
+    QVERIFY2(lines.value(0).startsWith("told: The file could not be saved: " + team + "  ")
+                 && lines.value(0).contains(reason),
+             qPrintable(lines[0]));
+    QCOMPARE(lines.value(1), QStringLiteral("modified=1 code=77"));
+    // The old file whole, and nothing left beside it.
+    QCOMPARE(fileBytes(team), original);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), before);
+}
+
+QTEST_MAIN(EditorFilesTest)
+#include "editorfiles_test.moc"
