@@ -383,6 +383,22 @@ bool isMeshKnot(int x, int y)
 }
 
 // The goal at the top is seen from the front: crossbar and posts with the netting behind them.
+/// Both goals' posts: white from the crossbar down to the goal line, shaded outside, with black
+/// inner edges below the crossbar.
+void paintPosts(Canvas &canvas, int left, int right, int bar, int goalLine)
+{
+    for (int y = bar; y <= goalLine; ++y) {
+        canvas.paint({ left, y }, White);
+        canvas.paint({ left + 1, y }, White);
+        canvas.paint({ right - 1, y }, White);
+        canvas.paint({ right, y }, Grey204);
+        if (y > bar) {
+            canvas.paint({ left + 2, y }, Black);
+            canvas.paint({ right - 2, y }, Black);
+        }
+    }
+}
+
 void paintTopGoal(Canvas &canvas)
 {
     constexpr int left = 222;
@@ -427,16 +443,7 @@ void paintTopGoal(Canvas &canvas)
         canvas.paint({ left, y }, Grey231);
         canvas.paint({ right, y }, Grey149);
     }
-    for (int y = bar; y <= topGoalLine; ++y) {
-        canvas.paint({ left, y }, White);
-        canvas.paint({ left + 1, y }, White);
-        canvas.paint({ right - 1, y }, White);
-        canvas.paint({ right, y }, Grey204);
-        if (y > bar) {
-            canvas.paint({ left + 2, y }, Black);
-            canvas.paint({ right - 2, y }, Black);
-        }
-    }
+    paintPosts(canvas, left, right, bar, topGoalLine);
 }
 
 // The goal at the bottom is seen from behind: the roof and the back net lie beyond the
@@ -474,16 +481,7 @@ void paintBottomGoal(Canvas &canvas)
         canvas.paint({ right, y }, y % 2 ? Grey122 : Grey95);
     }
     // The posts stand clear of the net down to the goal line, made as the top goal's are.
-    for (int y = bar; y <= bottomGoalLine; ++y) {
-        canvas.paint({ left, y }, White);
-        canvas.paint({ left + 1, y }, White);
-        canvas.paint({ right - 1, y }, White);
-        canvas.paint({ right, y }, Grey204);
-        if (y > bar) {
-            canvas.paint({ left + 2, y }, Black);
-            canvas.paint({ right - 2, y }, Black);
-        }
-    }
+    paintPosts(canvas, left, right, bar, bottomGoalLine);
 }
 
 // The goal line blends into the posts, and beside the bottom goal it lies in the net's shade.
