@@ -23,15 +23,6 @@
 
 namespace {
 
-long long pixels(const QRegion &region)
-{
-    long long count = 0;
-    for (const QRect &rect : region) {
-        count += static_cast<long long>(rect.width()) * rect.height();
-    }
-    return count;
-}
-
 QRect cellOf(int code)
 {
     const tactics::Rect cell = tactics::CellRect(239 - code);
@@ -82,7 +73,7 @@ int main(int argc, char *argv[])
     const QRegion moved = (QRegion(EditPitch::markerArea(markerOrigin(from)))
                            + EditPitch::markerArea(markerOrigin(to)) + cellOf(from) + cellOf(to))
         & client;
-    std::printf("painted_px=%lld moved_px=%lld client_px=%lld\n", pixels(painted & client),
-                pixels(moved), pixels(client));
+    std::printf("painted_px=%lld moved_px=%lld client_px=%lld\n", paintedPixels(painted & client),
+                paintedPixels(moved), paintedPixels(client));
     return 0;
 }

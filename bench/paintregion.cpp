@@ -24,15 +24,6 @@
 
 namespace {
 
-long long pixels(const QRegion &region)
-{
-    long long count = 0;
-    for (const QRect &rect : region) {
-        count += static_cast<long long>(rect.width()) * rect.height();
-    }
-    return count;
-}
-
 QRegion markers(const PitchItems &items)
 {
     QRegion region;
@@ -74,7 +65,7 @@ int main(int argc, char *argv[])
 
     const QRegion client(0, 0, tactics::pitchWidth, tactics::pitchHeight);
     const QRegion moved = (markers(before) + markers(form.pitch()->items())) & client;
-    std::printf("painted_px=%lld moved_px=%lld client_px=%lld\n", pixels(painted & client),
-                pixels(moved), pixels(client));
+    std::printf("painted_px=%lld moved_px=%lld client_px=%lld\n", paintedPixels(painted & client),
+                paintedPixels(moved), paintedPixels(client));
     return 0;
 }

@@ -15,3 +15,12 @@ bool PaintRecorder::eventFilter(QObject *, QEvent *event)
     }
     return false;
 }
+
+long long paintedPixels(const QRegion &region)
+{
+    long long count = 0;
+    for (const QRect &rect : region) {
+        count += static_cast<long long>(rect.width()) * rect.height();
+    }
+    return count;
+}

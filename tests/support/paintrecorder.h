@@ -16,3 +16,6 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
+
+/// How many pixels a region covers.
+long long paintedPixels(const QRegion &region);
