@@ -129,7 +129,14 @@ def main():
         targets = [(zl + 50, zt + 45) for zl, zt, _, _ in map(area_rect, range(1, 36))
                    if uncovered(zl + 50, zt + 45)]
         check(len(targets) >= 2, "the dialog covers the pitch: %r" % (covered,))
+        # The File menu closes as the dialog opens: wait until the screen has settled.
         before = session.screenshot("dialog-up")
+        for _ in range(50):
+            time.sleep(0.1)
+            settled = session.screenshot("dialog-up")
+            if settled == before:
+                break
+            before = settled
         for x, y in targets:
             session.run(["xdotool", "mousemove", "--sync", *point(x, y), "click", "1"])
         after = session.screenshot("dialog-up-pointer")
