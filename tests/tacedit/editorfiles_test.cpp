@@ -3,6 +3,7 @@
 #include "tacedit/tacticdocument.h"
 #include "tests/tacedit/editorfixtures.h"
 
+#include "tests/support/fileattributes.h"
 #include "tests/support/paintrecorder.h"
 #include "tests/support/tacticsfixture.h"
 
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +38,13 @@ private slots:
     void fileChangedOnDiskAsksBeforeOverwriting_data();
     void fileChangedOnDiskAsksBeforeOverwriting();
     void saveKeepsPermissionsAndLinks();
+    void saveKeepsOwnerModeAndAttributes();
+    void saveAsRefusesWhatCannotBeReplaced_data();
+    void saveAsRefusesWhatCannotBeReplaced();
+    void saveAsksBeforeSplittingHardLinks_data();
+    void saveAsksBeforeSplittingHardLinks();
+    void longestNamesAreSaved();
+    void staleTemporariesAreRemoved();
     void failedSaveLosesNothing_data();
     void failedSaveLosesNothing();
 
@@ -47,6 +56,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
     QString team;
     QByteArray original;
+    QByteArray ours; // original with player 1 moved to 77 in the centre area
 };
 
 void EditorFilesTest::initTestCase()
@@ -63,6 +73,8 @@ void EditorFilesTest::init()
     QVERIFY(dir->isValid());
     original = editorFixture();
     team = writeFixture(*dir, QStringLiteral("team.tac"), original);
+    ours = original;
+    ours[byteOffset(1, 18)] = char(0x77);
 }
 
 void EditorFilesTest::open(EditorWindow &window, FakePrompts &fake, const QString &path)
@@ -331,6 +343,194 @@ void EditorFilesTest::saveKeepsPermissionsAndLinks()
     QCOMPARE(status.st_mode & 07777, mode_t(0640));
 }
 
+void EditorFilesTest::saveKeepsOwnerModeAndAttributes()
+{
+    const std::string path = QFile::encodeName(team).toStdString();
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        QCOMPARE(::chown(path.c_str(), 65534, 65534), 0);
+    }
+    QCOMPARE(::chmod(path.c_str(), 02664), 0);
+    if (!setAttribute(path, "user.comment", "keep")) {
+        QSKIP("This file system keeps no extended attributes of users");
+    }
+    QVERIFY(addUserAcl(path, 1234));
+    const std::optional<std::string> acl = attribute(path, aclAttribute);
+    QVERIFY(acl);
+    struct stat before
+    {
+    };
+    QCOMPARE(::stat(path.c_str(), &before), 0);
+
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, team);
+    moveCentrePlayer(window, 1, 0x77);
+    action(window, "save")->trigger();
+    QCOMPARE(fake.asked, QStringList());
+    QCOMPARE(fake.told, QStringList());
+
+    QCOMPARE(fileBytes(team), ours);
+    struct stat after
+    {
+    };
+    QCOMPARE(::stat(path.c_str(), &after), 0);
+    QVERIFY(after.st_ino != before.st_ino);
+    QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(attribute(path, "user.comment"), std::optional<std::string>("keep"));
+    QCOMPARE(attribute(path, aclAttribute), acl);
+    if (!root) {
+        QSKIP("Keeping another user's ownership needs root; the rest was kept");
+    }
+}
+
+void EditorFilesTest::saveAsRefusesWhatCannotBeReplaced_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("fifo") << "pipe.tac"
+                          << "Not a regular file";
+    QTest::newRow("folder") << "folder.tac"
+                            << "Is a directory";
+    QTest::newRow("dangling link") << "dangling.tac"
+                                   << "The symbolic link leads to no file";
+    QTest::newRow("loop of links") << "loop.tac"
+                                   << "Too many levels of symbolic links";
+}
+
+void EditorFilesTest::saveAsRefusesWhatCannotBeReplaced()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    const QString path = dir->filePath(name);
+    QCOMPARE(::mkfifo(QFile::encodeName(dir->filePath("pipe.tac")).constData(), 0600), 0);
+    QVERIFY(QDir(dir->path()).mkdir("folder.tac"));
+    QVERIFY(QFile::link("missing.tac", dir->filePath("dangling.tac")));
+    QVERIFY(QFile::link("loop.tac", dir->filePath("loop.tac")));
+    const QStringList before
+        = QDir(dir->path())
+              .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    struct stat old
+    {
+    };
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &old), 0);
+
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, team);
+    moveCentrePlayer(window, 1, 0x77);
+    fake.saveAnswers = { path };
+    fake.askAnswers = { Choice::replace };
+    action(window, "saveAs")->trigger();
+
+    // Refused with the reason, before any question whether to replace it.
+    QCOMPARE(fake.asked, QStringList());
+    QCOMPARE(fake.told,
+             QStringList(
+                 { QStringLiteral("The file could not be saved:\n%1\n\n%2").arg(path, reason) }));
+    struct stat now
+    {
+    };
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &now), 0);
+    QCOMPARE(now.st_mode, old.st_mode);
+    QCOMPARE(now.st_ino, old.st_ino);
+    QCOMPARE(QDir(dir->path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             before);
+    QCOMPARE(window.document()->path(), team);
+    QVERIFY(window.isWindowModified());
+    QCOMPARE(fileBytes(team), original);
+}
+
+void EditorFilesTest::saveAsksBeforeSplittingHardLinks_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("saved") << "Save";
+    QTest::newRow("cancelled") << "Cancel";
+}
+
+void EditorFilesTest::saveAsksBeforeSplittingHardLinks()
+{
+    QFETCH(QString, answer);
+    const QString other = dir->filePath("other.tac");
+    QCOMPARE(::link(QFile::encodeName(team).constData(), QFile::encodeName(other).constData()), 0);
+
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, team);
+    moveCentrePlayer(window, 1, 0x77);
+    fake.askAnswers = { answer };
+    action(window, "save")->trigger();
+
+    QCOMPARE(fake.asked,
+             QStringList({ QStringLiteral(
+                 "Saving replaces \u201Cteam.tac\u201D with a new file, which cannot keep "
+                 "everything the old one had.\n\nThe file has other names (hard links); they "
+                 "will keep the old contents.\n\nSave it all the same?") }));
+    QCOMPARE(fake.told, QStringList());
+    const bool saved = answer == "Save";
+    QCOMPARE(fileBytes(team), saved ? ours : original);
+    QCOMPARE(fileBytes(other), original);
+    QCOMPARE(window.isWindowModified(), !saved);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({ "other.tac", "team.tac" }));
+}
+
+void EditorFilesTest::longestNamesAreSaved()
+{
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, team);
+    for (const int length : { 249, 255 }) {
+        const QString path = dir->filePath(QString(length - 4, u'n') + ".tac");
+        moveCentrePlayer(window, 1, 0x77);
+        fake.saveAnswers = { path };
+        action(window, "saveAs")->trigger();
+        // And again, over the file now there.
+        moveCentrePlayer(window, 1, 0x78);
+        action(window, "save")->trigger();
+        QCOMPARE(fake.told, QStringList());
+        QByteArray expected = original;
+        expected[byteOffset(1, 18)] = char(0x78);
+        QCOMPARE(fileBytes(path), expected);
+        QCOMPARE(window.document()->path(), path);
+    }
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+void EditorFilesTest::staleTemporariesAreRemoved()
+{
+    // What a save cut short leaves is known by its name, its owner, its age and that no save
+    // holds it; anything else stays.
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    const auto leave = [&](const QString &name, const QDateTime &time) {
+        QFile file(dir->filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write("part") == 4 && file.flush()
+            && file.setFileTime(time, QFileDevice::FileModificationTime);
+    };
+    QVERIFY(leave(".tacsave-Ab12Cd", old));
+    QVERIFY(leave(".tacsave-Fresh1", QDateTime::currentDateTime()));
+    QVERIFY(leave(".tacsave-Held99", old));
+    QVERIFY(leave(".tacsave-toolong", old));
+    QVERIFY(leave("team.tac.Ab12Cd", old));
+    QFile held(dir->filePath(".tacsave-Held99"));
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, team);
+    moveCentrePlayer(window, 1, 0x77);
+    action(window, "save")->trigger();
+    QCOMPARE(fake.told, QStringList());
+    QCOMPARE(fileBytes(team), ours);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({ ".tacsave-Fresh1", ".tacsave-Held99", ".tacsave-toolong", "team.tac",
+                           "team.tac.Ab12Cd" }));
+}
+
 void EditorFilesTest::failedSaveLosesNothing_data()
 {
     QTest::addColumn<int>("sizeLimit"); // bytes; 0 for none
@@ -360,7 +560,7 @@ void EditorFilesTest::failedSaveLosesNothing()
     } else if (readOnly == "file") {
         QVERIFY(setMode(dir->path(), 0777) && setMode(team, 0444));
     }
-    const QStringList before = QDir(dir->path()).entryList(QDir::Files);
+    const QStringList before = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden);
 
     QProcess child;
     child.setProgram(QStringLiteral(SAVECHILD));
@@ -395,7 +595,7 @@ void EditorFilesTest::failedSaveLosesNothing()
     QCOMPARE(lines.value(1), QStringLiteral("modified=1 code=77"));
     // The old file whole, and nothing left beside it.
     QCOMPARE(fileBytes(team), original);
-    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), before);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 QTEST_MAIN(EditorFilesTest)
