@@ -73,7 +73,13 @@ void removeStaleTemporaries(const std::string &folder)
     const int dirFd = ::dirfd(dir);
     const std::time_t now = std::time(nullptr);
     while (const dirent *entry = ::readdir(dir)) {
-        if (!isTemporaryName(entry->d_name)) {
+        struct stat named
+        {
+        };
+        // Looked at before it is opened: opening a device may do something of its own.
+        if (!isTemporaryName(entry->d_name)
+            || ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(named.st_mode)) {
             continue;
         }
         const int fd = ::openat(dirFd, entry->d_name,
@@ -82,9 +88,6 @@ void removeStaleTemporaries(const std::string &folder)
             continue;
         }
         struct stat status
-        {
-        };
-        struct stat named
         {
         };
         if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()

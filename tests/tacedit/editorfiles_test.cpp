@@ -47,10 +47,14 @@ private slots:
     void staleTemporariesAreRemoved();
     void failedSaveLosesNothing_data();
     void failedSaveLosesNothing();
+    void teammateIsAskedBeforeTakingTheFile();
 
 private:
     void open(EditorWindow &window, FakePrompts &fake, const QString &path);
     void moveCentrePlayer(EditorWindow &window, int player, int code);
+    /// Runs savechild on the team file, under a file size limit (0 for none) and as the user
+    /// nobody when asked; `out` is what it printed.
+    void runSaveChild(int sizeLimit, bool dropRoot, QString &out);
 
     QTemporaryDir settingsDir;
     std::unique_ptr<QTemporaryDir> dir;
@@ -562,6 +566,27 @@ void EditorFilesTest::failedSaveLosesNothing()
     }
     const QStringList before = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden);
 
+    QString out;
+    runSaveChild(sizeLimit, dropRoot, out);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QVERIFY(setMode(dir->path(), 0700));
+
+    // One message with the system's reason; the edits still in the window, still unsaved.
+    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 2, qPrintable(out));
+    QVERIFY2(lines.value(0).startsWith("told: The file could not be saved: " + team + "  ")
+                 && lines.value(0).contains(reason),
+             qPrintable(lines[0]));
+    QCOMPARE(lines.value(1), QStringLiteral("modified=1 code=77"));
+    // The old file whole, and nothing left beside it.
+    QCOMPARE(fileBytes(team), original);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+void EditorFilesTest::runSaveChild(int sizeLimit, bool dropRoot, QString &out)
+{
     QProcess child;
     child.setProgram(QStringLiteral(SAVECHILD));
     child.setArguments({ team });
@@ -581,21 +606,49 @@ void EditorFilesTest::failedSaveLosesNothing()
     });
     child.start();
     QVERIFY(child.waitForFinished(60000));
-    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    out = QString::fromLocal8Bit(child.readAllStandardOutput());
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
              qPrintable(out + child.readAllStandardError()));
-    QVERIFY(setMode(dir->path(), 0700));
+}
 
-    // One message with the system's reason; the edits still in the window, still unsaved.
-    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
-    QVERIFY2(lines.size() == 2, qPrintable(out));
-    QVERIFY2(lines.value(0).startsWith("told: The file could not be saved: " + team + "  ")
-                 && lines.value(0).contains(reason),
-             qPrintable(lines[0]));
-    QCOMPARE(lines.value(1), QStringLiteral("modified=1 code=77"));
-    // The old file whole, and nothing left beside it.
+void EditorFilesTest::teammateIsAskedBeforeTakingTheFile()
+{
+    if (::geteuid() != 0) {
+        QSKIP("Giving the file to another user and saving as a third needs root");
+    }
+    // A shared folder: the group's files, set-group-ID; the file is user 1234's, the one
+    // saving is nobody, of the same group.
+    const QByteArray folder = QFile::encodeName(dir->path());
+    const QByteArray path = QFile::encodeName(team);
+    QCOMPARE(::chown(folder.constData(), 0, 65534), 0);
+    QCOMPARE(::chmod(folder.constData(), 02777), 0);
+    QCOMPARE(::chown(path.constData(), 1234, 65534), 0);
+    QCOMPARE(::chmod(path.constData(), 0664), 0);
+    struct stat before
+    {
+    };
+    QCOMPARE(::stat(path.constData(), &before), 0);
+
+    QString out;
+    runSaveChild(0, true, out);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    // Asked, and as the question goes unanswered, nothing replaced.
+    QCOMPARE(out.split(u'\n', Qt::SkipEmptyParts),
+             QStringList(
+                 { QStringLiteral("asked: Saving replaces \u201Cteam.tac\u201D with a new file, "
+                                  "which cannot keep everything the old one had.  Its owner cannot "
+                                  "be kept: the file will belong to you.  Save it all the same?"),
+                   QStringLiteral("modified=1 code=77") }));
+    struct stat after
+    {
+    };
+    QCOMPARE(::stat(path.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_uid, uid_t(1234));
     QCOMPARE(fileBytes(team), original);
-    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), before);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "team.tac" }));
 }
 
 QTEST_MAIN(EditorFilesTest)
