@@ -51,7 +51,7 @@ std::optional<std::string> attribute(const std::string &path, const std::string 
     return value;
 }
 
-bool addUserAcl(const std::string &path, unsigned uid)
+bool addUserAcl(const std::string &path, unsigned uid, const std::string &name)
 {
     struct stat status
     {
@@ -67,5 +67,5 @@ bool addUserAcl(const std::string &path, unsigned uid)
     appendEntry(acl, groupObject, (mode >> 3) & 7, noId);
     appendEntry(acl, mask, ((mode >> 3) & 7) | 6, noId);
     appendEntry(acl, other, mode & 7, noId);
-    return setAttribute(path, aclAttribute, acl);
+    return setAttribute(path, name, acl);
 }
