@@ -98,6 +98,28 @@ std::optional<TacticsDump> readDump(const QByteArray &name, const TacdumpOptions
     return dump;
 }
 
+/// What a new file could not keep, for a message.
+QString lossesText(const tactics::ReplaceLosses &losses)
+{
+    QStringList parts;
+    if (losses.owner) {
+        parts << QStringLiteral("its owner");
+    }
+    if (losses.group) {
+        parts << QStringLiteral("its group");
+    }
+    if (losses.permissions) {
+        parts << QStringLiteral("its permissions");
+    }
+    if (losses.attributes) {
+        parts << QStringLiteral("its extended attributes or ACLs");
+    }
+    if (losses.hardLinks) {
+        parts << QStringLiteral("its other names (hard links)");
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 QByteArray pngBytes(const QImage &image)
 {
     QByteArray bytes;
@@ -117,8 +139,12 @@ int drawPicture(const TacdumpOptions &options)
     }
     const QImage image
         = options.oneArea ? areaPicture(dump->areas.front()) : sheetPicture(dump->areas);
-    if (const std::error_code error = writeWholeFile(path, pngBytes(image))) {
-        if (path == "-") {
+    tactics::ReplaceLosses refused;
+    if (const std::error_code error = writeWholeFile(path, pngBytes(image), refused)) {
+        if (error == tactics::ReplaceError::Declined) {
+            printError(QStringLiteral("%1: Not replaced: a new file would not keep %2")
+                           .arg(quotedName(path), lossesText(refused)));
+        } else if (path == "-") {
             printError(QStringLiteral("standard output: ")
                        + QString::fromLocal8Bit(error.message()));
         } else {

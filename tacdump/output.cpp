@@ -1,8 +1,6 @@
 #include "tacdump/output.h"
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,63 +34,6 @@ std::error_code closeChecked(int fd)
 {
     // Linux releases the descriptor even when close fails; it must not be closed again.
     return ::close(fd) == 0 || errno == EINTR ? std::error_code() : lastSystemError();
-}
-
-/// What a symbolic link at `path` leads to, so that replacing the file keeps the link.
-QByteArray replacedPath(const QByteArray &path)
-{
-    struct stat status
-    {
-    };
-    if (::lstat(path.constData(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-        return path;
-    }
-    char resolved[PATH_MAX];
-    return ::realpath(path.constData(), resolved) ? QByteArray(resolved) : path;
-}
-
-mode_t newFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-/// Writes a temporary file beside the target and renames it over the target: a reader sees
-/// the old file or the new one, never a part.
-std::error_code replaceRegularFile(const QByteArray &path, const QByteArray &bytes)
-{
-    const QByteArray target = replacedPath(path);
-    struct stat status
-    {
-    };
-    const mode_t mode
-        = ::stat(target.constData(), &status) == 0 ? (status.st_mode & 07777) : newFileMode();
-    QByteArray temporary = target + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return lastSystemError();
-    }
-    std::error_code error;
-    if (::fchmod(fd, mode) != 0) {
-        error = lastSystemError();
-    }
-    if (!error) {
-        error = writeAll(fd, bytes.constData(), bytes.size());
-    }
-    if (!error && ::fsync(fd) != 0) {
-        error = lastSystemError();
-    }
-    if (const std::error_code closing = closeChecked(fd); !error) {
-        error = closing;
-    }
-    if (!error && ::rename(temporary.constData(), target.constData()) != 0) {
-        error = lastSystemError();
-    }
-    if (error) {
-        ::unlink(temporary.constData());
-    }
-    return error;
 }
 
 /// A device or a FIFO: opened as it is, never created or truncated.
@@ -151,7 +92,8 @@ std::error_code StandardOutput::finish()
     return error;
 }
 
-std::error_code writeWholeFile(const QByteArray &path, const QByteArray &bytes)
+std::error_code writeWholeFile(const QByteArray &path, const QByteArray &bytes,
+                               tactics::ReplaceLosses &refused)
 {
     if (path == "-") {
         StandardOutput out;
@@ -167,7 +109,13 @@ std::error_code writeWholeFile(const QByteArray &path, const QByteArray &bytes)
         }
         return writeInPlace(path, bytes);
     }
-    return replaceRegularFile(path, bytes);
+    // Nobody is there to ask: what the new picture could not keep leaves the old one as it is.
+    return tactics::replaceFile(path.toStdString(),
+                                std::string_view(bytes.constData(), bytes.size()),
+                                [&refused](const tactics::ReplaceLosses &losses) {
+                                    refused = losses;
+                                    return false;
+                                });
 }
 
 void holdStandardDescriptors()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tactics/filereplace.h"
 #include "tactics/tacticsfile.h"
 
 #include <QByteArray>
@@ -33,10 +34,12 @@ private:
 };
 
 /// Writes `bytes` to the file at `path` ("-" for standard output). A regular file, or a new
-/// one, is replaced at once and whole, keeping its permissions and any symbolic link that
-/// leads to it; anything else already there (a device, a FIFO) is written in place, never
-/// replaced.
-std::error_code writeWholeFile(const QByteArray &path, const QByteArray &bytes);
+/// one, is replaced at once and whole, keeping what the old one had and any symbolic link that
+/// leads to it; when the new file could not keep all of it, nothing is replaced and `refused`
+/// says what (ReplaceError::Declined). A device or a FIFO already there is written in place,
+/// never replaced.
+std::error_code writeWholeFile(const QByteArray &path, const QByteArray &bytes,
+                               tactics::ReplaceLosses &refused);
 
 /// Makes sure that descriptors 0 to 2 are taken: a closed one is given /dev/null opened
 /// for reading only, so that no file opened later takes its place, and a write to a closed

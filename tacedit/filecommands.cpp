@@ -114,7 +114,14 @@ bool FileCommands::saveAs()
     if (!document->path().isEmpty() && sameFile(path, document->path())) {
         return save();
     }
-    if (QFileInfo::exists(path)) {
+    // What cannot be replaced is refused before the question whether to replace it.
+    bool exists = false;
+    if (const std::error_code error
+        = tactics::checkReplaceable(QFile::encodeName(path).toStdString(), exists)) {
+        tellSaveFailed(path, error);
+        return false;
+    }
+    if (exists) {
         const QString answer = prompts.ask(
             window, tr("%1 already exists. Replace it?").arg(quoted(QFileInfo(path).fileName())),
             { Choice::replace, Choice::cancel });
@@ -127,13 +134,51 @@ bool FileCommands::saveAs()
 
 bool FileCommands::saveTo(const QString &path)
 {
-    const QString failure = document->save(path);
-    if (!failure.isEmpty()) {
-        prompts.tell(window, tr("The file could not be saved:\n%1\n\n%2").arg(path, failure));
+    const auto confirm = [this, &path](const tactics::ReplaceLosses &losses) {
+        return confirmLosses(path, losses);
+    };
+    if (const std::error_code error = document->save(path, confirm)) {
+        if (error != tactics::ReplaceError::Declined) {
+            tellSaveFailed(path, error);
+        }
         return false;
     }
     recent.add(document->path());
     return true;
+}
+
+void FileCommands::tellSaveFailed(const QString &path, const std::error_code &error)
+{
+    prompts.tell(window,
+                 tr("The file could not be saved:\n%1\n\n%2")
+                     .arg(path, QString::fromLocal8Bit(error.message())));
+}
+
+bool FileCommands::confirmLosses(const QString &path, const tactics::ReplaceLosses &losses)
+{
+    QStringList lost;
+    if (losses.hardLinks) {
+        lost << tr("The file has other names (hard links); they will keep the old contents.");
+    }
+    if (losses.owner) {
+        lost << tr("Its owner cannot be kept: the file will belong to you.");
+    }
+    if (losses.group) {
+        lost << tr("Its group cannot be kept.");
+    }
+    if (losses.permissions) {
+        lost << tr("Its permissions cannot be kept exactly.");
+    }
+    if (losses.attributes) {
+        lost << tr("Some of its extended attributes or access control lists cannot be kept.");
+    }
+    const QString answer = prompts.ask(
+        window,
+        tr("Saving replaces %1 with a new file, which cannot keep everything the old one "
+           "had.\n\n%2\n\nSave it all the same?")
+            .arg(quoted(QFileInfo(path).fileName()), lost.join(u'\n')),
+        { Choice::save, Choice::cancel });
+    return answer == Choice::save;
 }
 
 bool FileCommands::maybeSave()

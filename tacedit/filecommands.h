@@ -2,6 +2,7 @@
 
 #include "tacedit/editorprompts.h"
 #include "tacedit/recentfiles.h"
+#include "tactics/filereplace.h"
 
 #include <QObject>
 #include <QWidget>
@@ -34,6 +35,9 @@ public:
 private:
     bool openPath(const QString &path);
     bool saveTo(const QString &path);
+    void tellSaveFailed(const QString &path, const std::error_code &error);
+    /// Asks whether to save when the new file cannot keep all that the old one had.
+    bool confirmLosses(const QString &path, const tactics::ReplaceLosses &losses);
 
     TacticDocument *document;
     EditorPrompts prompts;

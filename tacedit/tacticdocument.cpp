@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 TacticDocument::TacticDocument(QObject *parent)
     : QObject(parent)
@@ -43,30 +42,13 @@ void TacticDocument::apply(const tactics::TacticEdit &edit, tactics::AreaNumber 
     emit edited(edit, area);
 }
 
-QString TacticDocument::save(const QString &path)
+std::error_code TacticDocument::save(const QString &path, const tactics::ConfirmLosses &confirm)
 {
     const std::vector<std::uint8_t> bytes = current.bytesToSave();
-    // Written beside the old file and renamed over it only once whole; never written in place.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    // Unbuffered: a buffered write that fails only when flushed at commit would still be
-    // renamed over the old file, cut short. Here every short write is seen, with its reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return file.errorString();
-    }
-    const auto size = static_cast<qint64>(bytes.size());
-    for (qint64 written = 0; written < size;) {
-        const qint64 more
-            = file.write(reinterpret_cast<const char *>(bytes.data()) + written, size - written);
-        if (more <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return reason;
-        }
-        written += more;
-    }
-    if (!file.commit()) {
-        return file.errorString();
+    if (const std::error_code error = tactics::replaceFile(
+            QFile::encodeName(path).toStdString(),
+            { reinterpret_cast<const char *>(bytes.data()), bytes.size() }, confirm)) {
+        return error;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const bool renamed = absolute != filePath;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tactics/filereplace.h"
 #include "tactics/tactic.h"
 #include "tactics/tacticedit.h"
 
@@ -31,10 +32,10 @@ public:
     /// shown again when it is undone or redone. An empty edit changes nothing.
     void edit(const tactics::TacticEdit &edit, const QString &text, tactics::AreaNumber area);
 
-    /// Writes the tactic to `path` at once or not at all, keeping the permissions of the file it
-    /// replaces. On success the document belongs to `path` and is unmodified; on failure nothing
-    /// changes and the system's reason is given back. Empty text on success.
-    QString save(const QString &path);
+    /// Writes the tactic to `path` at once or not at all, keeping what the file it replaces had;
+    /// `confirm` is asked first when something cannot be kept. On success the document belongs
+    /// to `path` and is unmodified; on failure nothing changes and the reason is given back.
+    std::error_code save(const QString &path, const tactics::ConfirmLosses &confirm);
 
     /// Whether the file now holds other bytes than those last read or saved, or is gone.
     bool changedOnDisk() const;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -122,6 +123,11 @@ Finished runCommand(const Command &command)
             const rlimit fileSize { limit, limit };
             ::setrlimit(RLIMIT_FSIZE, &fileSize);
             ::signal(SIGXFSZ, SIG_IGN);
+        }
+        if (command.user
+            && (::setgroups(0, nullptr) != 0 || ::setgid(*command.user) != 0
+                || ::setuid(*command.user) != 0)) {
+            ::_exit(126);
         }
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);

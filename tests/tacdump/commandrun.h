@@ -26,6 +26,9 @@ struct Command
     /// Largest file size the program may write (RLIMIT_FSIZE), with SIGXFSZ ignored so that
     /// a write beyond it fails with EFBIG as a full disc fails with ENOSPC.
     std::optional<long> fileSizeLimit;
+    /// Runs as this user, and as the group of the same number, with no other groups; needs
+    /// root.
+    std::optional<unsigned> user;
 };
 
 struct Finished

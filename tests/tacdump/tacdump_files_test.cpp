@@ -1,5 +1,6 @@
 // tacdump against the file system: what it refuses to open, where its output may go, how a
 // failed write or read ends, and names that are bytes rather than text.
+#include "tests/support/fileattributes.h"
 #include "tests/support/tacticsfixture.h"
 #include "tests/tacdump/commandrun.h"
 
@@ -51,7 +52,7 @@ bool isPitchPng(const QByteArray &bytes)
 QStringList namesIn(const QByteArray &folder)
 {
     return QDir(QFile::decodeName(folder))
-        .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -67,6 +68,10 @@ private slots:
     void pictureTargets_data();
     void pictureTargets();
     void pictureIntoFifo();
+    void replacedPictureKeepsWhatItHad();
+    void pictureNotReplaced_data();
+    void pictureNotReplaced();
+    void longestNameIsWritten();
     void standardOutputFailures_data();
     void standardOutputFailures();
     void drawsWithoutDisplay_data();
@@ -185,6 +190,15 @@ void TacdumpFilesTest::pictureTargets_data()
     QTest::newRow("folder") << QByteArray("@folder") << 1
                             << QByteArray("tacdump: @folder: Is a directory\n") << mode_t(S_IFDIR)
                             << false;
+    // A link that leads nowhere, or round in a loop, is no picture to replace.
+    QTest::newRow("dangling link") << QByteArray("@dangling.png") << 1
+                                   << QByteArray("tacdump: @dangling.png: The symbolic link "
+                                                 "leads to no file\n")
+                                   << mode_t(S_IFLNK) << false;
+    QTest::newRow("loop of links") << QByteArray("@loop.png") << 1
+                                   << QByteArray("tacdump: @loop.png: Too many levels of "
+                                                 "symbolic links\n")
+                                   << mode_t(S_IFLNK) << false;
     QTest::newRow("no such folder")
         << QByteArray("@nowhere/out.png") << 1
         << QByteArray("tacdump: @nowhere/out.png: No such file or directory\n") << mode_t(0)
@@ -207,6 +221,8 @@ void TacdumpFilesTest::pictureTargets()
     }
     QVERIFY(QFile::link(QFile::decodeName(at("old.png")), QFile::decodeName(at("link.png"))));
     QVERIFY(QDir().mkdir(QFile::decodeName(at("folder"))));
+    QCOMPARE(::symlink("missing.png", at("dangling.png").constData()), 0);
+    QCOMPARE(::symlink("loop.png", at("loop.png").constData()), 0);
     writeTeam("team.tac");
     if (target.startsWith('@')) {
         target = at(target.mid(1));
@@ -236,7 +252,119 @@ void TacdumpFilesTest::pictureTargets()
     }
     // Nothing half-written is left behind.
     const bool added = target.endsWith("new.png") || target.endsWith("/full");
-    QCOMPARE(namesIn(at("")).size(), 4 + (added ? 1 : 0));
+    QCOMPARE(namesIn(at("")).size(), 6 + (added ? 1 : 0));
+}
+
+void TacdumpFilesTest::replacedPictureKeepsWhatItHad()
+{
+    const QByteArray old = at("old.png");
+    QVERIFY(QFile(QFile::decodeName(old)).open(QIODevice::WriteOnly));
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        QCOMPARE(::chown(old.constData(), 65534, 65534), 0);
+    }
+    QCOMPARE(::chmod(old.constData(), 02664), 0);
+    if (!setAttribute(old.toStdString(), "user.comment", "keep")) {
+        QSKIP("This file system keeps no extended attributes of users");
+    }
+    QVERIFY(addUserAcl(old.toStdString(), 1234));
+    const std::optional<std::string> acl = attribute(old.toStdString(), aclAttribute);
+    QVERIFY(acl);
+    struct stat before
+    {
+    };
+    QCOMPARE(::stat(old.constData(), &before), 0);
+    writeTeam("team.tac");
+
+    const Finished finished = tacdumpRun({ "--png", "@old.png", "--area", "18", "@team.tac" });
+    QCOMPARE(finished.err, QByteArray());
+    QCOMPARE(finished.status, 0);
+    QVERIFY(isPitchPng(fileBytes(old)));
+    struct stat after
+    {
+    };
+    QCOMPARE(::stat(old.constData(), &after), 0);
+    QVERIFY(after.st_ino != before.st_ino);
+    QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(attribute(old.toStdString(), "user.comment"), std::optional<std::string>("keep"));
+    QCOMPARE(attribute(old.toStdString(), aclAttribute), acl);
+    QCOMPARE(namesIn(at("")), QStringList({ "old.png", "team.tac" }));
+    if (!root) {
+        QSKIP("Keeping another user's ownership needs root; the rest was kept");
+    }
+}
+
+void TacdumpFilesTest::pictureNotReplaced_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("hard link")
+        << QByteArray("hard link")
+        << QByteArray("Not replaced: a new file would not keep its other names (hard links)");
+    QTest::newRow("write-protected, another's")
+        << QByteArray("write-protected") << QByteArray("The file is not writable");
+}
+
+void TacdumpFilesTest::pictureNotReplaced()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(QByteArray, message);
+    const QByteArray old = at("old.png");
+    const QByteArray bytes = "the picture of last week";
+    {
+        QFile file(QFile::decodeName(old));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    writeTeam("team.tac");
+    Command command;
+    if (kind == "hard link") {
+        QCOMPARE(::link(old.constData(), at("other.png").constData()), 0);
+    } else {
+        // Root's picture in a folder anyone may write: only the folder is theirs.
+        QCOMPARE(::chmod(old.constData(), 0644), 0);
+        QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0777), 0);
+        if (::geteuid() == 0) {
+            command.user = 65534;
+        } else {
+            QCOMPARE(::chmod(old.constData(), 0444), 0);
+        }
+    }
+    struct stat before
+    {
+    };
+    QCOMPARE(::stat(old.constData(), &before), 0);
+    const QStringList names = namesIn(at(""));
+
+    const Finished finished
+        = tacdumpRun({ "--png", "@old.png", "--area", "18", "@team.tac" }, command);
+    QCOMPARE(finished.err, "tacdump: " + old + ": " + message + "\n");
+    QCOMPARE(finished.status, 1);
+    struct stat after
+    {
+    };
+    QCOMPARE(::stat(old.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(fileBytes(old), bytes);
+    QCOMPARE(namesIn(at("")), names);
+}
+
+void TacdumpFilesTest::longestNameIsWritten()
+{
+    // A name as long as a name may be: no longer one can be made beside it.
+    writeTeam("team.tac");
+    for (const int length : { 249, 255 }) {
+        const QByteArray name = QByteArray(length - 4, 'p') + ".png";
+        for (int round = 0; round < 2; ++round) {
+            const Finished finished
+                = tacdumpRun({ "--png", "@" + name, "--area", "18", "@team.tac" });
+            QCOMPARE(finished.err, QByteArray());
+            QCOMPARE(finished.status, 0);
+            QVERIFY(isPitchPng(fileBytes(at(name))));
+        }
+    }
+    QCOMPARE(namesIn(at("")).size(), 3);
 }
 
 void TacdumpFilesTest::pictureIntoFifo()

@@ -3,6 +3,7 @@
 #include "tacedit/tacticdocument.h"
 #include "tests/tacedit/editorfixtures.h"
 
+#include "tests/support/fileattributes.h"
 #include "tests/support/paintrecorder.h"
 #include "tests/support/tacticsfixture.h"
 
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,17 +38,29 @@ private slots:
     void fileChangedOnDiskAsksBeforeOverwriting_data();
     void fileChangedOnDiskAsksBeforeOverwriting();
     void saveKeepsPermissionsAndLinks();
+    void saveKeepsOwnerModeAndAttributes();
+    void saveAsRefusesWhatCannotBeReplaced_data();
+    void saveAsRefusesWhatCannotBeReplaced();
+    void saveAsksBeforeSplittingHardLinks_data();
+    void saveAsksBeforeSplittingHardLinks();
+    void longestNamesAreSaved();
+    void staleTemporariesAreRemoved();
     void failedSaveLosesNothing_data();
     void failedSaveLosesNothing();
+    void teammateIsAskedBeforeTakingTheFile();
 
 private:
     void open(EditorWindow &window, FakePrompts &fake, const QString &path);
     void moveCentrePlayer(EditorWindow &window, int player, int code);
+    /// Runs savechild on the team file, under a file size limit (0 for none) and as the user
+    /// nobody when asked; `out` is what it printed.
+    void runSaveChild(int sizeLimit, bool dropRoot, QString &out);
 
     QTemporaryDir settingsDir;
     std::unique_ptr<QTemporaryDir> dir;
     QString team;
     QByteArray original;
+    QByteArray ours; // original with player 1 moved to 77 in the centre area
 };
 
 void EditorFilesTest::initTestCase()
@@ -63,6 +77,8 @@ void EditorFilesTest::init()
     QVERIFY(dir->isValid());
     original = editorFixture();
     team = writeFixture(*dir, QStringLiteral("team.tac"), original);
+    ours = original;
+    ours[byteOffset(1, 18)] = char(0x77);
 }
 
 void EditorFilesTest::open(EditorWindow &window, FakePrompts &fake, const QString &path)
@@ -331,6 +347,194 @@ void EditorFilesTest::saveKeepsPermissionsAndLinks()
     QCOMPARE(status.st_mode & 07777, mode_t(0640));
 }
 
+void EditorFilesTest::saveKeepsOwnerModeAndAttributes()
+{
+    const std::string path = QFile::encodeName(team).toStdString();
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        QCOMPARE(::chown(path.c_str(), 65534, 65534), 0);
+    }
+    QCOMPARE(::chmod(path.c_str(), 02664), 0);
+    if (!setAttribute(path, "user.comment", "keep")) {
+        QSKIP("This file system keeps no extended attributes of users");
+    }
+    QVERIFY(addUserAcl(path, 1234));
+    const std::optional<std::string> acl = attribute(path, aclAttribute);
+    QVERIFY(acl);
+    struct stat before
+    {
+    };
+    QCOMPARE(::stat(path.c_str(), &before), 0);
+
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, team);
+    moveCentrePlayer(window, 1, 0x77);
+    action(window, "save")->trigger();
+    QCOMPARE(fake.asked, QStringList());
+    QCOMPARE(fake.told, QStringList());
+
+    QCOMPARE(fileBytes(team), ours);
+    struct stat after
+    {
+    };
+    QCOMPARE(::stat(path.c_str(), &after), 0);
+    QVERIFY(after.st_ino != before.st_ino);
+    QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(attribute(path, "user.comment"), std::optional<std::string>("keep"));
+    QCOMPARE(attribute(path, aclAttribute), acl);
+    if (!root) {
+        QSKIP("Keeping another user's ownership needs root; the rest was kept");
+    }
+}
+
+void EditorFilesTest::saveAsRefusesWhatCannotBeReplaced_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("fifo") << "pipe.tac"
+                          << "Not a regular file";
+    QTest::newRow("folder") << "folder.tac"
+                            << "Is a directory";
+    QTest::newRow("dangling link") << "dangling.tac"
+                                   << "The symbolic link leads to no file";
+    QTest::newRow("loop of links") << "loop.tac"
+                                   << "Too many levels of symbolic links";
+}
+
+void EditorFilesTest::saveAsRefusesWhatCannotBeReplaced()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    const QString path = dir->filePath(name);
+    QCOMPARE(::mkfifo(QFile::encodeName(dir->filePath("pipe.tac")).constData(), 0600), 0);
+    QVERIFY(QDir(dir->path()).mkdir("folder.tac"));
+    QVERIFY(QFile::link("missing.tac", dir->filePath("dangling.tac")));
+    QVERIFY(QFile::link("loop.tac", dir->filePath("loop.tac")));
+    const QStringList before
+        = QDir(dir->path())
+              .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    struct stat old
+    {
+    };
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &old), 0);
+
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, team);
+    moveCentrePlayer(window, 1, 0x77);
+    fake.saveAnswers = { path };
+    fake.askAnswers = { Choice::replace };
+    action(window, "saveAs")->trigger();
+
+    // Refused with the reason, before any question whether to replace it.
+    QCOMPARE(fake.asked, QStringList());
+    QCOMPARE(fake.told,
+             QStringList(
+                 { QStringLiteral("The file could not be saved:\n%1\n\n%2").arg(path, reason) }));
+    struct stat now
+    {
+    };
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &now), 0);
+    QCOMPARE(now.st_mode, old.st_mode);
+    QCOMPARE(now.st_ino, old.st_ino);
+    QCOMPARE(QDir(dir->path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             before);
+    QCOMPARE(window.document()->path(), team);
+    QVERIFY(window.isWindowModified());
+    QCOMPARE(fileBytes(team), original);
+}
+
+void EditorFilesTest::saveAsksBeforeSplittingHardLinks_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("saved") << "Save";
+    QTest::newRow("cancelled") << "Cancel";
+}
+
+void EditorFilesTest::saveAsksBeforeSplittingHardLinks()
+{
+    QFETCH(QString, answer);
+    const QString other = dir->filePath("other.tac");
+    QCOMPARE(::link(QFile::encodeName(team).constData(), QFile::encodeName(other).constData()), 0);
+
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, team);
+    moveCentrePlayer(window, 1, 0x77);
+    fake.askAnswers = { answer };
+    action(window, "save")->trigger();
+
+    QCOMPARE(fake.asked,
+             QStringList({ QStringLiteral(
+                 "Saving replaces \u201Cteam.tac\u201D with a new file, which cannot keep "
+                 "everything the old one had.\n\nThe file has other names (hard links); they "
+                 "will keep the old contents.\n\nSave it all the same?") }));
+    QCOMPARE(fake.told, QStringList());
+    const bool saved = answer == "Save";
+    QCOMPARE(fileBytes(team), saved ? ours : original);
+    QCOMPARE(fileBytes(other), original);
+    QCOMPARE(window.isWindowModified(), !saved);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({ "other.tac", "team.tac" }));
+}
+
+void EditorFilesTest::longestNamesAreSaved()
+{
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, team);
+    for (const int length : { 249, 255 }) {
+        const QString path = dir->filePath(QString(length - 4, u'n') + ".tac");
+        moveCentrePlayer(window, 1, 0x77);
+        fake.saveAnswers = { path };
+        action(window, "saveAs")->trigger();
+        // And again, over the file now there.
+        moveCentrePlayer(window, 1, 0x78);
+        action(window, "save")->trigger();
+        QCOMPARE(fake.told, QStringList());
+        QByteArray expected = original;
+        expected[byteOffset(1, 18)] = char(0x78);
+        QCOMPARE(fileBytes(path), expected);
+        QCOMPARE(window.document()->path(), path);
+    }
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+void EditorFilesTest::staleTemporariesAreRemoved()
+{
+    // What a save cut short leaves is known by its name, its owner, its age and that no save
+    // holds it; anything else stays.
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    const auto leave = [&](const QString &name, const QDateTime &time) {
+        QFile file(dir->filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write("part") == 4 && file.flush()
+            && file.setFileTime(time, QFileDevice::FileModificationTime);
+    };
+    QVERIFY(leave(".tacsave-Ab12Cd", old));
+    QVERIFY(leave(".tacsave-Fresh1", QDateTime::currentDateTime()));
+    QVERIFY(leave(".tacsave-Held99", old));
+    QVERIFY(leave(".tacsave-toolong", old));
+    QVERIFY(leave("team.tac.Ab12Cd", old));
+    QFile held(dir->filePath(".tacsave-Held99"));
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, team);
+    moveCentrePlayer(window, 1, 0x77);
+    action(window, "save")->trigger();
+    QCOMPARE(fake.told, QStringList());
+    QCOMPARE(fileBytes(team), ours);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({ ".tacsave-Fresh1", ".tacsave-Held99", ".tacsave-toolong", "team.tac",
+                           "team.tac.Ab12Cd" }));
+}
+
 void EditorFilesTest::failedSaveLosesNothing_data()
 {
     QTest::addColumn<int>("sizeLimit"); // bytes; 0 for none
@@ -360,8 +564,29 @@ void EditorFilesTest::failedSaveLosesNothing()
     } else if (readOnly == "file") {
         QVERIFY(setMode(dir->path(), 0777) && setMode(team, 0444));
     }
-    const QStringList before = QDir(dir->path()).entryList(QDir::Files);
+    const QStringList before = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden);
 
+    QString out;
+    runSaveChild(sizeLimit, dropRoot, out);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QVERIFY(setMode(dir->path(), 0700));
+
+    // One message with the system's reason; the edits still in the window, still unsaved.
+    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 2, qPrintable(out));
+    QVERIFY2(lines.value(0).startsWith("told: The file could not be saved: " + team + "  ")
+                 && lines.value(0).contains(reason),
+             qPrintable(lines[0]));
+    QCOMPARE(lines.value(1), QStringLiteral("modified=1 code=77"));
+    // The old file whole, and nothing left beside it.
+    QCOMPARE(fileBytes(team), original);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+void EditorFilesTest::runSaveChild(int sizeLimit, bool dropRoot, QString &out)
+{
     QProcess child;
     child.setProgram(QStringLiteral(SAVECHILD));
     child.setArguments({ team });
@@ -381,21 +606,49 @@ void EditorFilesTest::failedSaveLosesNothing()
     });
     child.start();
     QVERIFY(child.waitForFinished(60000));
-    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    out = QString::fromLocal8Bit(child.readAllStandardOutput());
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
              qPrintable(out + child.readAllStandardError()));
-    QVERIFY(setMode(dir->path(), 0700));
+}
 
-    // One message with the system's reason; the edits still in the window, still unsaved.
-    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
-    QVERIFY2(lines.size() == 2, qPrintable(out));
-    QVERIFY2(lines.value(0).startsWith("told: The file could not be saved: " + team + "  ")
-                 && lines.value(0).contains(reason),
-             qPrintable(lines[0]));
-    QCOMPARE(lines.value(1), QStringLiteral("modified=1 code=77"));
-    // The old file whole, and nothing left beside it.
+void EditorFilesTest::teammateIsAskedBeforeTakingTheFile()
+{
+    if (::geteuid() != 0) {
+        QSKIP("Giving the file to another user and saving as a third needs root");
+    }
+    // A shared folder: the group's files, set-group-ID; the file is user 1234's, the one
+    // saving is nobody, of the same group.
+    const QByteArray folder = QFile::encodeName(dir->path());
+    const QByteArray path = QFile::encodeName(team);
+    QCOMPARE(::chown(folder.constData(), 0, 65534), 0);
+    QCOMPARE(::chmod(folder.constData(), 02777), 0);
+    QCOMPARE(::chown(path.constData(), 1234, 65534), 0);
+    QCOMPARE(::chmod(path.constData(), 0664), 0);
+    struct stat before
+    {
+    };
+    QCOMPARE(::stat(path.constData(), &before), 0);
+
+    QString out;
+    runSaveChild(0, true, out);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    // Asked, and as the question goes unanswered, nothing replaced.
+    QCOMPARE(out.split(u'\n', Qt::SkipEmptyParts),
+             QStringList(
+                 { QStringLiteral("asked: Saving replaces \u201Cteam.tac\u201D with a new file, "
+                                  "which cannot keep everything the old one had.  Its owner cannot "
+                                  "be kept: the file will belong to you.  Save it all the same?"),
+                   QStringLiteral("modified=1 code=77") }));
+    struct stat after
+    {
+    };
+    QCOMPARE(::stat(path.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_uid, uid_t(1234));
     QCOMPARE(fileBytes(team), original);
-    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), before);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "team.tac" }));
 }
 
 QTEST_MAIN(EditorFilesTest)

@@ -1,9 +1,10 @@
 // Opens a tactics file in the editor, moves player 1 in the centre area to cell 77 and saves;
 // then prints what the user was told and what the window still holds. The file tests run it
-// where the save must fail: under a file size limit, or as a user who may not write there.
+// where the save must fail or ask: under a file size limit, or as another user.
 //
 // Usage: savechild FILE
-// Prints: "told: TEXT" for each message, then "modified=0|1 code=HH".
+// Prints: "asked: TEXT" for each question (none is answered), "told: TEXT" for each message,
+// then "modified=0|1 code=HH".
 
 #include "tacedit/editorwindow.h"
 #include "tacedit/editpitch.h"
@@ -33,6 +34,9 @@ int main(int argc, char *argv[])
     window.pitch()->dropAt(1, markerMiddle(0x77));
     action(window, "save")->trigger();
 
+    for (const QString &text : fake.asked) {
+        std::printf("asked: %s\n", qPrintable(QString(text).replace(u'\n', u' ')));
+    }
     for (const QString &text : fake.told) {
         std::printf("told: %s\n", qPrintable(QString(text).replace(u'\n', u' ')));
     }
