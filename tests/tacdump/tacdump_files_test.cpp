@@ -389,6 +389,8 @@ void TacdumpFilesTest::namesAreBytes_data()
         << QByteArray("missing\nfile.tac") << false << QByteArray("$'@missing\\nfile.tac'");
     QTest::newRow("escape sequence")
         << QByteArray("\x1b]0;owned\x07.tac") << true << QByteArray("$'@\\033]0;owned\\a.tac'");
+    QTest::newRow("unit separator, the last control")
+        << QByteArray("a\x1f.tac") << true << QByteArray("$'@a\\037.tac'");
     QTest::newRow("space") << QByteArray("my team.tac") << true << QByteArray("'@my team.tac'");
     QTest::newRow("quote and backslash")
         << QByteArray("say \"4\\4\".tac") << true << QByteArray("'@say \"4\\4\".tac'");
