@@ -417,6 +417,11 @@ void TacdumpFilesTest::namesAreBytes()
         const QJsonDocument document = QJsonDocument::fromJson(json.out, &error);
         QCOMPARE(error.error, QJsonParseError::NoError);
         QCOMPARE(document["file"].toString(), QString::fromUtf8(path));
+        // No control character goes out raw, inside a string or out of it.
+        for (const char byte : json.out) {
+            QVERIFY2(static_cast<unsigned char>(byte) >= 0x20 || byte == '\n',
+                     qPrintable(QStringLiteral("byte %1").arg(int(byte))));
+        }
 
         // The picture goes to a name of the same bytes.
         const QByteArray picture = path + ".png";
