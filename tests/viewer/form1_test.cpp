@@ -600,8 +600,9 @@ void Form1Test::markerIsExactlySeventeenPixels()
         for (int x = 0; x < 17; ++x) {
             const QPoint at(100 + x, 200 + y);
             const char want = circle[y][x];
-            const QColor expected
-                = want == 'o' ? outline : want == 'r' ? red : picture.pixelColor(at);
+            const QColor expected = want == 'o' ? outline
+                : want == 'r'                   ? red
+                                                : picture.pixelColor(at);
             QVERIFY2(image.pixelColor(at) == expected,
                      qPrintable(u"marker pixel (%1, %2)"_s.arg(x).arg(y)));
         }
