@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
+#include <QtMath>
 
 namespace {
 constexpr QColor markerFill(255, 0, 0);
@@ -70,6 +71,11 @@ QImage markerImage(const QColor &outline, qreal ratio)
     return image;
 }
 
+QRect repaintRect(const QRect &rect, qreal ratio)
+{
+    return ratio == qFloor(ratio) ? rect : rect.adjusted(-1, -1, 1, 1);
+}
+
 void paintPitch(QPainter &painter, const QRegion &region, const PitchItems &items,
                 const QImage &marker)
 {
@@ -80,23 +86,30 @@ void paintPitch(QPainter &painter, const QRegion &region, const PitchItems &item
         painter.drawImage(rect.topLeft(), picture, rect);
     }
 
-    // The items are placed on whole device pixels, so that at a fractional scale no edge falls
-    // between two pixels, or outside what a repaint covers.
+    // The items stand on whole pixels of the device: of the window, where a widget is painted
+    // into it, whatever fractional place the widget has in it. So no edge falls between two
+    // pixels, and every edge is as wide as the others. From here on the painter works in
+    // device pixels.
     const qreal ratio = painter.device()->devicePixelRatio();
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const QTransform toDevice = painter.deviceTransform();
+    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+    const auto onDevice = [&](const QRect &rect) {
+        return QRect(toDevice.map(QPointF(rect.topLeft())).toPoint(),
+                     deviceRect(rect, ratio).size());
+    };
 
     // Back to front: the last item of the order first. The markers are copied rather than
     // drawn: filling an ellipse through a clip of many rectangles costs many times more.
     for (const QPoint &origin : items.shPlr) {
         const QRect rect = markerRect(origin);
         if (region.intersects(rect)) {
-            painter.drawImage(QRectF(deviceRect(rect, ratio).topLeft(), marker.size()), marker);
+            painter.drawImage(QRectF(onDevice(rect).topLeft(), marker.size()), marker);
         }
     }
 
     const QRect frame = frameRect(items.Shape2);
     if (region.intersects(frame)) {
-        const QRect outer = deviceRect(frame, ratio);
+        const QRect outer = onDevice(frame);
         const int edge = edgeWidth(ratio);
         const QRect inner = outer.adjusted(edge, edge, -edge, -edge);
         painter.fillRect(QRect(outer.topLeft(), QSize(outer.width(), edge)), frameColour);

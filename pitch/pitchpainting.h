@@ -7,6 +7,7 @@
 class QColor;
 class QImage;
 class QPainter;
+class QRect;
 class QRegion;
 
 /// The pitch picture, decoded once and kept for the life of the process.
@@ -15,6 +16,12 @@ const QImage &pitchPicture();
 /// A player's marker on a transparent ground, for a device of `ratio` device pixels to a pixel.
 /// `outline` is its outline colour, the window-text colour of the window that shows it.
 QImage markerImage(const QColor &outline, qreal ratio);
+
+/// What to repaint when an item standing on `rect` comes or goes, at `ratio` device pixels to a
+/// pixel. At a fractional ratio neither the item's device pixels nor the widget's place in its
+/// window need lie on whole pixels, and the device pixels that a repaint of `rect` covers may
+/// leave out an edge of the item: a pixel more on every side takes it in.
+QRect repaintRect(const QRect &rect, qreal ratio);
 
 /// Draws the pitch picture and the items over it, within `region` only; `marker` is what
 /// markerImage gives.

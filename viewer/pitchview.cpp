@@ -59,8 +59,8 @@ void PitchView::moveItem(QPoint &origin, const QRect &oldRect, QPoint target)
         return;
     }
     // Only what the item uncovers and what it now covers.
-    update(oldRect);
-    update(QRect(origin, oldRect.size()));
+    update(repaintRect(oldRect, devicePixelRatio()));
+    update(repaintRect(QRect(origin, oldRect.size()), devicePixelRatio()));
 }
 
 void PitchView::paintEvent(QPaintEvent *event)

@@ -108,6 +108,8 @@ private slots:
     void chosenPath_data();
     void chosenPath();
     void refusedPathKeepsTheDialogOpen();
+    void pathLimitIsDocumented_data();
+    void pathLimitIsDocumented();
     void cancel_data();
     void cancel();
     void nothingKeptBetweenCalls();
@@ -253,6 +255,24 @@ void Modcdl32Test::listing()
     Modcdl32::PromptOpenFile(nullptr, filterList, std::nullopt, std::nullopt);
 
     QVERIFY(driver.acted());
+}
+
+void Modcdl32Test::pathLimitIsDocumented_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::newRow("README") << u"README.md"_s;
+    QTest::newRow("tacview(1)") << u"packaging/tacview.1.in"_s;
+}
+
+// A user who meets the refusal can read of it, with the same number of bytes.
+void Modcdl32Test::pathLimitIsDocumented()
+{
+    QFETCH(QString, document);
+    QFile file(QStringLiteral(SOURCE_DIR "/") + document);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QString text = QString::fromUtf8(file.readAll()).simplified();
+    QVERIFY2(text.contains(u"at most 254 bytes"_s), qPrintable(document));
+    QVERIFY2(text.contains(u"too long"_s), qPrintable(document));
 }
 
 void Modcdl32Test::chosenPath_data()

@@ -2,7 +2,9 @@
 the real pointer and keyboard. Shared by the end-to-end test and the benchmarks."""
 
 import os
+import shutil
 import subprocess
+import tempfile
 import time
 
 
@@ -12,6 +14,11 @@ class XSession:
         self.env = dict(os.environ)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("WAYLAND_DISPLAY", None)
+        # No session bus: without an address, D-Bus would start one with dbus-launch where
+        # dbus-x11 is installed, which outlives the program and which strace -f then waits for.
+        # An address where nothing listens fails at once.
+        self.busdir = tempfile.mkdtemp(prefix="xsession-")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.busdir, "none")
         self.processes = []
         read_fd, write_fd = os.pipe()
         self.spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen,
@@ -90,3 +97,4 @@ class XSession:
                     process.wait(timeout=5)
                 except subprocess.TimeoutExpired:
                     process.kill()
+        shutil.rmtree(self.busdir, ignore_errors=True)

@@ -22,6 +22,9 @@ void FileNamesTest::quoted_data()
     QTest::newRow("letters beyond ASCII")
         << QByteArray("\xc3\x89quipe.TAC") << QString::fromUtf8("\xc3\x89quipe.TAC");
     QTest::newRow("empty") << QByteArray() << "''";
+    QTest::newRow("no-break space")
+        << QByteArray("4\u00a04\u00a02.tac") << QStringLiteral(u"4\u00a04\u00a02.tac");
+    QTest::newRow("at sign") << QByteArray("me@home.tac") << "me@home.tac";
     QTest::newRow("space") << QByteArray("my team.tac") << "'my team.tac'";
     QTest::newRow("shell characters") << QByteArray("a$b*c;d") << "'a$b*c;d'";
     QTest::newRow("single quote") << QByteArray("it's.tac") << "'it'\\''s.tac'";

@@ -517,6 +517,8 @@ void TacdumpFilesTest::namesAreBytes_data()
         << QByteArray("missing\nfile.tac") << false << QByteArray("$'@missing\\nfile.tac'");
     QTest::newRow("escape sequence")
         << QByteArray("\x1b]0;owned\x07.tac") << true << QByteArray("$'@\\033]0;owned\\a.tac'");
+    QTest::newRow("unit separator, the last control")
+        << QByteArray("a\x1f.tac") << true << QByteArray("$'@a\\037.tac'");
     QTest::newRow("space") << QByteArray("my team.tac") << true << QByteArray("'@my team.tac'");
     QTest::newRow("quote and backslash")
         << QByteArray("say \"4\\4\".tac") << true << QByteArray("'@say \"4\\4\".tac'");
@@ -543,6 +545,11 @@ void TacdumpFilesTest::namesAreBytes()
         const QJsonDocument document = QJsonDocument::fromJson(json.out, &error);
         QCOMPARE(error.error, QJsonParseError::NoError);
         QCOMPARE(document["file"].toString(), QString::fromUtf8(path));
+        // No control character goes out raw, inside a string or out of it.
+        for (const char byte : json.out) {
+            QVERIFY2(static_cast<unsigned char>(byte) >= 0x20 || byte == '\n',
+                     qPrintable(QStringLiteral("byte %1").arg(int(byte))));
+        }
 
         // The picture goes to a name of the same bytes.
         const QByteArray picture = path + ".png";

@@ -93,6 +93,7 @@ void TacdumpTest::initTestCase()
     QVERIFY(dir.isValid());
     writeFile("full", tacticsBytes(359));
     writeFile("short", tacticsBytes(200));
+    writeFile("358", tacticsBytes(358));
     writeFile("nocell", tacticsBytes(359, noCellCode));
     writeFile("empty", {});
     writeFile("Équipe première 4-4-2.TAC", tacticsBytes(359));
@@ -148,6 +149,12 @@ void TacdumpTest::text_data()
                "Beyond the end: 159 of 350 player bytes",
                "No cell (F0 to FF): 0 of 350 player bytes",
            };
+    // One byte short of the last position read: the file's end is known.
+    QTest::newRow("one byte short") << QStringList { "@358" }
+                                    << QStringList {
+                                           "Reach: 358 bytes",
+                                           "Beyond the end: 1 of 350 player bytes",
+                                       };
     QTest::newRow("empty file")
         << QStringList { "@empty" }
         << QStringList {
@@ -312,6 +319,8 @@ void TacdumpTest::badInput_data()
     QTest::newRow("picture with no name, joined")
         << QStringList { "--png=", "@full" } << 2
         << "--png needs the name of the picture to write." + tryHelp;
+    QTest::newRow("JSON and a picture") << QStringList { "--json", "--png", "@both.png", "@full" }
+                                        << 2 << "--json and --png do not go together." + tryHelp;
     QTest::newRow("unknown option")
         << QStringList { "--csv", "@full" } << 2 << "Unknown option 'csv'." + tryHelp;
     QTest::newRow("picture nowhere") << QStringList { "--png", "@nowhere/out.png", "@full" } << 1

@@ -77,6 +77,7 @@ private slots:
     void panelRowDragGivesAPlace();
     void keys_data();
     void keys();
+    void clickIsPressAndReleaseInOneArea();
     void copyAndPasteThroughTheClipboard();
     void pasteOfOtherTextChangesNothing_data();
     void pasteOfOtherTextChangesNothing();
@@ -90,6 +91,7 @@ private slots:
     void mirrorCommandsThroughTheMenu();
     void droppedFileOpens();
     void recentFilesAreRemembered();
+    void recentFilesForgetWhatFailsToOpen();
 
 private:
     void open(EditorWindow &window, FakePrompts &fake, const QString &path);
@@ -397,6 +399,7 @@ void EditorWindowTest::keys_data()
                   { Qt::Key_Left, 0 }, { Qt::Key_Left, 0 }, { Qt::Key_Left, 0 } }
         << 35 << 0 << -1;
     QTest::newRow("digits choose players") << Keys { { Qt::Key_4, 0 } } << 18 << 4 << 0x32;
+    QTest::newRow("9 is player 9") << Keys { { Qt::Key_9, 0 } } << 18 << 9 << 0x82;
     QTest::newRow("0 is player 10") << Keys { { Qt::Key_0, 0 } } << 18 << 10 << 0x92;
     QTest::newRow("shift and arrows move him") << Keys {
         { Qt::Key_4, 0 }, { Qt::Key_Up, shift }, { Qt::Key_Up, shift }, { Qt::Key_Left, shift }
@@ -445,6 +448,25 @@ void EditorWindowTest::keys()
     }
     QCOMPARE(shownCodes(window, area), expected);
     QCOMPARE(window.isWindowModified(), code >= 0 && code != fixtureCode(player, area));
+}
+
+void EditorWindowTest::clickIsPressAndReleaseInOneArea()
+{
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(showActive(window));
+    open(window, fake, team);
+    // Clear of area 18's markers, which stand on the row of areas 10 to 6.
+    const QPoint inArea1(450, 600), inArea2(350, 600);
+    QTest::mousePress(window.pitch(), Qt::LeftButton, {}, inArea1);
+    QTest::mouseRelease(window.pitch(), Qt::LeftButton, {}, inArea2);
+    QCOMPARE(window.selectedArea(), 18);
+    QTest::mousePress(window.pitch(), Qt::LeftButton, {}, inArea2);
+    QTest::mouseRelease(window.pitch(), Qt::LeftButton, {}, inArea1);
+    QCOMPARE(window.selectedArea(), 18);
+    QTest::mousePress(window.pitch(), Qt::LeftButton, {}, inArea2);
+    QTest::mouseRelease(window.pitch(), Qt::LeftButton, {}, inArea2 + QPoint(20, 10));
+    QCOMPARE(window.selectedArea(), 2);
 }
 
 void EditorWindowTest::copyAndPasteThroughTheClipboard()
@@ -721,9 +743,15 @@ void EditorWindowTest::mirrorCommandsThroughTheMenu()
     QTest::keyClick(window.pitch(), Qt::Key_1);
     QTest::keyClick(window.pitch(), Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(shownCodes(window, 1)[0], area1[0] - 0x10);
-    fake.askAnswers = { "Keep the Left Half" };
+    // The question closed without a choice changes nothing.
     action(window, "makeSymmetric")->trigger();
     QCOMPARE(fake.asked.size(), 1);
+    QCOMPARE(shownCodes(window, 1)[0], area1[0] - 0x10);
+    QCOMPARE(shownCodes(window, 5), area5);
+    QCOMPARE(window.document()->undoStack()->count(), 1);
+    fake.askAnswers = { "Keep the Left Half" };
+    action(window, "makeSymmetric")->trigger();
+    QCOMPARE(fake.asked.size(), 2);
     QCOMPARE(shownCodes(window, 1), area1);
     QCOMPARE(window.pitch()->markerOrigin(1), markerOrigin(area1[0]));
 
@@ -799,6 +827,44 @@ void EditorWindowTest::recentFilesAreRemembered()
     QCOMPARE(listed, QStringList({ other, team }));
     recent->actions().at(1)->trigger();
     QCOMPARE(window.document()->path(), team);
+
+    // Opened again, a file moves to the top rather than showing twice.
+    emit recent->aboutToShow();
+    listed.clear();
+    for (QAction *entry : recent->actions()) {
+        listed.append(entry->text());
+    }
+    QCOMPARE(listed, QStringList({ team, other }));
+}
+
+void EditorWindowTest::recentFilesForgetWhatFailsToOpen()
+{
+    const QString other = writeFixture(*dir, QStringLiteral("other.tac"), original);
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, other);
+    open(window, fake, team);
+    QVERIFY(QFile::remove(other));
+    QMenu *recent = nullptr;
+    for (QMenu *menu : window.findChildren<QMenu *>()) {
+        if (menu->title() == QStringLiteral("Open &Recent")) {
+            recent = menu;
+        }
+    }
+    QVERIFY(recent);
+    emit recent->aboutToShow();
+    QCOMPARE(recent->actions().size(), 2);
+    QCOMPARE(recent->actions().at(1)->text(), other);
+    recent->actions().at(1)->trigger();
+    QCOMPARE(fake.told.size(), 1);
+    QCOMPARE(window.document()->path(), team);
+
+    emit recent->aboutToShow();
+    QStringList listed;
+    for (QAction *entry : recent->actions()) {
+        listed.append(entry->text());
+    }
+    QCOMPARE(listed, QStringList({ team }));
 }
 
 QTEST_MAIN(EditorWindowTest)

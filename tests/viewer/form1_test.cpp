@@ -327,9 +327,12 @@ void Form1Test::clickIsPressAndReleaseInOneZone()
     Form1 form(fake.prompt());
     openTactic(form);
 
-    // Pressed in area 17, released in area 18: no click.
-    QTest::mousePress(form.pitch(), Qt::LeftButton, {}, { 350, 340 });
-    QTest::mouseRelease(form.pitch(), Qt::LeftButton, {}, { 250, 340 });
+    // Pressed in one zone and released in another, either way round: no click.
+    QTest::mousePress(form.pitch(), Qt::LeftButton, {}, { 350, 340 }); // area 17
+    QTest::mouseRelease(form.pitch(), Qt::LeftButton, {}, { 150, 340 }); // area 19
+    QCOMPARE(int(form.state().selectedArea), 18);
+    QTest::mousePress(form.pitch(), Qt::LeftButton, {}, { 150, 340 });
+    QTest::mouseRelease(form.pitch(), Qt::LeftButton, {}, { 350, 340 });
     QCOMPARE(int(form.state().selectedArea), 18);
     // The right button clicks nothing; nor does the bare window.
     QTest::mouseClick(form.pitch(), Qt::RightButton, {}, { 350, 340 });
@@ -584,6 +587,25 @@ void Form1Test::markerIsExactlySeventeenPixels()
     for (const QPoint &off : { QPoint(99, 208), QPoint(117, 208), QPoint(108, 199),
                                QPoint(108, 217), QPoint(100, 200), QPoint(116, 216) }) {
         QCOMPARE(image.pixelColor(off), picture.pixelColor(off));
+    }
+    // Pixel for pixel: o the outline, r the red fill, . the pitch.
+    const char *const circle[] = {
+        "......ooooo......", "....oorrrrroo....", "...orrrrrrrrro...", "..orrrrrrrrrrro..",
+        ".orrrrrrrrrrrrro.", ".orrrrrrrrrrrrro.", "orrrrrrrrrrrrrrro", "orrrrrrrrrrrrrrro",
+        "orrrrrrrrrrrrrrro", "orrrrrrrrrrrrrrro", "orrrrrrrrrrrrrrro", ".orrrrrrrrrrrrro.",
+        ".orrrrrrrrrrrrro.", "..orrrrrrrrrrro..", "...orrrrrrrrro...", "....oorrrrroo....",
+        "......ooooo......",
+    };
+    for (int y = 0; y < 17; ++y) {
+        for (int x = 0; x < 17; ++x) {
+            const QPoint at(100 + x, 200 + y);
+            const char want = circle[y][x];
+            const QColor expected = want == 'o' ? outline
+                : want == 'r'                   ? red
+                                                : picture.pixelColor(at);
+            QVERIFY2(image.pixelColor(at) == expected,
+                     qPrintable(u"marker pixel (%1, %2)"_s.arg(x).arg(y)));
+        }
     }
 }
 
