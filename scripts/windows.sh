@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Cross-builds the programs for Windows (x86-64) with MinGW-w64 into build-windows/ and runs
+# their tests under Wine. Installs the Debian packages that are missing first (with apt-get as
+# root, with sudo otherwise).
+#
+# Debian has no Qt for Windows, so Qt is built here once from Debian's own source of the Qt
+# that is installed (its moc, rcc and uic are then the host tools) and kept in a cache outside
+# the repository, named after the Qt version and a hash of the flags it is built with, for
+# later runs and later clones. An interrupted Qt build resumes where it stopped; the cache
+# counts only once Qt is installed into it.
+#
+#   bash scripts/windows.sh        everything
+#   bash scripts/windows.sh qt     only Qt for Windows
+#
+# TACVIEW_JOBS sets the number of parallel jobs (all processors by default). The Qt build runs
+# at the lowest processor and disk priority, so that it can run beside other work.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$root/build-windows"
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/tacview"
+jobs=${TACVIEW_JOBS:-$(nproc)}
+stage=${1:-all}
+triplet=x86_64-w64-mingw32
+
+packages=(
+    cmake ninja-build dpkg-dev xz-utils zip
+    qt6-base-dev qt6-base-dev-tools
+    g++-mingw-w64-x86-64-posix
+    wine64 wine
+    nsis
+    googletest
+)
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
+    "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends \
+        "${missing[@]}"
+fi
+
+# --- Qt for Windows -------------------------------------------------------------------------
+
+# The same Qt as the host's, whose tools build it and later the programs.
+qt_debian_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+qt_version=${qt_debian_version%%+*}
+qt_version=${qt_version%%-*}
+host_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
+
+qt_flags=(
+    -release -shared
+    -xplatform win32-g++
+    -qt-host-path /usr
+    -nomake examples -nomake tests
+    -no-pkg-config
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion
+    -no-zstd
+    -no-opengl
+    -no-feature-sql -no-feature-dbus -no-feature-network -no-feature-printsupport
+    -no-feature-concurrent -no-feature-xml
+    # Debian's source leaves out the tablet header (wintab).
+    -no-feature-tabletevent
+    # Debian lets this one be built when cross-compiling; it is of no use here.
+    -no-feature-androiddeployqt
+)
+qt_cmake_flags=(
+    -G Ninja
+    -DQT_HOST_PATH_CMAKE_DIR="$host_cmake"
+    -DQt6HostInfo_DIR="$host_cmake/Qt6HostInfo"
+)
+qt_key=$({
+    echo "$qt_debian_version"
+    printf '%s\n' "${qt_flags[@]}" "${qt_cmake_flags[@]}"
+    # What the toolchain file does, not how its comments read.
+    grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$root/cmake/mingw-w64.cmake"
+} | sha256sum | cut -c1-12)
+qt="$cache/qt-windows-$qt_version-$qt_key"
+qt_build="$qt.build"
+qt_log="$qt_build/build.log"
+
+fetch_qt_source() {
+    local source="$cache/source/qt6-base-$qt_debian_version"
+    if [ -f "$source.complete" ]; then
+        qt_source=$(cat "$source.complete")
+        return
+    fi
+    # A private apt state with deb-src entries for the archives and suites that the machine's
+    # own apt sources use, so the system's configuration is left alone.
+    local apt="$cache/source/apt"
+    mkdir -p "$apt/lists/partial" "$apt/archives/partial" "$source"
+    apt-get indextargets --format '$(TARGET_OF)-src $(REPO_URI) $(RELEASE) $(COMPONENT)' \
+        'Identifier: Packages' | sort -u >"$apt/sources.list"
+    local options=(
+        -o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts=/nonexistent
+        -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt" -o Debug::NoLocking=1
+    )
+    apt-get -q "${options[@]}" update
+    (cd "$source" && apt-get -q "${options[@]}" source "qt6-base=$qt_debian_version")
+    qt_source=$(find "$source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+    echo "$qt_source" >"$source.complete"
+}
+
+build_qt() {
+    if [ -f "$qt/.complete" ]; then
+        return
+    fi
+    fetch_qt_source
+    mkdir -p "$qt_build" "$qt"
+    # Qt's installed CMake files name the toolchain file: keep a copy beside them.
+    cp "$root/cmake/mingw-w64.cmake" "$qt/mingw-w64.cmake"
+    echo "Building Qt $qt_version for Windows into $qt (log: $qt_log)"
+    if [ ! -f "$qt_build/build.ninja" ]; then
+        (cd "$qt_build" && "$qt_source/configure" -prefix "$qt" "${qt_flags[@]}" -- \
+            "${qt_cmake_flags[@]}" -DCMAKE_TOOLCHAIN_FILE="$qt/mingw-w64.cmake") \
+            >>"$qt_log" 2>&1 || {
+            tail -n 30 "$qt_log"
+            echo "Configuring Qt failed: $qt_log" >&2
+            exit 1
+        }
+    fi
+    nice -n 19 ionice -c 3 ninja -C "$qt_build" -j "$jobs" >>"$qt_log" 2>&1 || {
+        tail -n 30 "$qt_log"
+        echo "Building Qt failed: $qt_log" >&2
+        exit 1
+    }
+    ninja -C "$qt_build" install >>"$qt_log" 2>&1
+    touch "$qt/.complete"
+}
+
+build_qt
+echo "Qt for Windows: $qt"
+if [ "$stage" = qt ]; then
+    exit 0
+fi
