@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -103,6 +104,10 @@ std::error_code RegularFile::readAt(std::uint64_t offset, unsigned char *buffer,
     got = 0;
     if (!isOpen()) {
         return std::make_error_code(std::errc::bad_file_descriptor);
+    }
+    // A position that no file can have is an error, not the end of the file.
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+        return std::make_error_code(std::errc::invalid_argument);
     }
     ssize_t read = 0;
     do {

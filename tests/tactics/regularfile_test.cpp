@@ -60,10 +60,10 @@ TEST(RegularFile, EndOfFileIsNoErrorAndAFailedReadIsOne)
         EXPECT_TRUE(readAll(file, offset, 1, error).empty()) << offset;
         EXPECT_FALSE(error) << offset;
     }
-    // Beyond what any file can hold: the system refuses the read.
+    // Beyond what any file can hold.
     std::error_code error;
     EXPECT_TRUE(readAll(file, UINT64_MAX - 1, 1, error).empty());
-    EXPECT_TRUE(error);
+    EXPECT_EQ(error, std::make_error_code(std::errc::invalid_argument));
 }
 
 TEST(RegularFile, RefusesWhatIsNoRegularFile)
