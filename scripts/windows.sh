@@ -9,7 +9,7 @@
 # later runs and later clones. An interrupted Qt build resumes where it stopped; the cache
 # counts only once Qt is installed into it.
 #
-#   bash scripts/windows.sh        everything
+#   bash scripts/windows.sh        Qt, then the programs and their tests (the zip follows)
 #   bash scripts/windows.sh qt     only Qt for Windows
 #
 # TACVIEW_JOBS sets the number of parallel jobs (all processors by default). The Qt build runs
@@ -144,3 +144,83 @@ echo "Qt for Windows: $qt"
 if [ "$stage" = qt ]; then
     exit 0
 fi
+
+# --- GoogleTest for Windows, from Debian's source of it -------------------------------------
+
+gtest_key=$({
+    dpkg-query -W -f='${Version}\n' googletest
+    grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$root/cmake/mingw-w64.cmake"
+} | sha256sum | cut -c1-12)
+gtest="$cache/googletest-windows-$gtest_key"
+if [ ! -f "$gtest/.complete" ]; then
+    cmake -S /usr/src/googletest -B "$gtest.build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
+    ninja -C "$gtest.build" -j "$jobs" install >/dev/null
+    touch "$gtest/.complete"
+fi
+
+# --- Wine, in a prefix of its own outside the repository ------------------------------------
+
+export WINEPREFIX="$cache/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wine wineboot --init >/dev/null 2>&1
+    wineserver --wait
+fi
+# Runs a program built here under Wine, where it finds the Qt and MinGW runtime DLLs.
+runtime_dirs=("$qt/bin" "$(dirname "$("$triplet-g++-posix" -print-libgcc-file-name)")"
+    "/usr/$triplet/lib")
+windows_path() {
+    local path=$1
+    printf 'Z:%s' "${path//\//\\}"
+}
+wine_path=$(for dir in "${runtime_dirs[@]}"; do printf '%s;' "$(windows_path "$dir")"; done)
+mkdir -p "$build"
+{
+    echo '#!/bin/sh'
+    echo "export WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='"
+    echo "export WINEPATH='$wine_path' QT_PLUGIN_PATH='$(windows_path "$qt/plugins")'"
+    echo 'exec wine "$@"'
+} >"$build/wine-run"
+chmod +x "$build/wine-run"
+
+# --- The programs and their tests -----------------------------------------------------------
+
+# The pictures are turned into source by embedimage built for this machine.
+cmake -S "$root" -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    >/dev/null
+ninja -C "$build/host" embedimage >/dev/null
+
+cmake -S "$root" -B "$build/windows" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBUILD_TESTING=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+    -DCMAKE_FIND_ROOT_PATH="$qt;$gtest" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
+    -DTACVIEW_HOST_EMBEDIMAGE="$build/host/tools/embedimage/embedimage" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$build/wine-run" >/dev/null
+ninja -C "$build/windows" -j "$jobs"
+ctest --test-dir "$build/windows" --output-on-failure
+
+# --- The zip ---------------------------------------------------------------------------------
+# Copies into folder $1 the DLLs that the programs and DLLs given after it import, and those
+# that these import in turn, from the runtime folders; the system's own DLLs are not there.
+deploy_dlls() {
+    local folder=$1
+    shift
+    local pending=("$@") seen=" " file dll dir
+    while ((${#pending[@]})); do
+        file=${pending[0]}
+        pending=("${pending[@]:1}")
+        while read -r dll; do
+            case "$seen" in *" ${dll,,} "*) continue ;; esac
+            seen+="${dll,,} "
+            for dir in "${runtime_dirs[@]}"; do
+                if [ -f "$dir/$dll" ]; then
+                    cp "$dir/$dll" "$folder/"
+                    pending+=("$dir/$dll")
+                    break
+                fi
+            done
+        done < <("$triplet-objdump" -p "$file" | sed -n 's/^\s*DLL Name: //p')
+    done
+}
