@@ -15,6 +15,8 @@
 # TACVIEW_JOBS sets the number of parallel jobs (all processors by default). The Qt build runs
 # at the lowest processor and disk priority, so that it can run beside other work.
 set -euo pipefail
+# Read whole before it runs, so that editing this file cannot change a run under way.
+{
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-windows"
@@ -119,7 +121,9 @@ build_qt() {
     fetch_qt_source
     mkdir -p "$qt_build" "$qt"
     # Qt's installed CMake files name the toolchain file: keep a copy beside them.
-    cp "$root/cmake/mingw-w64.cmake" "$qt/mingw-w64.cmake"
+    # Copied only when it differs, as a newer one would make CMake configure Qt again.
+    cmp -s "$root/cmake/mingw-w64.cmake" "$qt/mingw-w64.cmake" \
+        || cp "$root/cmake/mingw-w64.cmake" "$qt/mingw-w64.cmake"
     echo "Building Qt $qt_version for Windows into $qt (log: $qt_log)"
     if [ ! -f "$qt_build/build.ninja" ]; then
         (cd "$qt_build" && "$qt_source/configure" -prefix "$qt" "${qt_flags[@]}" -- \
@@ -223,4 +227,7 @@ deploy_dlls() {
             done
         done < <("$triplet-objdump" -p "$file" | sed -n 's/^\s*DLL Name: //p')
     done
+}
+
+exit
 }
