@@ -10,3 +10,6 @@ function(skip_test_on_windows name reason)
     add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "Skipped on Windows: ${reason}")
     set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "Skipped on Windows")
 endfunction()
+
+# The test programs are listed when the tests run, under the emulator, not as part of the build.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
