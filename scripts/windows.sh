@@ -101,6 +101,8 @@ fetch_qt_source() {
     # A private apt state with deb-src entries for the archives and suites that the machine's
     # own apt sources use, so the system's configuration is left alone.
     local apt="$cache/source/apt"
+    # What an interrupted download left would stop the unpacking.
+    rm -rf "$source"
     mkdir -p "$apt/lists/partial" "$apt/archives/partial" "$source"
     apt-get indextargets --format '$(TARGET_OF)-src $(REPO_URI) $(RELEASE) $(COMPONENT)' \
         'Identifier: Packages' | sort -u >"$apt/sources.list"
@@ -115,6 +117,16 @@ fetch_qt_source() {
 }
 
 build_qt() {
+    if [ -f "$qt/.complete" ]; then
+        return
+    fi
+    # One build at a time, whichever clone runs it.
+    mkdir -p "$cache"
+    exec 9>"$qt.lock"
+    if ! flock -n 9; then
+        echo "Waiting for another run that is building Qt for Windows (log: $qt_log)"
+        flock 9
+    fi
     if [ -f "$qt/.complete" ]; then
         return
     fi
