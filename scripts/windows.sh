@@ -183,8 +183,6 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wine wineboot --init >/dev/null 2>&1
     wineserver --wait
 fi
-# One Wine server for all the programs that follow, so that none waits for one to start.
-WINEPREFIX="$WINEPREFIX" wineserver -p60
 # Runs a program built here under Wine, where it finds the Qt and MinGW runtime DLLs.
 runtime_dirs=("$qt/bin" "$(dirname "$("$triplet-g++-posix" -print-libgcc-file-name)")"
     "/usr/$triplet/lib")
