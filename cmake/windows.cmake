@@ -1,0 +1,15 @@
+# What a build for Windows (MinGW-w64) does differently; included from the top CMakeLists.txt.
+
+# The linker already marks the programs for address space randomisation and data that does
+# not execute; the stack protector comes with its own runtime library.
+add_compile_options(-fstack-protector-strong)
+add_link_options(-fstack-protector-strong)
+
+# Adds a test that CTest reports as skipped, with the reason, for what cannot run on Windows.
+function(skip_test_on_windows name reason)
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "Skipped on Windows: ${reason}")
+    set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "Skipped on Windows")
+endfunction()
+
+# The test programs are listed when the tests run, under the emulator, not as part of the build.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
