@@ -56,8 +56,10 @@ void FileCommands::open()
     if (!maybeSave()) {
         return;
     }
-    const QString path
-        = prompts.openFile(window, filterList(), QStringLiteral("Open File"), std::nullopt);
+    const QString folder
+        = document->path().isEmpty() ? QString() : QFileInfo(document->path()).absolutePath();
+    const QString path = prompts.openFile(window, filterList(), QStringLiteral("Open File"),
+                                          std::nullopt, folder);
     if (!path.isEmpty()) {
         openPath(path);
     }
@@ -107,7 +109,7 @@ bool FileCommands::save()
 bool FileCommands::saveAs()
 {
     const QString path = prompts.saveFile(window, filterList(), QStringLiteral("Save File"),
-                                          QStringLiteral("tac"));
+                                          QStringLiteral("tac"), document->path());
     if (path.isEmpty()) {
         return false;
     }
