@@ -95,9 +95,10 @@ void EditorCommandTest::moreThanOneFileIsRefused()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    // Stopped if it opens a window instead.
     Command command;
-    command.program = tacedit;
-    command.arguments = { QFile::encodeName(dir.filePath("a.tac")),
+    command.program = "/usr/bin/timeout";
+    command.arguments = { "-s", "KILL", "60", tacedit, QFile::encodeName(dir.filePath("a.tac")),
                           QFile::encodeName(dir.filePath("b.tac")) };
     command.environment = { { "QT_QPA_PLATFORM", "offscreen" },
                             { "XDG_CONFIG_HOME", QFile::encodeName(dir.path()) },

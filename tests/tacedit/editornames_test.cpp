@@ -154,22 +154,22 @@ void EditorNamesTest::recentMenuShowsAmpersands()
 void EditorNamesTest::dropIsTakenAsACopy_data()
 {
     QTest::addColumn<int>("offered");
-    QTest::addColumn<int>("proposed");
+    QTest::addColumn<bool>("shift"); // with Shift held, a move is proposed
     QTest::addColumn<int>("taken"); // 0 for a refused drop
 
     const int copy = Qt::CopyAction;
     const int move = Qt::MoveAction;
     const int link = Qt::LinkAction;
-    QTest::newRow("move proposed, copy offered") << (copy | move | link) << move << copy;
-    QTest::newRow("copy proposed") << (copy | move) << copy << copy;
-    QTest::newRow("move proposed, link offered") << (move | link) << move << link;
-    QTest::newRow("move only") << move << move << 0;
+    QTest::newRow("move proposed, copy offered") << (copy | move | link) << true << copy;
+    QTest::newRow("copy proposed") << (copy | move) << false << copy;
+    QTest::newRow("move proposed, link offered") << (move | link) << true << link;
+    QTest::newRow("move only") << move << true << 0;
 }
 
 void EditorNamesTest::dropIsTakenAsACopy()
 {
     QFETCH(int, offered);
-    QFETCH(int, proposed);
+    QFETCH(bool, shift);
     QFETCH(int, taken);
 
     const QString path = writeFixture(*dir, QStringLiteral("dropped.tac"), editorFixture());
@@ -178,14 +178,14 @@ void EditorNamesTest::dropIsTakenAsACopy()
     QMimeData data;
     data.setUrls({ QUrl::fromLocalFile(path) });
     const auto actions = Qt::DropActions(offered);
-    QDragEnterEvent enter(QPoint(100, 100), actions, &data, Qt::LeftButton, {});
-    enter.setDropAction(Qt::DropAction(proposed));
+    const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    QDragEnterEvent enter(QPoint(100, 100), actions, &data, Qt::LeftButton, modifiers);
+    QCOMPARE(enter.proposedAction() == Qt::MoveAction, shift);
     enter.setAccepted(false);
     QApplication::sendEvent(&window, &enter);
     QCOMPARE(enter.isAccepted(), taken != 0);
 
-    QDropEvent drop(QPointF(100, 100), actions, &data, Qt::LeftButton, {});
-    drop.setDropAction(Qt::DropAction(proposed));
+    QDropEvent drop(QPointF(100, 100), actions, &data, Qt::LeftButton, modifiers);
     drop.setAccepted(false);
     QApplication::sendEvent(&window, &drop);
     QCOMPARE(drop.isAccepted(), taken != 0);
