@@ -1,4 +1,4 @@
-#include "tacdump/filenames.h"
+#include "names/filenames.h"
 #include "tacdump/jsonreport.h"
 #include "tacdump/options.h"
 #include "tacdump/output.h"

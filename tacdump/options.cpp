@@ -1,6 +1,6 @@
 #include "tacdump/options.h"
 
-#include "tacdump/filenames.h"
+#include "names/filenames.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

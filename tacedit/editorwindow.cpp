@@ -1,5 +1,6 @@
 #include "tacedit/editorwindow.h"
 
+#include "names/filenames.h"
 #include "tacedit/editpitch.h"
 #include "tacedit/filecommands.h"
 #include "tacedit/formationcommands.h"
@@ -152,7 +153,8 @@ void EditorWindow::fillRecentMenu()
     recentMenu->clear();
     for (const QString &path : files->recentFiles().paths()) {
         // An '&' in a path is shown, not taken for a shortcut.
-        QAction *recent = recentMenu->addAction(QString(path).replace(u'&', QStringLiteral("&&")),
+        QAction *recent
+            = recentMenu->addAction(shownText(path).replace(u'&', QStringLiteral("&&")),
                                                 this, [this, path] { files->openAsked(path); });
         recent->setObjectName(QStringLiteral("recent ") + path);
     }
@@ -251,6 +253,15 @@ void EditorWindow::dropEvent(QDropEvent *event)
 {
     if (acceptAsCopy(event)) {
         event->accept();
-        files->openAsked(localFileOf(event->mimeData()));
+        const QString path = localFileOf(event->mimeData());
+        // Qt hands a dropped name over as text, each byte that is not UTF-8 made U+FFFD: such a
+        // name may be another file's.
+        if (path.contains(QChar::ReplacementCharacter)) {
+            files->tell(tr("The dropped file's name is not plain UTF-8 and may name another "
+                           "file: %1\n\nOpen it from the command line instead.")
+                            .arg(path));
+            return;
+        }
+        files->openAsked(path);
     }
 }

@@ -1,5 +1,6 @@
 #include "tacedit/filecommands.h"
 
+#include "names/filenames.h"
 #include "tacedit/tacticdocument.h"
 
 #include <QFile>
@@ -74,10 +75,10 @@ bool FileCommands::openPath(const QString &path)
 {
     tactics::Tactic tactic;
     if (const std::error_code error
-        = tactics::readTactic(QFile::encodeName(path).toStdString(), tactic)) {
+        = tactics::readTactic(argumentBytes(path).toStdString(), tactic)) {
         prompts.tell(window,
                      tr("The file could not be opened:\n%1\n\n%2")
-                         .arg(path, QString::fromLocal8Bit(error.message())));
+                         .arg(shownText(path), QString::fromLocal8Bit(error.message())));
         recent.remove(path);
         return false;
     }
@@ -131,7 +132,8 @@ bool FileCommands::saveTo(const QString &path)
 {
     const QString failure = document->save(path);
     if (!failure.isEmpty()) {
-        prompts.tell(window, tr("The file could not be saved:\n%1\n\n%2").arg(path, failure));
+        prompts.tell(window,
+                     tr("The file could not be saved:\n%1\n\n%2").arg(shownText(path), failure));
         return false;
     }
     recent.add(document->path());

@@ -1,4 +1,5 @@
 #include "display/displaydepth.h"
+#include "names/filenames.h"
 #include "tacedit/editorwindow.h"
 #include "tactics/standarddescriptors.h"
 
@@ -118,8 +119,13 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tacview.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral(TACEDIT_APP_ID));
 
+    // Qt has taken its own options out of argv; what is left keeps the names' bytes.
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) {
+        arguments.append(argumentText(QByteArray(argv[index])));
+    }
     EditorCommandLine commandLine;
-    if (!commandLine.parser.parse(QCoreApplication::arguments())) {
+    if (!commandLine.parser.parse(arguments)) {
         std::fprintf(stderr, "tacedit: %s\n", qUtf8Printable(commandLine.parser.errorText()));
         return badUsage;
     }

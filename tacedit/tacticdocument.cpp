@@ -1,5 +1,6 @@
 #include "tacedit/tacticdocument.h"
 
+#include "names/filenames.h"
 #include "tacedit/editcommand.h"
 
 #include <QFile>
@@ -13,7 +14,7 @@ TacticDocument::TacticDocument(QObject *parent)
 
 QString TacticDocument::displayName() const
 {
-    return filePath.isEmpty() ? tr("Untitled") : QFileInfo(filePath).fileName();
+    return filePath.isEmpty() ? tr("Untitled") : shownText(QFileInfo(filePath).fileName());
 }
 
 void TacticDocument::reset(const tactics::Tactic &tactic, const QString &path)
@@ -45,6 +46,11 @@ void TacticDocument::apply(const tactics::TacticEdit &edit, tactics::AreaNumber 
 
 QString TacticDocument::save(const QString &path)
 {
+    // Qt's files take names as text: one that is not UTF-8 would be saved under another name.
+    if (QFile::encodeName(path) != argumentBytes(path)) {
+        return tr("The name holds bytes that are not UTF-8, which cannot be saved under it as "
+                  "they are. Save under another name with Save As.");
+    }
     const std::vector<std::uint8_t> bytes = current.bytesToSave();
     // Written beside the old file and renamed over it only once whole; never written in place.
     QSaveFile file(path);
@@ -85,7 +91,7 @@ bool TacticDocument::changedOnDisk() const
         return false;
     }
     tactics::Tactic onDisk;
-    if (tactics::readTactic(QFile::encodeName(filePath).toStdString(), onDisk)) {
+    if (tactics::readTactic(argumentBytes(filePath).toStdString(), onDisk)) {
         return true;
     }
     return onDisk.original() != current.original();

@@ -3,6 +3,9 @@
 #include "tacedit/tacticdocument.h"
 #include "tests/tacedit/editorfixtures.h"
 
+#include "names/filenames.h"
+#include "tacedit/editpitch.h"
+#include "tacedit/recentfiles.h"
 #include "tests/support/tacticsfixture.h"
 
 #include <QApplication>
@@ -16,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -47,6 +53,29 @@ void whenModal(const std::function<void(QWidget *)> &handle)
     timer->start(10);
 }
 
+/// Written and read by the names' bytes: QFile would take a name for text.
+void writeBytes(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, bytes.constData(), bytes.size()) != bytes.size() || ::close(fd) != 0) {
+        qFatal("cannot write %s", path.constData());
+    }
+}
+
+QByteArray readBytes(const QByteArray &path)
+{
+    QByteArray bytes;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    char chunk[4096];
+    for (ssize_t got; fd >= 0 && (got = ::read(fd, chunk, sizeof chunk)) > 0;) {
+        bytes.append(chunk, got);
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return bytes;
+}
+
 } // namespace
 
 class EditorNamesTest : public QObject
@@ -64,6 +93,8 @@ private slots:
     void dropIsTakenAsACopy();
     void filePromptsStartAtTheDocument();
     void savePromptTakesALongPath();
+    void nameThatIsNotUtf8IsKept_data();
+    void nameThatIsNotUtf8IsKept();
 
 private:
     QTemporaryDir settingsDir;
@@ -244,6 +275,67 @@ void EditorNamesTest::savePromptTakesALongPath()
     QCOMPARE(startedIn, folder);
     QCOMPARE(nameProposed, QStringLiteral("team.tac"));
     QCOMPARE(chosen, proposed);
+}
+
+void EditorNamesTest::nameThatIsNotUtf8IsKept_data()
+{
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("opened") << false;
+    QTest::newRow("dropped") << true;
+}
+
+void EditorNamesTest::nameThatIsNotUtf8IsKept()
+{
+    QFETCH(bool, dropped);
+
+    // Two names that differ only where one holds a byte that is not UTF-8 and the other U+FFFD.
+    const QByteArray folder = QFile::encodeName(dir->path());
+    const QByteArray own = folder + "/team\xff.tac";
+    const QByteArray lookalike = folder + "/team\xef\xbf\xbd.tac";
+    const QByteArray ownBytes = editorFixture(380);
+    const QByteArray lookalikeBytes = editorFixture(400);
+    writeBytes(own, ownBytes);
+    writeBytes(lookalike, lookalikeBytes);
+
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    if (dropped) {
+        QMimeData data;
+        // As a file manager sends it; Qt's URLs make the byte U+FFFD, so the lookalike's name.
+        data.setData(QStringLiteral("text/uri-list"),
+                     "file://" + QUrl::toPercentEncoding(own, "/") + "\r\n");
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &enter);
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &drop);
+        QVERIFY(drop.isAccepted());
+        // Refused, saying so, rather than opening the lookalike.
+        QCOMPARE(fake.told.size(), 1);
+        QVERIFY(window.document()->path().isEmpty());
+        return;
+    } else {
+        QVERIFY(window.openFile(argumentText(own)));
+    }
+    QCOMPARE(fake.told, QStringList());
+    QCOMPARE(argumentBytes(window.document()->path()), own);
+    QCOMPARE(int(window.document()->tactic().original().size()), ownBytes.size());
+    QCOMPARE(window.windowTitle().section(u' ', 0, 0), QStringLiteral("team\uFFFD.tac[*]"));
+    QCOMPARE(argumentBytes(RecentFiles().paths().value(0)), own);
+
+    window.pitch()->dropAt(1, markerMiddle(0x77));
+    QVERIFY(window.document()->isModified());
+    action(window, "save")->trigger();
+    QCOMPARE(readBytes(lookalike), lookalikeBytes);
+    if (fake.told.isEmpty()) {
+        // Saved under its own name.
+        QVERIFY(!window.document()->isModified());
+        QCOMPARE(readBytes(own).size(), 380);
+        QVERIFY(readBytes(own) != ownBytes);
+    } else {
+        // Or refused, saying so, with the file and the changes as they were.
+        QCOMPARE(readBytes(own), ownBytes);
+        QVERIFY(window.document()->isModified());
+    }
 }
 
 QTEST_MAIN(EditorNamesTest)

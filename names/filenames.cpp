@@ -1,4 +1,4 @@
-#include "tacdump/filenames.h"
+#include "names/filenames.h"
 
 namespace {
 
@@ -140,6 +140,17 @@ QByteArray argumentBytes(const QString &text)
         }
     }
     return bytes;
+}
+
+QString shownText(const QString &text)
+{
+    QString shown = text;
+    for (QChar &unit : shown) {
+        if (unit.unicode() >= escapedByteBase + 0x80 && unit.unicode() <= escapedByteBase + 0xFF) {
+            unit = QChar::ReplacementCharacter;
+        }
+    }
+    return shown;
 }
 
 QString quotedName(const QByteArray &name)
