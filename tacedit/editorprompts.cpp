@@ -43,11 +43,11 @@ EditorPrompts EditorPrompts::standard()
 {
     // The editor's own prompts: any path the system takes.
     const auto fileDialog = [](QFileDialog::AcceptMode mode) {
-        return [mode](QWidget *owner, const QString &filterList,
-                      const std::optional<QString> &title, const std::optional<QString> &ext,
-                      const QString &start) {
-            return promptFile(owner, mode, filterList, title, ext, start);
-        };
+        return
+            [mode](QWidget *owner, const QString &filterList, const std::optional<QString> &title,
+                   const std::optional<QString> &ext, const QString &start) {
+                return promptFile(owner, mode, filterList, title, ext, start);
+            };
     };
     return { fileDialog(QFileDialog::AcceptOpen), fileDialog(QFileDialog::AcceptSave),
              askWithMessageBox, tellWithMessageBox };

@@ -153,8 +153,7 @@ void EditorWindow::fillRecentMenu()
     recentMenu->clear();
     for (const QString &path : files->recentFiles().paths()) {
         // An '&' in a path is shown, not taken for a shortcut.
-        QAction *recent
-            = recentMenu->addAction(shownText(path).replace(u'&', QStringLiteral("&&")),
+        QAction *recent = recentMenu->addAction(shownText(path).replace(u'&', QStringLiteral("&&")),
                                                 this, [this, path] { files->openAsked(path); });
         recent->setObjectName(QStringLiteral("recent ") + path);
     }

@@ -59,8 +59,8 @@ void FileCommands::open()
     }
     const QString folder
         = document->path().isEmpty() ? QString() : QFileInfo(document->path()).absolutePath();
-    const QString path = prompts.openFile(window, filterList(), QStringLiteral("Open File"),
-                                          std::nullopt, folder);
+    const QString path
+        = prompts.openFile(window, filterList(), QStringLiteral("Open File"), std::nullopt, folder);
     if (!path.isEmpty()) {
         openPath(path);
     }

@@ -37,6 +37,7 @@ struct EditorCommandLine
                               QCoreApplication::translate("tacedit",
                                                           "Displays help on commandline "
                                                           "options.") };
+    QCommandLineOption helpAll { QStringLiteral("help-all") };
     QCommandLineOption version { { QStringLiteral("v"), QStringLiteral("version") },
                                  QCoreApplication::translate("tacedit",
                                                              "Displays version information.") };
@@ -45,9 +46,12 @@ struct EditorCommandLine
     {
         parser.setApplicationDescription(
             QCoreApplication::translate("tacedit", "Make and change football tactics files."));
-        parser.addOptions({ help, version });
+        // The editor shows none of Qt's options: --help-all is the same as --help.
+        helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOptions({ help, helpAll, version });
         parser.addPositionalArgument(
-            QStringLiteral("file"), QCoreApplication::translate("tacedit", "A tactics file to open."),
+            QStringLiteral("file"),
+            QCoreApplication::translate("tacedit", "A tactics file to open."),
             QStringLiteral("[file]"));
     }
 };
@@ -78,8 +82,7 @@ int writeShown(const QString &text)
     }
     if (!written) {
         std::fprintf(stderr, "tacedit: %s\n",
-                     qUtf8Printable(QCoreApplication::translate(
-                                        "tacedit", "standard output: %1")
+                     qUtf8Printable(QCoreApplication::translate("tacedit", "standard output: %1")
                                         .arg(QString::fromLocal8Bit(std::strerror(errno)))));
         return failed;
     }
@@ -93,7 +96,8 @@ int answerWithoutDisplay(int argc, char *argv[])
     setApplicationNames();
     EditorCommandLine commandLine;
     commandLine.parser.parse(QCoreApplication::arguments());
-    if (commandLine.parser.isSet(commandLine.help)) {
+    if (commandLine.parser.isSet(commandLine.help)
+        || commandLine.parser.isSet(commandLine.helpAll)) {
         return writeShown(commandLine.parser.helpText());
     }
     return writeShown(QStringLiteral("tacedit %1\n").arg(QCoreApplication::applicationVersion()));

@@ -85,7 +85,6 @@ class PackageTest(unittest.TestCase):
             ("share/man/man1/tacview.1.gz", False),
             ("share/doc/tacview/copyright", False),
             ("share/doc/tacview/changelog.gz", False),
-            ("share/lintian/overrides/tacview", False),
             ("share/tacview/examples/442.tac", False),
             ("share/tacview/examples/433.tac", False),
             ("share/tacview/examples/352.tac", False),

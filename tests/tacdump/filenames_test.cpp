@@ -42,11 +42,10 @@ void FileNamesTest::quoted_data()
     // would not read as the name it is.
     QTest::newRow("right-to-left override")
         << QByteArray("evil\xe2\x80\xaegpj.tac") << "$'evil\\342\\200\\256gpj.tac'";
-    QTest::newRow("line separator") << QByteArray("a\xe2\x80\xa8" "b") << "$'a\\342\\200\\250b'";
-    QTest::newRow("paragraph separator")
-        << QByteArray("a\xe2\x80\xa9" "b") << "$'a\\342\\200\\251b'";
+    QTest::newRow("line separator") << QByteArray("a\342\200\250b") << "$'a\\342\\200\\250b'";
+    QTest::newRow("paragraph separator") << QByteArray("a\342\200\251b") << "$'a\\342\\200\\251b'";
     QTest::newRow("zero width space") << QByteArray("a\xe2\x80\x8b") << "$'a\\342\\200\\213'";
-    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf" "a") << "$'\\357\\273\\277a'";
+    QTest::newRow("byte order mark") << QByteArray("\357\273\277a") << "$'\\357\\273\\277a'";
     QTest::newRow("tag character beyond the BMP")
         << QByteArray("a\xf3\xa0\x80\x81") << "$'a\\363\\240\\200\\201'";
 }

@@ -293,13 +293,12 @@ void TacdumpFilesTest::standardOutputFailures_data()
     QTest::newRow("JSON Lines, pipe with no reader")
         << QList<QByteArray> { "--json-lines", "@team.tac", "@team.tac" } << brokenPipe
         << QByteArray("Broken pipe");
-    QTest::newRow("picture, pipe with no reader")
-        << QList<QByteArray> { "--png", "-", "@team.tac" } << brokenPipe
-        << QByteArray("Broken pipe");
-    QTest::newRow("help, full device") << QList<QByteArray> { "--help" } << full
-                                       << QByteArray("No space left on device");
-    QTest::newRow("version, full device") << QList<QByteArray> { "--version" } << full
-                                          << QByteArray("No space left on device");
+    QTest::newRow("picture, pipe with no reader") << QList<QByteArray> { "--png", "-", "@team.tac" }
+                                                  << brokenPipe << QByteArray("Broken pipe");
+    QTest::newRow("help, full device")
+        << QList<QByteArray> { "--help" } << full << QByteArray("No space left on device");
+    QTest::newRow("version, full device")
+        << QList<QByteArray> { "--version" } << full << QByteArray("No space left on device");
     QTest::newRow("help, closed") << QList<QByteArray> { "--help" } << closed
                                   << QByteArray("Bad file descriptor");
     QTest::newRow("version, pipe with no reader")

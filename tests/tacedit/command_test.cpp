@@ -42,6 +42,7 @@ void EditorCommandTest::helpAndVersionNeedNoDisplay_data()
     const QString usage = QStringLiteral("^Usage: \\S*tacedit \\[options\\] \\[file\\]\n");
     QTest::newRow("--help") << QByteArray("--help") << usage;
     QTest::newRow("-h") << QByteArray("-h") << usage;
+    QTest::newRow("--help-all") << QByteArray("--help-all") << usage;
     QTest::newRow("--version") << QByteArray("--version")
                                << QStringLiteral("^tacedit \\d+\\.\\d+\\.\\d+\n$");
     QTest::newRow("-v") << QByteArray("-v") << QStringLiteral("^tacedit \\d+\\.\\d+\\.\\d+\n$");
@@ -67,12 +68,12 @@ void EditorCommandTest::helpAndVersionTellFailedWrites_data()
 
     const int full = int(Command::Output::file);
     const int closed = int(Command::Output::closed);
-    QTest::newRow("help, full device") << QByteArray("--help") << full
-                                       << QByteArray("No space left on device");
-    QTest::newRow("version, full device") << QByteArray("--version") << full
-                                          << QByteArray("No space left on device");
-    QTest::newRow("version, closed") << QByteArray("--version") << closed
-                                     << QByteArray("Bad file descriptor");
+    QTest::newRow("help, full device")
+        << QByteArray("--help") << full << QByteArray("No space left on device");
+    QTest::newRow("version, full device")
+        << QByteArray("--version") << full << QByteArray("No space left on device");
+    QTest::newRow("version, closed")
+        << QByteArray("--version") << closed << QByteArray("Bad file descriptor");
     QTest::newRow("help, pipe with no reader")
         << QByteArray("--help") << int(Command::Output::brokenPipe) << QByteArray("Broken pipe");
 }
@@ -98,7 +99,11 @@ void EditorCommandTest::moreThanOneFileIsRefused()
     // Stopped if it opens a window instead.
     Command command;
     command.program = "/usr/bin/timeout";
-    command.arguments = { "-s", "KILL", "60", tacedit, QFile::encodeName(dir.filePath("a.tac")),
+    command.arguments = { "-s",
+                          "KILL",
+                          "60",
+                          tacedit,
+                          QFile::encodeName(dir.filePath("a.tac")),
                           QFile::encodeName(dir.filePath("b.tac")) };
     command.environment = { { "QT_QPA_PLATFORM", "offscreen" },
                             { "XDG_CONFIG_HOME", QFile::encodeName(dir.path()) },

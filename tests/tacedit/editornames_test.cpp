@@ -57,7 +57,8 @@ void whenModal(const std::function<void(QWidget *)> &handle)
 void writeBytes(const QByteArray &path, const QByteArray &bytes)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0 || ::write(fd, bytes.constData(), bytes.size()) != bytes.size() || ::close(fd) != 0) {
+    if (fd < 0 || ::write(fd, bytes.constData(), bytes.size()) != bytes.size()
+        || ::close(fd) != 0) {
         qFatal("cannot write %s", path.constData());
     }
 }
@@ -150,15 +151,13 @@ void EditorNamesTest::messagesShowMarkupAsText()
 void EditorNamesTest::titleShowsTheNameAsItIs()
 {
     // "[*]" in a title is where Qt shows the modified mark.
-    const QString path
-        = writeFixture(*dir, QStringLiteral("a[*]b&c<b>d.tac"), editorFixture());
+    const QString path = writeFixture(*dir, QStringLiteral("a[*]b&c<b>d.tac"), editorFixture());
     FakePrompts fake;
     EditorWindow window(fake.prompts());
     QVERIFY(window.openFile(path));
     window.show();
     // What the window system is given.
-    QCOMPARE(window.windowHandle()->title().section(u' ', 0, 0),
-             QStringLiteral("a[*]b&c<b>d.tac"));
+    QCOMPARE(window.windowHandle()->title().section(u' ', 0, 0), QStringLiteral("a[*]b&c<b>d.tac"));
 }
 
 void EditorNamesTest::recentMenuShowsAmpersands()
