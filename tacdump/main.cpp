@@ -1,4 +1,4 @@
-#include "tacdump/filenames.h"
+#include "names/filenames.h"
 #include "tacdump/jsonreport.h"
 #include "tacdump/options.h"
 #include "tacdump/output.h"
@@ -6,6 +6,7 @@
 #include "tacdump/tacticsdump.h"
 #include "tacdump/textreport.h"
 
+#include "tactics/standarddescriptors.h"
 #include "tactics/tacticsfile.h"
 
 #include <QBuffer>
@@ -13,6 +14,7 @@
 #include <QImageWriter>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -158,8 +160,9 @@ int drawPicture(const TacdumpOptions &options)
 QByteArray report(const QByteArray &name, const TacdumpOptions &options, const TacticsDump &dump)
 {
     if (options.json) {
+        const bool oneLine = options.jsonLines || options.files.size() > 1;
         return jsonReport(QString::fromUtf8(name), dump,
-                          options.files.size() > 1 ? JsonLayout::oneLine : JsonLayout::indented);
+                          oneLine ? JsonLayout::oneLine : JsonLayout::indented);
     }
     const QString shownName = quotedName(name);
     return (options.oneArea ? textAreas(shownName, dump) : textTable(shownName, dump)).toUtf8();
@@ -195,11 +198,26 @@ int writeReports(const TacdumpOptions &options)
     return anyUnread ? badInput : succeeded;
 }
 
+/// Writes the help or the version; their writes are checked as a report's are.
+int writeShown(const QString &text)
+{
+    StandardOutput out;
+    out.write(text.toUtf8());
+    if (const std::error_code error = out.finish()) {
+        printError(QStringLiteral("standard output: ") + QString::fromLocal8Bit(error.message()));
+        return failed;
+    }
+    return succeeded;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    holdStandardDescriptors();
+    tactics::holdStandardDescriptors();
+    // A reader that has gone makes a write fail with EPIPE, reported like any other failed
+    // write, instead of ending tacdump without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     QStringList arguments;
     for (int index = 0; index < argc; ++index) {
         arguments << argumentText(QByteArray(argv[index]));
@@ -211,6 +229,9 @@ int main(int argc, char *argv[])
     const ParsedCommandLine commandLine = parseCommandLine(arguments);
     if (!commandLine.error.isEmpty()) {
         return usageError(commandLine.error);
+    }
+    if (!commandLine.shown.isEmpty()) {
+        return writeShown(commandLine.shown);
     }
     return commandLine.options.pngPath ? drawPicture(commandLine.options)
                                        : writeReports(commandLine.options);

@@ -1,6 +1,6 @@
 #include "tacdump/options.h"
 
-#include "tacdump/filenames.h"
+#include "names/filenames.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -22,7 +22,12 @@ std::optional<tactics::AreaNumber> areaNumber(const QString &text)
 
 ParsedCommandLine wrong(const QString &error)
 {
-    return { {}, error };
+    return { {}, error, {} };
+}
+
+ParsedCommandLine shown(const QString &text)
+{
+    return { {}, {}, text };
 }
 
 } // namespace
@@ -47,13 +52,17 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         QStringLiteral("N"));
     const QCommandLineOption jsonOption(QStringLiteral("json"),
                                         QStringLiteral("Write JSON instead of text."));
+    const QCommandLineOption jsonLinesOption(
+        QStringLiteral("json-lines"),
+        QStringLiteral("Write JSON Lines: one JSON object a line for each file, even for one."));
     const QCommandLineOption pngOption(
         QStringLiteral("png"),
         QStringLiteral("Draw the pitch with the formation of the area into <OUT> (- for "
                        "standard output), or without --area a sheet of all 35 formations, and "
                        "write no text. One tactics file only."),
         QStringLiteral("OUT"));
-    parser.addOptions({ helpOption, helpAllOption, areaOption, jsonOption, pngOption });
+    parser.addOptions(
+        { helpOption, helpAllOption, areaOption, jsonOption, jsonLinesOption, pngOption });
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("The tactics files, each reported in turn; with --json and several "
@@ -64,25 +73,33 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         return wrong(parser.errorText());
     }
     if (parser.isSet(helpOption) || parser.isSet(helpAllOption)) {
-        parser.showHelp(0);
+        return shown(parser.helpText());
     }
     if (parser.isSet(versionOption)) {
-        parser.showVersion();
+        return shown(QCoreApplication::applicationName() + u' '
+                     + QCoreApplication::applicationVersion() + u'\n');
     }
 
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
         return wrong(QStringLiteral("No tactics file given."));
     }
-    if (parser.isSet(jsonOption) && parser.isSet(pngOption)) {
-        return wrong(QStringLiteral("--json and --png do not go together."));
+    if (parser.isSet(jsonOption) && parser.isSet(jsonLinesOption)) {
+        return wrong(QStringLiteral("--json and --json-lines do not go together."));
+    }
+    for (const QCommandLineOption *json : { &jsonOption, &jsonLinesOption }) {
+        if (parser.isSet(*json) && parser.isSet(pngOption)) {
+            return wrong(QStringLiteral("--%1 and --png do not go together.")
+                             .arg(json->names().constFirst()));
+        }
     }
 
     TacdumpOptions options;
     for (const QString &file : files) {
         options.files.push_back(argumentBytes(file));
     }
-    options.json = parser.isSet(jsonOption);
+    options.jsonLines = parser.isSet(jsonLinesOption);
+    options.json = options.jsonLines || parser.isSet(jsonOption);
     if (parser.isSet(pngOption)) {
         if (files.size() > 1) {
             return wrong(QStringLiteral("--png draws one tactics file, not %1.").arg(files.size()));
@@ -104,5 +121,5 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         options.areas.resize(tactics::areaCount);
         std::iota(options.areas.begin(), options.areas.end(), tactics::AreaNumber(1));
     }
-    return { options, {} };
+    return { options, {}, {} };
 }

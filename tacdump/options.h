@@ -18,6 +18,8 @@ struct TacdumpOptions
     std::vector<tactics::AreaNumber> areas;
     bool oneArea = false;
     bool json = false;
+    /// One JSON object a line, whatever the number of files (--json-lines).
+    bool jsonLines = false;
     /// Where --png writes the picture ("-" for standard output); nothing for text.
     std::optional<QByteArray> pngPath;
 };
@@ -28,8 +30,10 @@ struct ParsedCommandLine
     TacdumpOptions options;
     /// Empty when the command line is right.
     QString error;
+    /// What --help or --version asks to show instead of any report; empty otherwise.
+    QString shown;
 };
 
 /// Reads tacdump's command line, each argument decoded by argumentText so that names keep
-/// their bytes. --help and --version are shown at once and end the program.
+/// their bytes.
 ParsedCommandLine parseCommandLine(const QStringList &arguments);

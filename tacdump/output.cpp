@@ -118,16 +118,6 @@ std::error_code writeWholeFile(const QByteArray &path, const QByteArray &bytes,
                                 });
 }
 
-void holdStandardDescriptors()
-{
-    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
-            // The lowest free descriptor is this one.
-            ::open("/dev/null", O_RDONLY);
-        }
-    }
-}
-
 std::optional<tactics::TacticsFile::Identity> outputIdentity(const QByteArray &path)
 {
     struct stat status

@@ -41,10 +41,5 @@ private:
 std::error_code writeWholeFile(const QByteArray &path, const QByteArray &bytes,
                                tactics::ReplaceLosses &refused);
 
-/// Makes sure that descriptors 0 to 2 are taken: a closed one is given /dev/null opened
-/// for reading only, so that no file opened later takes its place, and a write to a closed
-/// standard output still fails (EBADF).
-void holdStandardDescriptors();
-
 /// Which file `path` leads to, or standard output for "-"; nothing when there is none.
 std::optional<tactics::TacticsFile::Identity> outputIdentity(const QByteArray &path);

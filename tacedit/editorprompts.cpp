@@ -1,6 +1,6 @@
 #include "tacedit/editorprompts.h"
 
-#include "dialogs/modcdl32.h"
+#include "dialogs/filedialog.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +11,8 @@ QString askWithMessageBox(QWidget *owner, const QString &text, const QStringList
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("tacedit"), text, QMessageBox::NoButton,
                     owner);
+    // The text holds file names: markup in a name is shown, never rendered or loaded.
+    box.setTextFormat(Qt::PlainText);
     for (const QString &choice : choices) {
         const QMessageBox::ButtonRole role = choice == Choice::cancel ? QMessageBox::RejectRole
             : choice == Choice::discard                               ? QMessageBox::DestructiveRole
@@ -30,15 +32,25 @@ QString askWithMessageBox(QWidget *owner, const QString &text, const QStringList
 
 void tellWithMessageBox(QWidget *owner, const QString &text)
 {
-    QMessageBox::warning(owner, QStringLiteral("tacedit"), text);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("tacedit"), text, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 } // namespace
 
 EditorPrompts EditorPrompts::standard()
 {
-    return { Modcdl32::PromptOpenFile, Modcdl32::PromptSaveFile, askWithMessageBox,
-             tellWithMessageBox };
+    // The editor's own prompts: any path the system takes.
+    const auto fileDialog = [](QFileDialog::AcceptMode mode) {
+        return
+            [mode](QWidget *owner, const QString &filterList, const std::optional<QString> &title,
+                   const std::optional<QString> &ext, const QString &start) {
+                return promptFile(owner, mode, filterList, title, ext, start);
+            };
+    };
+    return { fileDialog(QFileDialog::AcceptOpen), fileDialog(QFileDialog::AcceptSave),
+             askWithMessageBox, tellWithMessageBox };
 }
 
 EditorPrompts EditorPrompts::completed() const

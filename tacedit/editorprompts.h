@@ -8,10 +8,10 @@
 
 class QWidget;
 
-/// A file dialog: owner window, filter list, title and default extension in; the chosen path,
-/// or empty text, out.
+/// A file dialog: owner window, filter list, title, default extension, and the file to propose
+/// or the folder to start in (empty for the default) in; the chosen path, or empty text, out.
 using FilePrompt = std::function<QString(QWidget *, const QString &, const std::optional<QString> &,
-                                         const std::optional<QString> &)>;
+                                         const std::optional<QString> &, const QString &)>;
 
 /// A question with a button for each choice; gives the chosen button's text, or empty text
 /// when the user closed the box without choosing.

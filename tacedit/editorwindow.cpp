@@ -1,5 +1,6 @@
 #include "tacedit/editorwindow.h"
 
+#include "names/filenames.h"
 #include "tacedit/editpitch.h"
 #include "tacedit/filecommands.h"
 #include "tacedit/formationcommands.h"
@@ -31,6 +32,22 @@ QString localFileOf(const QMimeData *data)
         return {};
     }
     return data->urls().first().toLocalFile();
+}
+
+/// The editor only reads a dropped file: the drop is answered as a copy (or a link), never as
+/// a move, after which the source would delete its file. False when neither is offered.
+bool acceptAsCopy(QDropEvent *event)
+{
+    if (localFileOf(event->mimeData()).isEmpty()) {
+        return false;
+    }
+    for (const Qt::DropAction action : { Qt::CopyAction, Qt::LinkAction }) {
+        if (event->possibleActions() & action) {
+            event->setDropAction(action);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -135,7 +152,10 @@ void EditorWindow::fillRecentMenu()
 {
     recentMenu->clear();
     for (const QString &path : files->recentFiles().paths()) {
-        recentMenu->addAction(path, this, [this, path] { files->openAsked(path); });
+        // An '&' in a path is shown, not taken for a shortcut.
+        QAction *recent = recentMenu->addAction(shownText(path).replace(u'&', QStringLiteral("&&")),
+                                                this, [this, path] { files->openAsked(path); });
+        recent->setObjectName(QStringLiteral("recent ") + path);
     }
     recentMenu->setEnabled(true);
     if (recentMenu->isEmpty()) {
@@ -161,7 +181,10 @@ void EditorWindow::startAfresh()
 
 void EditorWindow::updateTitle()
 {
-    setWindowTitle(tr("%1[*] \u2014 tacedit").arg(tacticDocument->displayName()));
+    // "[*]" in a title marks where the modified mark goes; a name's own is doubled to show.
+    const QString name
+        = tacticDocument->displayName().replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(tr("%1[*] \u2014 tacedit").arg(name));
     setWindowModified(tacticDocument->isModified());
 }
 
@@ -213,16 +236,31 @@ void EditorWindow::closeEvent(QCloseEvent *event)
 
 void EditorWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!localFileOf(event->mimeData()).isEmpty()) {
-        event->acceptProposedAction();
+    if (acceptAsCopy(event)) {
+        event->accept();
+    }
+}
+
+void EditorWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (acceptAsCopy(event)) {
+        event->accept();
     }
 }
 
 void EditorWindow::dropEvent(QDropEvent *event)
 {
-    const QString path = localFileOf(event->mimeData());
-    if (!path.isEmpty()) {
-        event->acceptProposedAction();
+    if (acceptAsCopy(event)) {
+        event->accept();
+        const QString path = localFileOf(event->mimeData());
+        // Qt hands a dropped name over as text, each byte that is not UTF-8 made U+FFFD: such a
+        // name may be another file's.
+        if (path.contains(QChar::ReplacementCharacter)) {
+            files->tell(tr("The dropped file's name is not plain UTF-8 and may name another "
+                           "file: %1\n\nOpen it from the command line instead.")
+                            .arg(path));
+            return;
+        }
         files->openAsked(path);
     }
 }

@@ -1,5 +1,6 @@
 #include "tacedit/filecommands.h"
 
+#include "names/filenames.h"
 #include "tacedit/tacticdocument.h"
 
 #include <QFile>
@@ -56,8 +57,10 @@ void FileCommands::open()
     if (!maybeSave()) {
         return;
     }
+    const QString folder
+        = document->path().isEmpty() ? QString() : QFileInfo(document->path()).absolutePath();
     const QString path
-        = prompts.openFile(window, filterList(), QStringLiteral("Open File"), std::nullopt);
+        = prompts.openFile(window, filterList(), QStringLiteral("Open File"), std::nullopt, folder);
     if (!path.isEmpty()) {
         openPath(path);
     }
@@ -72,10 +75,10 @@ bool FileCommands::openPath(const QString &path)
 {
     tactics::Tactic tactic;
     if (const std::error_code error
-        = tactics::readTactic(QFile::encodeName(path).toStdString(), tactic)) {
+        = tactics::readTactic(argumentBytes(path).toStdString(), tactic)) {
         prompts.tell(window,
                      tr("The file could not be opened:\n%1\n\n%2")
-                         .arg(path, QString::fromLocal8Bit(error.message())));
+                         .arg(shownText(path), QString::fromLocal8Bit(error.message())));
         recent.remove(path);
         return false;
     }
@@ -107,7 +110,7 @@ bool FileCommands::save()
 bool FileCommands::saveAs()
 {
     const QString path = prompts.saveFile(window, filterList(), QStringLiteral("Save File"),
-                                          QStringLiteral("tac"));
+                                          QStringLiteral("tac"), document->path());
     if (path.isEmpty()) {
         return false;
     }
@@ -117,7 +120,7 @@ bool FileCommands::saveAs()
     // What cannot be replaced is refused before the question whether to replace it.
     bool exists = false;
     if (const std::error_code error
-        = tactics::checkReplaceable(QFile::encodeName(path).toStdString(), exists)) {
+        = tactics::checkReplaceable(argumentBytes(path).toStdString(), exists)) {
         tellSaveFailed(path, error);
         return false;
     }
@@ -151,7 +154,7 @@ void FileCommands::tellSaveFailed(const QString &path, const std::error_code &er
 {
     prompts.tell(window,
                  tr("The file could not be saved:\n%1\n\n%2")
-                     .arg(path, QString::fromLocal8Bit(error.message())));
+                     .arg(shownText(path), QString::fromLocal8Bit(error.message())));
 }
 
 bool FileCommands::confirmLosses(const QString &path, const tactics::ReplaceLosses &losses)

@@ -31,6 +31,8 @@ public:
     bool maybeSave();
 
     RecentFiles &recentFiles() { return recent; }
+    /// Shows a message about files to the user.
+    void tell(const QString &text) { prompts.tell(window, text); }
 
 private:
     bool openPath(const QString &path);

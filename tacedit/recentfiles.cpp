@@ -1,5 +1,7 @@
 #include "tacedit/recentfiles.h"
 
+#include "names/filenames.h"
+
 #include <QSettings>
 
 namespace {
@@ -8,7 +10,12 @@ const QString key = QStringLiteral("recentFiles");
 
 QStringList RecentFiles::paths() const
 {
-    return QSettings().value(key).toStringList().mid(0, most);
+    QStringList list;
+    for (const QVariant &path : QSettings().value(key).toList().mid(0, most)) {
+        list.append(path.typeId() == QMetaType::QByteArray ? argumentText(path.toByteArray())
+                                                           : path.toString());
+    }
+    return list;
 }
 
 void RecentFiles::add(const QString &path)
@@ -28,6 +35,11 @@ void RecentFiles::remove(const QString &path)
 
 void RecentFiles::store(const QStringList &paths)
 {
+    // As bytes: the settings would keep a name that is not UTF-8 as another name.
+    QVariantList list;
+    for (const QString &path : paths) {
+        list.append(argumentBytes(path));
+    }
     QSettings settings;
-    settings.setValue(key, paths);
+    settings.setValue(key, list);
 }

@@ -1,5 +1,6 @@
 #include "tacedit/tacticdocument.h"
 
+#include "names/filenames.h"
 #include "tacedit/editcommand.h"
 
 #include <QFile>
@@ -12,7 +13,7 @@ TacticDocument::TacticDocument(QObject *parent)
 
 QString TacticDocument::displayName() const
 {
-    return filePath.isEmpty() ? tr("Untitled") : QFileInfo(filePath).fileName();
+    return filePath.isEmpty() ? tr("Untitled") : shownText(QFileInfo(filePath).fileName());
 }
 
 void TacticDocument::reset(const tactics::Tactic &tactic, const QString &path)
@@ -46,7 +47,7 @@ std::error_code TacticDocument::save(const QString &path, const tactics::Confirm
 {
     const std::vector<std::uint8_t> bytes = current.bytesToSave();
     if (const std::error_code error = tactics::replaceFile(
-            QFile::encodeName(path).toStdString(),
+            argumentBytes(path).toStdString(),
             { reinterpret_cast<const char *>(bytes.data()), bytes.size() }, confirm)) {
         return error;
     }
@@ -67,7 +68,7 @@ bool TacticDocument::changedOnDisk() const
         return false;
     }
     tactics::Tactic onDisk;
-    if (tactics::readTactic(QFile::encodeName(filePath).toStdString(), onDisk)) {
+    if (tactics::readTactic(argumentBytes(filePath).toStdString(), onDisk)) {
         return true;
     }
     return onDisk.original() != current.original();

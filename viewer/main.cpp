@@ -1,3 +1,4 @@
+#include "display/displaydepth.h"
 #include "viewer/deferrediconstyle.h"
 #include "viewer/form1.h"
 #include "viewer/platformchoice.h"
@@ -5,7 +6,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QScreen>
 #include <QStyle>
 
 #include <cstdio>
@@ -21,13 +21,10 @@ int main(int argc, char *argv[])
         // The choice was ours, not the user's: it is not handed on to other programs.
         qunsetenv("QT_QPA_PLATFORM");
     }
-    // Below this, Qt cannot paint the window on X11: it stays black, and its dialogs crash.
-    constexpr int leastDepth = 16;
-    if (const QScreen *screen = QGuiApplication::primaryScreen();
-        screen && screen->depth() < leastDepth) {
+    if (const std::optional<int> depth = tooShallowDisplayDepth()) {
         std::fprintf(stderr,
                      "tacview: the display shows %d bits per pixel; the viewer needs at least %d\n",
-                     screen->depth(), leastDepth);
+                     *depth, leastDisplayDepth);
         return 1;
     }
     // The style the user or the desktop chose, with one icon read later; set before any widget.

@@ -97,6 +97,14 @@ Finished runCommand(const Command &command)
         qFatal("cannot make pipes");
     }
     int outFile = -1;
+    if (command.output == Command::Output::brokenPipe) {
+        int reader[2] = { -1, -1 };
+        if (::pipe2(reader, O_CLOEXEC) != 0) {
+            qFatal("cannot make a pipe");
+        }
+        ::close(reader[0]);
+        outFile = reader[1];
+    }
     if (command.output == Command::Output::file) {
         outFile = ::open(command.outputFile.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
         if (outFile < 0) {
@@ -112,12 +120,15 @@ Finished runCommand(const Command &command)
         // Only calls that are safe after fork from here on.
         if (command.output == Command::Output::captured) {
             ::dup2(outPipe[1], STDOUT_FILENO);
-        } else if (command.output == Command::Output::file) {
+        } else if (command.output == Command::Output::file
+                   || command.output == Command::Output::brokenPipe) {
             ::dup2(outFile, STDOUT_FILENO);
         } else {
             ::close(STDOUT_FILENO);
         }
         ::dup2(errPipe[1], STDERR_FILENO);
+        // As a shell starts a command: whatever the test does with SIGPIPE is not handed on.
+        ::signal(SIGPIPE, SIG_DFL);
         if (command.fileSizeLimit) {
             const rlim_t limit = static_cast<rlim_t>(*command.fileSizeLimit);
             const rlimit fileSize { limit, limit };

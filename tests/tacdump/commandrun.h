@@ -18,6 +18,8 @@ struct Command
         closed,
         /// Opened for writing without truncation (a device), or created.
         file,
+        /// A pipe whose reading end is already closed.
+        brokenPipe,
     } output
         = Output::captured;
     QByteArray outputFile;

@@ -1,4 +1,4 @@
-#include "tacdump/filenames.h"
+#include "names/filenames.h"
 
 #include <QtTest>
 
@@ -41,6 +41,16 @@ void FileNamesTest::quoted_data()
         << QByteArray("it's\\\n") << "$'it\\'s\\\\\\n'";
     QTest::newRow("letters beside a control")
         << QByteArray("\xc3\xa9\n") << QString::fromUtf8("$'\xc3\xa9\\n'");
+    // Format characters change how the rest of the line shows, or hide; a name holding one
+    // would not read as the name it is.
+    QTest::newRow("right-to-left override")
+        << QByteArray("evil\xe2\x80\xaegpj.tac") << "$'evil\\342\\200\\256gpj.tac'";
+    QTest::newRow("line separator") << QByteArray("a\342\200\250b") << "$'a\\342\\200\\250b'";
+    QTest::newRow("paragraph separator") << QByteArray("a\342\200\251b") << "$'a\\342\\200\\251b'";
+    QTest::newRow("zero width space") << QByteArray("a\xe2\x80\x8b") << "$'a\\342\\200\\213'";
+    QTest::newRow("byte order mark") << QByteArray("\357\273\277a") << "$'\\357\\273\\277a'";
+    QTest::newRow("tag character beyond the BMP")
+        << QByteArray("a\xf3\xa0\x80\x81") << "$'a\\363\\240\\200\\201'";
 }
 
 void FileNamesTest::quoted()

@@ -84,6 +84,8 @@ private slots:
     void severalFiles_data();
     void severalFiles();
     void severalFilesAsJsonLines();
+    void jsonLinesWhateverTheCount_data();
+    void jsonLinesWhateverTheCount();
 
 private:
     /// A path in this test's folder.
@@ -399,6 +401,7 @@ void TacdumpFilesTest::standardOutputFailures_data()
 
     const int full = int(Command::Output::file);
     const int closed = int(Command::Output::closed);
+    const int brokenPipe = int(Command::Output::brokenPipe);
     const int limited = -1; // a regular file that may not grow beyond 100 bytes
     QTest::newRow("JSON, full device") << QList<QByteArray> { "--json", "@team.tac" } << full
                                        << QByteArray("No space left on device");
@@ -413,6 +416,21 @@ void TacdumpFilesTest::standardOutputFailures_data()
         << QByteArray("Bad file descriptor");
     QTest::newRow("picture, closed") << QList<QByteArray> { "--png", "-", "@team.tac" } << closed
                                      << QByteArray("Bad file descriptor");
+    QTest::newRow("text, pipe with no reader")
+        << QList<QByteArray> { "@team.tac" } << brokenPipe << QByteArray("Broken pipe");
+    QTest::newRow("JSON Lines, pipe with no reader")
+        << QList<QByteArray> { "--json-lines", "@team.tac", "@team.tac" } << brokenPipe
+        << QByteArray("Broken pipe");
+    QTest::newRow("picture, pipe with no reader") << QList<QByteArray> { "--png", "-", "@team.tac" }
+                                                  << brokenPipe << QByteArray("Broken pipe");
+    QTest::newRow("help, full device")
+        << QList<QByteArray> { "--help" } << full << QByteArray("No space left on device");
+    QTest::newRow("version, full device")
+        << QList<QByteArray> { "--version" } << full << QByteArray("No space left on device");
+    QTest::newRow("help, closed") << QList<QByteArray> { "--help" } << closed
+                                  << QByteArray("Bad file descriptor");
+    QTest::newRow("version, pipe with no reader")
+        << QList<QByteArray> { "--version" } << brokenPipe << QByteArray("Broken pipe");
     QTest::newRow("text, file that cannot grow") << QList<QByteArray> { "--area", "1", "@team.tac" }
                                                  << limited << QByteArray("File too large");
 }
@@ -428,8 +446,9 @@ void TacdumpFilesTest::standardOutputFailures()
     if (output == int(Command::Output::file)) {
         command.output = Command::Output::file;
         command.outputFile = "/dev/full";
-    } else if (output == int(Command::Output::closed)) {
-        command.output = Command::Output::closed;
+    } else if (output == int(Command::Output::closed)
+               || output == int(Command::Output::brokenPipe)) {
+        command.output = Command::Output(output);
     } else {
         command.output = Command::Output::file;
         command.outputFile = at("out.txt");
@@ -654,6 +673,41 @@ void TacdumpFilesTest::severalFilesAsJsonLines()
     QCOMPARE(allLines.size(), 2);
     QCOMPARE(QJsonDocument::fromJson(allLines[0]).object(),
              QJsonDocument::fromJson(tacdumpRun({ "--json", "@a.tac" }).out).object());
+}
+
+void TacdumpFilesTest::jsonLinesWhateverTheCount_data()
+{
+    QTest::addColumn<QList<QByteArray>>("files");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("one file") << QList<QByteArray> { "@a.tac" } << 0;
+    QTest::newRow("one file, one area") << QList<QByteArray> { "--area", "18", "@a.tac" } << 0;
+    QTest::newRow("two files") << QList<QByteArray> { "@a.tac", "@a.tac" } << 0;
+    QTest::newRow("one read of two") << QList<QByteArray> { "@a.tac", "@missing.tac" } << 2;
+}
+
+void TacdumpFilesTest::jsonLinesWhateverTheCount()
+{
+    QFETCH(QList<QByteArray>, files);
+    QFETCH(int, status);
+
+    writeTeam("a.tac");
+    const Finished finished = tacdumpRun(QList<QByteArray> { "--json-lines" } + files);
+    QCOMPARE(finished.status, status);
+    QVERIFY(finished.out.endsWith('\n'));
+    const QList<QByteArray> lines = finished.out.chopped(1).split('\n');
+    QCOMPARE(lines.size(), files.count("@a.tac"));
+    QList<QByteArray> alone = files;
+    alone.removeAll("@missing.tac");
+    alone = alone.mid(0, alone.indexOf("@a.tac") + 1);
+    const QJsonObject expected
+        = QJsonDocument::fromJson(tacdumpRun(QList<QByteArray> { "--json" } + alone).out).object();
+    QVERIFY(!expected.isEmpty());
+    for (const QByteArray &line : lines) {
+        QJsonParseError error;
+        QCOMPARE(QJsonDocument::fromJson(line, &error).object(), expected);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+    }
 }
 
 QTEST_GUILESS_MAIN(TacdumpFilesTest)

@@ -12,13 +12,13 @@ EditorPrompts FakePrompts::prompts()
 {
     EditorPrompts fake;
     fake.openFile = [this](QWidget *, const QString &filters, const std::optional<QString> &title,
-                           const std::optional<QString> &ext) {
-        openCalls.append({ filters, title, ext });
+                           const std::optional<QString> &ext, const QString &start) {
+        openCalls.append({ filters, title, ext, start });
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
     };
     fake.saveFile = [this](QWidget *, const QString &filters, const std::optional<QString> &title,
-                           const std::optional<QString> &ext) {
-        saveCalls.append({ filters, title, ext });
+                           const std::optional<QString> &ext, const QString &start) {
+        saveCalls.append({ filters, title, ext, start });
         return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
     };
     fake.ask = [this](QWidget *, const QString &text, const QStringList &choices) {

@@ -26,6 +26,7 @@ struct FakePrompts
         QString filterList;
         std::optional<QString> title;
         std::optional<QString> defaultExt;
+        QString start;
     };
 
     QStringList openAnswers;

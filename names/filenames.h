@@ -14,8 +14,13 @@ QString argumentText(const QByteArray &bytes);
 /// The bytes of an argument that argumentText decoded.
 QByteArray argumentBytes(const QString &text);
 
+/// Text that argumentText decoded as a window shows it: each byte that is not UTF-8 as U+FFFD.
+/// For the eye only; the name itself stays argumentBytes of the text.
+QString shownText(const QString &text);
+
 /// The name as it goes into a one-line message: as it is when it holds only plain characters,
 /// in single quotes when it holds a space or a character that a shell takes for its own, and
-/// as $'...' with C escapes (\n, \033, \377) when it holds control characters or bytes that
-/// are not UTF-8, so that no name can break the line or reach the terminal as a command.
+/// as $'...' with C escapes (\n, \033, \377) when it holds control characters, format
+/// characters (U+202E, U+2028) or bytes that are not UTF-8, so that no name can break the
+/// line, turn text around or reach the terminal as a command.
 QString quotedName(const QByteArray &name);

@@ -1,4 +1,4 @@
-#include "tacdump/filenames.h"
+#include "names/filenames.h"
 
 namespace {
 
@@ -47,6 +47,26 @@ constexpr char16_t escapedByteBase = 0xDC00;
 bool isControl(char32_t character)
 {
     return character < 0x20 || (character >= 0x7F && character < 0xA0);
+}
+
+/// Characters that change how the text around them shows (U+202E turns it right to left),
+/// break the line, or do not show at all: a name holding one would not read as what it is.
+bool isFormat(char32_t character)
+{
+    switch (QChar::category(character)) {
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Shown escaped, byte by byte.
+bool isUnsafe(char32_t character)
+{
+    return isControl(character) || isFormat(character);
 }
 
 /// Characters that a shell reads as they are, outside quotes.
@@ -122,6 +142,17 @@ QByteArray argumentBytes(const QString &text)
     return bytes;
 }
 
+QString shownText(const QString &text)
+{
+    QString shown = text;
+    for (QChar &unit : shown) {
+        if (unit.unicode() >= escapedByteBase + 0x80 && unit.unicode() <= escapedByteBase + 0xFF) {
+            unit = QChar::ReplacementCharacter;
+        }
+    }
+    return shown;
+}
+
 QString quotedName(const QByteArray &name)
 {
     bool needsQuotes = name.isEmpty();
@@ -129,7 +160,7 @@ QString quotedName(const QByteArray &name)
     for (qsizetype at = 0; at < name.size();) {
         char32_t character = 0;
         const int length = utf8Sequence(name, at, character);
-        if (length == 0 || isControl(character)) {
+        if (length == 0 || isUnsafe(character)) {
             needsEscapes = true;
             break;
         }
@@ -146,8 +177,8 @@ QString quotedName(const QByteArray &name)
     for (qsizetype at = 0; at < name.size();) {
         char32_t character = 0;
         const int length = utf8Sequence(name, at, character);
-        if (length == 0 || isControl(character)) {
-            // A control character of two bytes (U+0080 to U+009F) shows as both.
+        if (length == 0 || isUnsafe(character)) {
+            // A character of several bytes (U+0080 to U+009F, format characters) shows as all.
             for (int index = 0; index < std::max(length, 1); ++index) {
                 quoted += cEscape(static_cast<unsigned char>(name[at + index]));
             }
