@@ -11,6 +11,7 @@ purpose=${1:-test}
 run_packages=(
     g++ make cmake
     qt6-base-dev libgl-dev
+    qt6-l10n-tools qt6-translations-l10n
     fonts-dejavu-core
 )
 

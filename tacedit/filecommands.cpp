@@ -9,7 +9,7 @@ namespace {
 
 QString filterList()
 {
-    return QStringLiteral("ZUNK Tsctics Files(*.tac)") + QChar(0) + QStringLiteral("*.TAC");
+    return FileCommands::tr("ZUNK Tsctics Files(*.tac)") + QChar(0) + QStringLiteral("*.TAC");
 }
 
 bool sameFile(const QString &a, const QString &b)
@@ -20,7 +20,8 @@ bool sameFile(const QString &a, const QString &b)
 
 QString quoted(const QString &name)
 {
-    return QStringLiteral("\u201C%1\u201D").arg(name);
+    //: How a file's name is quoted in a sentence.
+    return FileCommands::tr("\u201C%1\u201D").arg(name);
 }
 
 } // namespace
@@ -56,8 +57,7 @@ void FileCommands::open()
     if (!maybeSave()) {
         return;
     }
-    const QString path
-        = prompts.openFile(window, filterList(), QStringLiteral("Open File"), std::nullopt);
+    const QString path = prompts.openFile(window, filterList(), tr("Open File"), std::nullopt);
     if (!path.isEmpty()) {
         openPath(path);
     }
@@ -106,8 +106,8 @@ bool FileCommands::save()
 
 bool FileCommands::saveAs()
 {
-    const QString path = prompts.saveFile(window, filterList(), QStringLiteral("Save File"),
-                                          QStringLiteral("tac"));
+    const QString path
+        = prompts.saveFile(window, filterList(), tr("Save File"), QStringLiteral("tac"));
     if (path.isEmpty()) {
         return false;
     }

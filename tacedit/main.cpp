@@ -1,5 +1,7 @@
 #include "tacedit/editorwindow.h"
 
+#include "translations/apptranslations.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
@@ -13,6 +15,7 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
 
     QApplication app(argc, argv);
+    installTranslations(app);
     QApplication::setOrganizationName(QStringLiteral("tacview"));
     QApplication::setApplicationName(QStringLiteral("tacedit"));
     QApplication::setApplicationVersion(QStringLiteral(TACVIEW_VERSION));
@@ -20,11 +23,13 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TACEDIT_APP_ID));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Make and change football tactics files."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Make and change football tactics files."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A tactics file to open."),
-                                 QStringLiteral("[file]"));
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QCoreApplication::translate("main", "A tactics file to open."),
+                                 QCoreApplication::translate("main", "[file]"));
     parser.process(app);
 
     EditorWindow window;

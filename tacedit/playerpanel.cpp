@@ -14,39 +14,37 @@ using namespace tactics;
 
 namespace {
 
+// The numbers go into a sentence as a list, so that no sentence is pieced together.
 QString playerList(const std::vector<PlayerNumber> &players)
 {
     QStringList numbers;
     for (const PlayerNumber player : players) {
         numbers.append(QString::number(player));
     }
-    if (numbers.size() == 1) {
-        return numbers.first();
-    }
-    const QString last = numbers.takeLast();
-    return numbers.join(QStringLiteral(", ")) + QObject::tr(" and ") + last;
+    return numbers.join(QStringLiteral(", "));
 }
 
 QString checks(const Tactic &tactic, const AreaCodes &codes)
 {
     QStringList lines;
     for (const auto &group : playersSharingCells(codes)) {
-        lines.append(QObject::tr("Players %1 share a cell.").arg(playerList(group)));
+        lines.append(PlayerPanel::tr("Players sharing a cell: %1.").arg(playerList(group)));
     }
     const auto withoutPlace = playersWithoutPlace(codes);
     if (withoutPlace.size() == 1) {
-        lines.append(QObject::tr("Player %1 has no place.").arg(withoutPlace.front()));
+        lines.append(PlayerPanel::tr("Player %1 has no place.").arg(withoutPlace.front()));
     } else if (!withoutPlace.empty()) {
-        lines.append(QObject::tr("Players %1 have no place.").arg(playerList(withoutPlace)));
+        lines.append(PlayerPanel::tr("Players without a place: %1.").arg(playerList(withoutPlace)));
     }
     if (tactic.isShort()) {
-        lines.append(QObject::tr("The file is shorter than a full tactic (%1 of %2 bytes); saving "
-                                 "fills in the rest.")
-                         .arg(tactic.original().size())
-                         .arg(Tactic::fullSize));
+        lines.append(
+            PlayerPanel::tr("The file is shorter than a full tactic (%1 of %2 bytes); saving "
+                            "fills in the rest.")
+                .arg(tactic.original().size())
+                .arg(Tactic::fullSize));
     }
     if (lines.isEmpty()) {
-        lines.append(QObject::tr("Nothing to check here."));
+        lines.append(PlayerPanel::tr("Nothing to check here."));
     }
     return lines.join(u'\n');
 }

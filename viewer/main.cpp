@@ -3,6 +3,8 @@
 #include "viewer/platformchoice.h"
 #include "viewer/tacviewicon.h"
 
+#include "translations/apptranslations.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
@@ -21,13 +23,18 @@ int main(int argc, char *argv[])
         // The choice was ours, not the user's: it is not handed on to other programs.
         qunsetenv("QT_QPA_PLATFORM");
     }
+    installTranslations(app);
     // Below this, Qt cannot paint the window on X11: it stays black, and its dialogs crash.
     constexpr int leastDepth = 16;
     if (const QScreen *screen = QGuiApplication::primaryScreen();
         screen && screen->depth() < leastDepth) {
-        std::fprintf(stderr,
-                     "tacview: the display shows %d bits per pixel; the viewer needs at least %d\n",
-                     screen->depth(), leastDepth);
+        const QString message
+            = QCoreApplication::translate(
+                  "main",
+                  "tacview: the display shows %1 bits per pixel; the viewer needs at least %2")
+                  .arg(screen->depth())
+                  .arg(leastDepth);
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
         return 1;
     }
     // The style the user or the desktop chose, with one icon read later; set before any widget.
