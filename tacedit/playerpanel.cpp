@@ -72,6 +72,7 @@ PlayerPanel::PlayerPanel(QWidget *parent)
             table->setItem(row, column, new QTableWidgetItem);
         }
         table->item(row, 0)->setText(QString::number(row + 1));
+        table->item(row, 0)->setData(Qt::AccessibleTextRole, tr("Player %1").arg(row + 1));
     }
     table->resizeColumnsToContents();
     table->setFixedHeight(table->horizontalHeader()->height()
@@ -99,8 +100,9 @@ void PlayerPanel::showArea(const Tactic &tactic, AreaNumber area)
     areaLabel->setText(area == 18 ? tr("Ball area 18, the centre") : tr("Ball area %1").arg(area));
     for (int row = 0; row < playerCount; ++row) {
         const CellCode code = codes[row];
-        table->item(row, 1)->setText(
-            QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+        const QString hex = QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper();
+        table->item(row, 1)->setText(hex);
+        table->item(row, 1)->setData(Qt::AccessibleTextRole, tr("Code %1").arg(hex));
         table->item(row, 2)->setText(CellOfCode(code) ? QString() : tr("no place"));
     }
     checksLabel->setText(checks(tactic, codes));

@@ -163,6 +163,7 @@ void Form1::PlacePlayers()
             readFailure = read.reason;
         }
     }
+    pitchView->describeFormation(fields.selectedArea, fields.cellCode);
     // The end of the file is no failure; a read that failed is told once for the formation,
     // after every marker has moved.
     if (readFailure) {

@@ -1,5 +1,6 @@
 #include "viewer/pitchview.h"
 
+#include "accessible/pitchaccessible.h"
 #include "pitch/pitchpainting.h"
 #include "tactics/pitchgeometry.h"
 
@@ -23,6 +24,10 @@ PitchView::PitchView(QWidget *parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
+    // Reached by the keyboard, for a screen reader, without changing what a click does;
+    // nothing shows the focus.
+    setFocusPolicy(Qt::TabFocus);
+    installPitchAccessibility();
 }
 
 QSize PitchView::sizeHint() const
@@ -49,6 +54,32 @@ void PitchView::movePlayer(int player, QPoint origin)
 void PitchView::moveFrame(QPoint origin)
 {
     moveItem(shown.Shape2, frameRect(shown.Shape2), origin);
+}
+
+void PitchView::describeFormation(int area,
+                                  const std::array<tactics::CellCode, tactics::playerCount> &codes)
+{
+    const bool areaChanged = area != describedArea;
+    describedArea = area;
+    for (int player = 1; player <= tactics::playerCount; ++player) {
+        if (describedCodes.at(player - 1) != codes.at(player - 1)) {
+            describedCodes.at(player - 1) = codes.at(player - 1);
+            announcePlayerMoved(this, player);
+        }
+    }
+    if (areaChanged) {
+        announceShownArea(this);
+    }
+}
+
+std::optional<tactics::CellCode> PitchView::playerCode(int player) const
+{
+    return describedCodes.at(player - 1);
+}
+
+QRect PitchView::playerRect(int player) const
+{
+    return markerRect(shown.shPlr.at(player - 1));
 }
 
 void PitchView::moveItem(QPoint &origin, const QRect &oldRect, QPoint target)
@@ -111,3 +142,8 @@ void PitchView::mouseReleaseEvent(QMouseEvent *event)
         emit zoneClicked(area);
     }
 }
+
+// The focus changes nothing that is drawn, so nothing is painted again.
+void PitchView::focusInEvent(QFocusEvent *) { }
+
+void PitchView::focusOutEvent(QFocusEvent *) { }

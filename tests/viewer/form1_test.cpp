@@ -75,6 +75,7 @@ private slots:
     void markerIsExactlySeventeenPixels();
     void markerOutlineFollowsThePalette();
     void moveRepaintsOnlyOldAndNewPlaces();
+    void keyboardReachesThePitch();
 
 private:
     QImage shot(Form1 &form) { return form.pitch()->grab().toImage(); }
@@ -632,6 +633,18 @@ void Form1Test::moveRepaintsOnlyOldAndNewPlaces()
     QCoreApplication::processEvents();
     QCOMPARE(form.state().playerNo, 11);
     QCOMPARE(spy.painted, QRegion());
+}
+
+void Form1Test::keyboardReachesThePitch()
+{
+    Form1 form;
+    show(form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.pitch()->hasFocus());
+    // Focus is not drawn: the pitch looks as before.
+    const QImage focused = shot(form);
+    form.pitch()->clearFocus();
+    QCOMPARE(shot(form), focused);
 }
 
 QTEST_MAIN(Form1Test)
