@@ -19,4 +19,6 @@ public:
     virtual std::optional<tactics::CellCode> playerCode(int player) const = 0;
     /// Where player `player`'s marker is drawn, in the widget's coordinates.
     virtual QRect playerRect(int player) const = 0;
+    /// The ball area that the keyboard is on, or 0.
+    virtual int keyboardArea() const { return 0; }
 };

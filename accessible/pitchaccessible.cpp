@@ -71,6 +71,8 @@ public:
         if (isArea()) {
             state.selectable = true;
             state.selected = area() == described()->shownArea();
+            state.focusable = true;
+            state.focused = area() == described()->keyboardArea();
         } else {
             const auto code = described()->playerCode(player());
             state.invisible = code && !CellOfCode(*code);
@@ -208,6 +210,14 @@ void announceShownArea(QWidget *pitch)
 {
     QAccessibleEvent named(pitch, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
+}
+
+void announceKeyboardArea(QWidget *pitch, int area)
+{
+    QAccessibleInterface *item
+        = QAccessible::queryAccessibleInterface(pitch)->child(PitchAccessible::areaChild(area));
+    QAccessibleEvent focused(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
 }
 
 void announcePlayerMoved(QWidget *pitch, int player)

@@ -38,6 +38,8 @@ void installPitchAccessibility();
 
 /// Tells a screen reader that the pitch shows another area's formation.
 void announceShownArea(QWidget *pitch);
+/// Tells a screen reader that the keyboard moved onto another ball area.
+void announceKeyboardArea(QWidget *pitch, int area);
 /// Tells a screen reader that player `player` moved, or lost his place.
 void announcePlayerMoved(QWidget *pitch, int player);
 

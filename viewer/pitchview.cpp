@@ -3,7 +3,9 @@
 #include "accessible/pitchaccessible.h"
 #include "pitch/pitchpainting.h"
 #include "tactics/pitchgeometry.h"
+#include "tactics/pitchlookup.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,8 +26,7 @@ PitchView::PitchView(QWidget *parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
-    // Reached by the keyboard, for a screen reader, without changing what a click does;
-    // nothing shows the focus.
+    // Reached by the keyboard without changing what a click does; nothing shows the focus.
     setFocusPolicy(Qt::TabFocus);
     installPitchAccessibility();
 }
@@ -140,6 +141,58 @@ void PitchView::mouseReleaseEvent(QMouseEvent *event)
     pressedZone = 0;
     if (clicked) {
         emit zoneClicked(area);
+    }
+}
+
+int PitchView::framedArea() const
+{
+    for (int area = 1; area <= tactics::areaCount; ++area) {
+        if (Label1(area).topLeft() == shown.Shape2) {
+            return area;
+        }
+    }
+    return 0;
+}
+
+// The keys stand in for the pointer: an arrow moves it onto the next area, Enter or Space
+// clicks the framed one; the window handles them as it handles the pointer's.
+void PitchView::keyPressEvent(QKeyEvent *event)
+{
+    const int framed = framedArea();
+    int dx = 0;
+    int dy = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (framed) {
+            emit zoneClicked(framed);
+        }
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The frame first comes into sight on the centre of the pitch.
+    constexpr tactics::AreaNumber centre = 18;
+    const std::optional<tactics::AreaNumber> next = framed
+        ? tactics::NeighbourArea(static_cast<tactics::AreaNumber>(framed), dx, dy)
+        : std::optional(centre);
+    if (next) {
+        emit zoneMouseMoved(*next);
+        announceKeyboardArea(this, *next);
     }
 }
 

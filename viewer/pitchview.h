@@ -35,6 +35,9 @@ public:
     int shownArea() const override { return describedArea; }
     std::optional<tactics::CellCode> playerCode(int player) const override;
     QRect playerRect(int player) const override;
+    int keyboardArea() const override { return framedArea(); }
+    /// The hot zone that the highlight frame outlines, or 0 while it is out of sight.
+    int framedArea() const;
 
     const PitchItems &items() const { return shown; }
     QSize sizeHint() const override;
@@ -48,6 +51,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
