@@ -234,6 +234,33 @@
     </message>
 </context>
 <context>
+    <name>PitchAccessible</name>
+    <message>
+        <source>Pitch, showing %1</source>
+        <translation>Spielfeld, gezeigt: %1</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Ball area %1, centre</source>
+        <translation>Ballzone %1, Mitte</translation>
+    </message>
+    <message>
+        <source>Ball area %1, column %2, row %3</source>
+        <translation>Ballzone %1, Spalte %2, Reihe %3</translation>
+    </message>
+    <message>
+        <source>Player %1, no place</source>
+        <translation>Spieler %1, keine Position</translation>
+    </message>
+    <message>
+        <source>Player %1, column %2, row %3</source>
+        <translation>Spieler %1, Spalte %2, Reihe %3</translation>
+    </message>
+</context>
+<context>
     <name>PlayerPanel</name>
     <message>
         <source>Players sharing a cell: %1.</source>
@@ -278,6 +305,14 @@
     <message>
         <source>no place</source>
         <translation>keine Position</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
     </message>
 </context>
 <context>
