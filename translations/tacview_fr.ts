@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler : %1</translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -93,7 +93,7 @@
     <message>
         <source>“%1”</source>
         <extracomment>How a file&apos;s name is quoted in a sentence.</extracomment>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -104,14 +104,14 @@
 %1
 
 %2</source>
-        <translation>Le fichier n’a pas pu être ouvert :
+        <translation>Le fichier n’a pas pu être ouvert&#xa0;:
 %1
 
 %2</translation>
     </message>
     <message>
         <source>%1 has changed on disk since it was opened or last saved. Overwrite it with this tactic?</source>
-        <translation>%1 a été modifié sur le disque depuis son ouverture ou son dernier enregistrement. L’écraser avec cette tactique ?</translation>
+        <translation>%1 a été modifié sur le disque depuis son ouverture ou son dernier enregistrement. L’écraser avec cette tactique&#xa0;?</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -119,21 +119,21 @@
     </message>
     <message>
         <source>%1 already exists. Replace it?</source>
-        <translation>%1 existe déjà. Le remplacer ?</translation>
+        <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The file could not be saved:
 %1
 
 %2</source>
-        <translation>Le fichier n’a pas pu être enregistré :
+        <translation>Le fichier n’a pas pu être enregistré&#xa0;:
 %1
 
 %2</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
 %1
 
 %2</source>
-        <translation>Le fichier n’a pas pu être ouvert :
+        <translation>Le fichier n’a pas pu être ouvert&#xa0;:
 %1
 
 %2</translation>
@@ -173,7 +173,7 @@
 %1
 
 %2</source>
-        <translation>Le fichier n’a pas pu être lu :
+        <translation>Le fichier n’a pas pu être lu&#xa0;:
 %1
 
 %2</translation>
@@ -189,7 +189,7 @@
         <source>The clipboard holds no formation; nothing was changed.
 
 %1</source>
-        <translation>Le presse-papiers ne contient aucun dispositif ; rien n’a été modifié.
+        <translation>Le presse-papiers ne contient aucun dispositif&#xa0;; rien n’a été modifié.
 
 %1</translation>
     </message>
@@ -199,11 +199,11 @@
     </message>
     <message>
         <source>Player %1 has no partner: nobody stands on his place in the centre area mirrored across the middle column.</source>
-        <translation>Le joueur %1 n’a pas de partenaire : personne ne se trouve à sa position de la zone centrale reportée en miroir par rapport à la colonne du milieu.</translation>
+        <translation>Le joueur %1 n’a pas de partenaire&#xa0;: personne ne se trouve à sa position de la zone centrale reportée en miroir par rapport à la colonne du milieu.</translation>
     </message>
     <message>
         <source>Player %1 has no partner: he has no place in the centre area.</source>
-        <translation>Le joueur %1 n’a pas de partenaire : il n’a pas de position dans la zone centrale.</translation>
+        <translation>Le joueur %1 n’a pas de partenaire&#xa0;: il n’a pas de position dans la zone centrale.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Make the tactic symmetric: every area of one half is mirrored onto the other half. Which half do you keep?</source>
-        <translation>Rendre la tactique symétrique : chaque zone d’une moitié est reportée en miroir sur l’autre moitié. Quelle moitié gardez-vous ?</translation>
+        <translation>Rendre la tactique symétrique&#xa0;: chaque zone d’une moitié est reportée en miroir sur l’autre moitié. Quelle moitié gardez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Make Symmetric</source>
@@ -230,14 +230,41 @@
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
-        <translation>Le chemin est trop long : %1 octets au plus.</translation>
+        <translation>Le chemin est trop long&#xa0;: %1 octets au plus.</translation>
+    </message>
+</context>
+<context>
+    <name>PitchAccessible</name>
+    <message>
+        <source>Pitch, showing %1</source>
+        <translation>Terrain, affiché : %1</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Terrain</translation>
+    </message>
+    <message>
+        <source>Ball area %1, centre</source>
+        <translation>Zone du ballon %1, centre</translation>
+    </message>
+    <message>
+        <source>Ball area %1, column %2, row %3</source>
+        <translation>Zone du ballon %1, colonne %2, rangée %3</translation>
+    </message>
+    <message>
+        <source>Player %1, no place</source>
+        <translation>Joueur %1, sans position</translation>
+    </message>
+    <message>
+        <source>Player %1, column %2, row %3</source>
+        <translation>Joueur %1, colonne %2, rangée %3</translation>
     </message>
 </context>
 <context>
     <name>PlayerPanel</name>
     <message>
         <source>Players sharing a cell: %1.</source>
-        <translation>Joueurs sur la même case : %1.</translation>
+        <translation>Joueurs sur la même case&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Player %1 has no place.</source>
@@ -245,11 +272,11 @@
     </message>
     <message>
         <source>Players without a place: %1.</source>
-        <translation>Joueurs sans position : %1.</translation>
+        <translation>Joueurs sans position&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The file is shorter than a full tactic (%1 of %2 bytes); saving fills in the rest.</source>
-        <translation>Le fichier est plus court qu’une tactique complète (%1 octets sur %2) ; l’enregistrement complète le reste.</translation>
+        <translation>Le fichier est plus court qu’une tactique complète (%1 octets sur %2)&#xa0;; l’enregistrement complète le reste.</translation>
     </message>
     <message>
         <source>Nothing to check here.</source>
@@ -278,6 +305,14 @@
     <message>
         <source>no place</source>
         <translation>sans position</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
     </message>
 </context>
 <context>
@@ -310,7 +345,7 @@
     <name>main</name>
     <message>
         <source>tacview: the display shows %1 bits per pixel; the viewer needs at least %2</source>
-        <translation>tacview : l’affichage a %1 bits par pixel ; la visionneuse en demande au moins %2</translation>
+        <translation>tacview&#xa0;: l’affichage a %1 bits par pixel&#xa0;; la visionneuse en demande au moins %2</translation>
     </message>
     <message>
         <source>Make and change football tactics files.</source>
