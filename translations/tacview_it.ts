@@ -234,6 +234,33 @@
     </message>
 </context>
 <context>
+    <name>PitchAccessible</name>
+    <message>
+        <source>Pitch, showing %1</source>
+        <translation>Campo, mostrata: %1</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Ball area %1, centre</source>
+        <translation>Zona della palla %1, centro</translation>
+    </message>
+    <message>
+        <source>Ball area %1, column %2, row %3</source>
+        <translation>Zona della palla %1, colonna %2, riga %3</translation>
+    </message>
+    <message>
+        <source>Player %1, no place</source>
+        <translation>Giocatore %1, senza posizione</translation>
+    </message>
+    <message>
+        <source>Player %1, column %2, row %3</source>
+        <translation>Giocatore %1, colonna %2, riga %3</translation>
+    </message>
+</context>
+<context>
     <name>PlayerPanel</name>
     <message>
         <source>Players sharing a cell: %1.</source>
@@ -278,6 +305,14 @@
     <message>
         <source>no place</source>
         <translation>senza posizione</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocatore %1</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Codice %1</translation>
     </message>
 </context>
 <context>
