@@ -23,6 +23,7 @@ test_packages=(
     dpkg-dev file binutils groff-base desktop-file-utils appstream shared-mime-info
     libbenchmark-dev libx11-dev libxdamage-dev strace
     weston qt6-wayland
+    at-spi2-core python3-pyatspi dbus
 )
 
 packages=("${run_packages[@]}")
