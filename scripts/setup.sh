@@ -11,6 +11,7 @@ purpose=${1:-test}
 run_packages=(
     g++ make cmake
     qt6-base-dev libgl-dev
+    qt6-l10n-tools qt6-translations-l10n
     fonts-dejavu-core
 )
 
@@ -22,6 +23,7 @@ test_packages=(
     dpkg-dev file binutils groff-base desktop-file-utils appstream shared-mime-info
     libbenchmark-dev libx11-dev libxdamage-dev strace
     weston qt6-wayland
+    at-spi2-core python3-pyatspi dbus
 )
 
 packages=("${run_packages[@]}")

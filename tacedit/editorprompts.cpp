@@ -2,10 +2,31 @@
 
 #include "dialogs/filedialog.h"
 
+#include <QHash>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+
+// The box's button for a choice: Qt's own standard button where there is one, translated by
+// Qt and placed as the desktop places it.
+QAbstractButton *addChoice(QMessageBox &box, const QString &choice)
+{
+    if (choice == Choice::save) {
+        return box.addButton(QMessageBox::Save);
+    }
+    if (choice == Choice::discard) {
+        return box.addButton(QMessageBox::Discard);
+    }
+    if (choice == Choice::cancel) {
+        return box.addButton(QMessageBox::Cancel);
+    }
+    const QString label = choice == Choice::replace ? QObject::tr("&Replace")
+        : choice == Choice::overwrite               ? QObject::tr("&Overwrite")
+        : choice == Choice::keepLeft                ? QObject::tr("Keep the &Left Half")
+                                                    : QObject::tr("Keep the &Right Half");
+    return box.addButton(label, QMessageBox::AcceptRole);
+}
 
 QString askWithMessageBox(QWidget *owner, const QString &text, const QStringList &choices)
 {
@@ -13,21 +34,21 @@ QString askWithMessageBox(QWidget *owner, const QString &text, const QStringList
                     owner);
     // The text holds file names: markup in a name is shown, never rendered or loaded.
     box.setTextFormat(Qt::PlainText);
+    // The answer is the button clicked, never its text, which the user's language decides.
+    QHash<const QAbstractButton *, QString> answers;
     for (const QString &choice : choices) {
-        const QMessageBox::ButtonRole role = choice == Choice::cancel ? QMessageBox::RejectRole
-            : choice == Choice::discard                               ? QMessageBox::DestructiveRole
-                                                                      : QMessageBox::AcceptRole;
-        QPushButton *button = box.addButton(choice, role);
+        QAbstractButton *button = addChoice(box, choice);
+        answers.insert(button, choice);
         if (choice == choices.first()) {
-            box.setDefaultButton(button);
+            box.setDefaultButton(qobject_cast<QPushButton *>(button));
         }
-        if (role == QMessageBox::RejectRole) {
+        if (choice == Choice::cancel) {
             box.setEscapeButton(button);
         }
     }
     box.exec();
     const QAbstractButton *clicked = box.clickedButton();
-    return clicked && clicked != box.escapeButton() ? clicked->text().remove(u'&') : QString();
+    return clicked && clicked != box.escapeButton() ? answers.value(clicked) : QString();
 }
 
 void tellWithMessageBox(QWidget *owner, const QString &text)

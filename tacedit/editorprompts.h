@@ -13,8 +13,8 @@ class QWidget;
 using FilePrompt = std::function<QString(QWidget *, const QString &, const std::optional<QString> &,
                                          const std::optional<QString> &, const QString &)>;
 
-/// A question with a button for each choice; gives the chosen button's text, or empty text
-/// when the user closed the box without choosing.
+/// A question with a button for each choice; gives the chosen one of the choices, or empty
+/// text when the user closed the box without choosing.
 using Question = std::function<QString(QWidget *, const QString &, const QStringList &)>;
 
 /// A message for the user to read.
@@ -34,7 +34,8 @@ struct EditorPrompts
     EditorPrompts completed() const;
 };
 
-/// The choices the editor's questions offer.
+/// The choices the editor's questions offer: names for the program, never shown; the buttons
+/// carry translated labels.
 namespace Choice {
 inline const QString save = QStringLiteral("Save");
 inline const QString discard = QStringLiteral("Discard");

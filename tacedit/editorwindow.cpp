@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QUndoStack>
 
 using namespace tactics;
 
@@ -131,6 +132,18 @@ void EditorWindow::createMenus()
     QAction *redo = tacticDocument->undoStack()->createRedoAction(this, tr("&Redo"));
     redo->setObjectName(QStringLiteral("redo"));
     redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    // Whole sentences in every language, rather than Qt's prefix joined to the command's name.
+    QUndoStack *stack = tacticDocument->undoStack();
+    const auto nameUndo = [this, undo](const QString &command) {
+        undo->setText(command.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(command));
+    };
+    const auto nameRedo = [this, redo](const QString &command) {
+        redo->setText(command.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(command));
+    };
+    connect(stack, &QUndoStack::undoTextChanged, undo, nameUndo);
+    connect(stack, &QUndoStack::redoTextChanged, redo, nameRedo);
+    nameUndo(stack->undoText());
+    nameRedo(stack->redoText());
     editMenu->addAction(undo);
     editMenu->addAction(redo);
     editMenu->addSeparator();

@@ -1,5 +1,6 @@
 #include "tacedit/editpitch.h"
 
+#include "accessible/pitchaccessible.h"
 #include "pitch/pitchitems.h"
 #include "pitch/pitchpainting.h"
 #include "tactics/pitchgeometry.h"
@@ -47,6 +48,7 @@ EditPitch::EditPitch(QWidget *parent)
     setFixedSize(pitchWidth, pitchHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    installPitchAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
 }
@@ -103,6 +105,7 @@ void EditPitch::setCodes(const AreaCodes &newCodes)
             updateMarker(player);
             codes[player - 1] = newCodes[player - 1];
             updateMarker(player);
+            announcePlayerMoved(this, player);
         }
     }
 }
@@ -115,6 +118,17 @@ void EditPitch::setSelectedArea(AreaNumber area)
     update(outline(toQRect(AreaRect(selectedArea))));
     selectedArea = area;
     update(outline(toQRect(AreaRect(selectedArea))));
+    announceShownArea(this);
+}
+
+std::optional<CellCode> EditPitch::playerCode(int player) const
+{
+    return codes.at(player - 1);
+}
+
+QRect EditPitch::playerRect(int player) const
+{
+    return markerRect(markerOrigin(player));
 }
 
 void EditPitch::setSelectedPlayer(int player)

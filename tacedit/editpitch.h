@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessible/accessiblepitch.h"
 #include "tactics/tactic.h"
 #include "tactics/types.h"
 
@@ -11,7 +12,7 @@
 /// The pitch as the viewer draws it, for editing: the selected ball area framed in blue, the
 /// one under the pointer outlined faintly, and the players' markers with their numbers, the
 /// selected one ringed. Markers are dragged from cell to cell.
-class EditPitch : public QWidget
+class EditPitch : public QWidget, public AccessiblePitch
 {
     Q_OBJECT
 
@@ -40,6 +41,10 @@ public:
     static QRect markerArea(QPoint origin);
 
     QSize sizeHint() const override;
+
+    int shownArea() const override { return selectedArea; }
+    std::optional<tactics::CellCode> playerCode(int player) const override;
+    QRect playerRect(int player) const override;
 
 signals:
     void areaClicked(tactics::AreaNumber area);

@@ -10,7 +10,7 @@ namespace {
 
 QString filterList()
 {
-    return QStringLiteral("ZUNK Tsctics Files(*.tac)") + QChar(0) + QStringLiteral("*.TAC");
+    return FileCommands::tr("ZUNK Tsctics Files(*.tac)") + QChar(0) + QStringLiteral("*.TAC");
 }
 
 bool sameFile(const QString &a, const QString &b)
@@ -21,7 +21,8 @@ bool sameFile(const QString &a, const QString &b)
 
 QString quoted(const QString &name)
 {
-    return QStringLiteral("\u201C%1\u201D").arg(name);
+    //: How a file's name is quoted in a sentence.
+    return FileCommands::tr("\u201C%1\u201D").arg(name);
 }
 
 } // namespace
@@ -60,7 +61,7 @@ void FileCommands::open()
     const QString folder
         = document->path().isEmpty() ? QString() : QFileInfo(document->path()).absolutePath();
     const QString path
-        = prompts.openFile(window, filterList(), QStringLiteral("Open File"), std::nullopt, folder);
+        = prompts.openFile(window, filterList(), tr("Open File"), std::nullopt, folder);
     if (!path.isEmpty()) {
         openPath(path);
     }
@@ -109,7 +110,7 @@ bool FileCommands::save()
 
 bool FileCommands::saveAs()
 {
-    const QString path = prompts.saveFile(window, filterList(), QStringLiteral("Save File"),
+    const QString path = prompts.saveFile(window, filterList(), tr("Save File"),
                                           QStringLiteral("tac"), document->path());
     if (path.isEmpty()) {
         return false;

@@ -3,6 +3,8 @@
 #include "tacedit/editorwindow.h"
 #include "tactics/standarddescriptors.h"
 
+#include "translations/apptranslations.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
@@ -119,6 +121,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    installTranslations(app);
     setApplicationNames();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tacview.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral(TACEDIT_APP_ID));

@@ -14,39 +14,37 @@ using namespace tactics;
 
 namespace {
 
+// The numbers go into a sentence as a list, so that no sentence is pieced together.
 QString playerList(const std::vector<PlayerNumber> &players)
 {
     QStringList numbers;
     for (const PlayerNumber player : players) {
         numbers.append(QString::number(player));
     }
-    if (numbers.size() == 1) {
-        return numbers.first();
-    }
-    const QString last = numbers.takeLast();
-    return numbers.join(QStringLiteral(", ")) + QObject::tr(" and ") + last;
+    return numbers.join(QStringLiteral(", "));
 }
 
 QString checks(const Tactic &tactic, const AreaCodes &codes)
 {
     QStringList lines;
     for (const auto &group : playersSharingCells(codes)) {
-        lines.append(QObject::tr("Players %1 share a cell.").arg(playerList(group)));
+        lines.append(PlayerPanel::tr("Players sharing a cell: %1.").arg(playerList(group)));
     }
     const auto withoutPlace = playersWithoutPlace(codes);
     if (withoutPlace.size() == 1) {
-        lines.append(QObject::tr("Player %1 has no place.").arg(withoutPlace.front()));
+        lines.append(PlayerPanel::tr("Player %1 has no place.").arg(withoutPlace.front()));
     } else if (!withoutPlace.empty()) {
-        lines.append(QObject::tr("Players %1 have no place.").arg(playerList(withoutPlace)));
+        lines.append(PlayerPanel::tr("Players without a place: %1.").arg(playerList(withoutPlace)));
     }
     if (tactic.isShort()) {
-        lines.append(QObject::tr("The file is shorter than a full tactic (%1 of %2 bytes); saving "
-                                 "fills in the rest.")
-                         .arg(tactic.original().size())
-                         .arg(Tactic::fullSize));
+        lines.append(
+            PlayerPanel::tr("The file is shorter than a full tactic (%1 of %2 bytes); saving "
+                            "fills in the rest.")
+                .arg(tactic.original().size())
+                .arg(Tactic::fullSize));
     }
     if (lines.isEmpty()) {
-        lines.append(QObject::tr("Nothing to check here."));
+        lines.append(PlayerPanel::tr("Nothing to check here."));
     }
     return lines.join(u'\n');
 }
@@ -74,6 +72,7 @@ PlayerPanel::PlayerPanel(QWidget *parent)
             table->setItem(row, column, new QTableWidgetItem);
         }
         table->item(row, 0)->setText(QString::number(row + 1));
+        table->item(row, 0)->setData(Qt::AccessibleTextRole, tr("Player %1").arg(row + 1));
     }
     table->resizeColumnsToContents();
     table->setFixedHeight(table->horizontalHeader()->height()
@@ -101,8 +100,9 @@ void PlayerPanel::showArea(const Tactic &tactic, AreaNumber area)
     areaLabel->setText(area == 18 ? tr("Ball area 18, the centre") : tr("Ball area %1").arg(area));
     for (int row = 0; row < playerCount; ++row) {
         const CellCode code = codes[row];
-        table->item(row, 1)->setText(
-            QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+        const QString hex = QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper();
+        table->item(row, 1)->setText(hex);
+        table->item(row, 1)->setData(Qt::AccessibleTextRole, tr("Code %1").arg(hex));
         table->item(row, 2)->setText(CellOfCode(code) ? QString() : tr("no place"));
     }
     checksLabel->setText(checks(tactic, codes));

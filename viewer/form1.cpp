@@ -14,8 +14,6 @@
 #include <QStyle>
 #include <QWindow>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 constexpr tactics::AreaNumber centreArea = 18;
 constexpr std::int16_t truthValue = -1;
@@ -48,7 +46,7 @@ Form1::Form1(OpenFilePrompt prompt, QWidget *parent)
     , pitchView(new PitchView(this))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("KLEBO Brelloc"));
+    setWindowTitle(tr("KLEBO Brelloc"));
     setWindowIcon(tacviewIcon());
     setCentralWidget(pitchView);
 
@@ -102,16 +100,15 @@ void Form1::mnuOpenClick()
     tacticsFile.Close();
     fields.fileLoaded = 0;
 
-    const QString filterList
-        = QStringLiteral("ZUNK Tsctics Files(*.tac)") + QChar(0) + QStringLiteral("*.TAC");
-    fields.tacticPath = promptOpenFile(this, filterList, QStringLiteral("Open File"), std::nullopt);
+    const QString filterList = tr("ZUNK Tsctics Files(*.tac)") + QChar(0) + QStringLiteral("*.TAC");
+    fields.tacticPath = promptOpenFile(this, filterList, tr("Open File"), std::nullopt);
     if (fields.tacticPath.isEmpty()) {
         return;
     }
 
     if (const std::error_code error
         = tacticsFile.Open(QFile::encodeName(fields.tacticPath).toStdString())) {
-        showFailure(tr("The file could not be opened:"), error);
+        showFailure(tr("The file could not be opened:\n%1\n\n%2"), error);
         return;
     }
     fields.fileLoaded = truthValue;
@@ -119,11 +116,11 @@ void Form1::mnuOpenClick()
     PlacePlayers();
 }
 
-void Form1::showFailure(const QString &what, const std::error_code &error)
+void Form1::showFailure(const QString &message, const std::error_code &error)
 {
-    QMessageBox::warning(this, windowTitle(),
-                         u"%1\n%2\n\n%3"_s.arg(what, wrappable(fields.tacticPath),
-                                               QString::fromLocal8Bit(error.message())));
+    QMessageBox::warning(
+        this, windowTitle(),
+        message.arg(wrappable(fields.tacticPath), QString::fromLocal8Bit(error.message())));
 }
 
 void Form1::Label1Click(int index)
@@ -166,9 +163,10 @@ void Form1::PlacePlayers()
             readFailure = read.reason;
         }
     }
+    pitchView->describeFormation(fields.selectedArea, fields.cellCode);
     // The end of the file is no failure; a read that failed is told once for the formation,
     // after every marker has moved.
     if (readFailure) {
-        showFailure(tr("The file could not be read:"), readFailure);
+        showFailure(tr("The file could not be read:\n%1\n\n%2"), readFailure);
     }
 }

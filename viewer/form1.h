@@ -59,8 +59,9 @@ private:
     void Label1MouseMove(int index);
     void QueryUnload();
     void PlacePlayers();
-    /// The viewer's one message: what failed, the path, and the system's reason.
-    void showFailure(const QString &what, const std::error_code &error);
+    /// The viewer's one message, what failed, with %1 for the path and %2 for the system's
+    /// reason.
+    void showFailure(const QString &message, const std::error_code &error);
     /// Centres the window with its frame, as far as the frame is known yet.
     void centreOnScreen();
 

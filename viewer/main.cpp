@@ -4,6 +4,8 @@
 #include "viewer/platformchoice.h"
 #include "viewer/tacviewicon.h"
 
+#include "translations/apptranslations.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QStyle>
@@ -21,10 +23,15 @@ int main(int argc, char *argv[])
         // The choice was ours, not the user's: it is not handed on to other programs.
         qunsetenv("QT_QPA_PLATFORM");
     }
+    installTranslations(app);
     if (const std::optional<int> depth = tooShallowDisplayDepth()) {
-        std::fprintf(stderr,
-                     "tacview: the display shows %d bits per pixel; the viewer needs at least %d\n",
-                     *depth, leastDisplayDepth);
+        const QString message
+            = QCoreApplication::translate(
+                  "main",
+                  "tacview: the display shows %1 bits per pixel; the viewer needs at least %2")
+                  .arg(*depth)
+                  .arg(leastDisplayDepth);
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
         return 1;
     }
     // The style the user or the desktop chose, with one icon read later; set before any widget.

@@ -1,8 +1,11 @@
 #include "viewer/pitchview.h"
 
+#include "accessible/pitchaccessible.h"
 #include "pitch/pitchpainting.h"
 #include "tactics/pitchgeometry.h"
+#include "tactics/pitchlookup.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,6 +26,9 @@ PitchView::PitchView(QWidget *parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
+    // Reached by the keyboard without changing what a click does; nothing shows the focus.
+    setFocusPolicy(Qt::TabFocus);
+    installPitchAccessibility();
 }
 
 QSize PitchView::sizeHint() const
@@ -49,6 +55,32 @@ void PitchView::movePlayer(int player, QPoint origin)
 void PitchView::moveFrame(QPoint origin)
 {
     moveItem(shown.Shape2, frameRect(shown.Shape2), origin);
+}
+
+void PitchView::describeFormation(int area,
+                                  const std::array<tactics::CellCode, tactics::playerCount> &codes)
+{
+    const bool areaChanged = area != describedArea;
+    describedArea = area;
+    for (int player = 1; player <= tactics::playerCount; ++player) {
+        if (describedCodes.at(player - 1) != codes.at(player - 1)) {
+            describedCodes.at(player - 1) = codes.at(player - 1);
+            announcePlayerMoved(this, player);
+        }
+    }
+    if (areaChanged) {
+        announceShownArea(this);
+    }
+}
+
+std::optional<tactics::CellCode> PitchView::playerCode(int player) const
+{
+    return describedCodes.at(player - 1);
+}
+
+QRect PitchView::playerRect(int player) const
+{
+    return markerRect(shown.shPlr.at(player - 1));
 }
 
 void PitchView::moveItem(QPoint &origin, const QRect &oldRect, QPoint target)
@@ -111,3 +143,60 @@ void PitchView::mouseReleaseEvent(QMouseEvent *event)
         emit zoneClicked(area);
     }
 }
+
+int PitchView::framedArea() const
+{
+    for (int area = 1; area <= tactics::areaCount; ++area) {
+        if (Label1(area).topLeft() == shown.Shape2) {
+            return area;
+        }
+    }
+    return 0;
+}
+
+// The keys stand in for the pointer: an arrow moves it onto the next area, Enter or Space
+// clicks the framed one; the window handles them as it handles the pointer's.
+void PitchView::keyPressEvent(QKeyEvent *event)
+{
+    const int framed = framedArea();
+    int dx = 0;
+    int dy = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (framed) {
+            emit zoneClicked(framed);
+        }
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The frame first comes into sight on the centre of the pitch.
+    constexpr tactics::AreaNumber centre = 18;
+    const std::optional<tactics::AreaNumber> next = framed
+        ? tactics::NeighbourArea(static_cast<tactics::AreaNumber>(framed), dx, dy)
+        : std::optional(centre);
+    if (next) {
+        emit zoneMouseMoved(*next);
+        announceKeyboardArea(this, *next);
+    }
+}
+
+// The focus changes nothing that is drawn, so nothing is painted again.
+void PitchView::focusInEvent(QFocusEvent *) { }
+
+void PitchView::focusOutEvent(QFocusEvent *) { }

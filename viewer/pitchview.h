@@ -1,14 +1,17 @@
 #pragma once
 
+#include "accessible/accessiblepitch.h"
 #include "pitch/pitchitems.h"
 
 #include <QColor>
 #include <QImage>
 #include <QWidget>
 
+#include <array>
+
 /// The client area: the pitch picture with the hot zones, the highlight frame, the player
 /// markers and the (never shown) position cells over it.
-class PitchView : public QWidget
+class PitchView : public QWidget, public AccessiblePitch
 {
     Q_OBJECT
 
@@ -26,6 +29,16 @@ public:
     /// The rectangle of position cell `Shape1(cell)`, 0 to 239.
     QRect Shape1(int cell) const;
 
+    /// Tells a screen reader the formation the markers now show: its area and the codes.
+    void describeFormation(int area,
+                           const std::array<tactics::CellCode, tactics::playerCount> &codes);
+    int shownArea() const override { return describedArea; }
+    std::optional<tactics::CellCode> playerCode(int player) const override;
+    QRect playerRect(int player) const override;
+    int keyboardArea() const override { return framedArea(); }
+    /// The hot zone that the highlight frame outlines, or 0 while it is out of sight.
+    int framedArea() const;
+
     const PitchItems &items() const { return shown; }
     QSize sizeHint() const override;
 
@@ -38,6 +51,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     /// The hot zone under `point` in item order, or 0 for the bare window.
@@ -49,4 +65,6 @@ private:
     QColor markerOutline;
     PitchItems shown;
     int pressedZone = 0;
+    int describedArea = 0;
+    std::array<std::optional<tactics::CellCode>, tactics::playerCount> describedCodes {};
 };

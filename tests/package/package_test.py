@@ -88,6 +88,10 @@ class PackageTest(unittest.TestCase):
             ("share/tacview/examples/442.tac", False),
             ("share/tacview/examples/433.tac", False),
             ("share/tacview/examples/352.tac", False),
+            ("share/tacview/translations/tacview_de.qm", False),
+            ("share/tacview/translations/tacview_fr.qm", False),
+            ("share/tacview/translations/tacview_es.qm", False),
+            ("share/tacview/translations/tacview_it.qm", False),
         ]:
             with self.subTest(path=path):
                 self.assertTrue(os.path.isfile(self.installed(path)))

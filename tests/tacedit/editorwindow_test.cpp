@@ -671,14 +671,14 @@ void EditorWindowTest::panelShowsCodesAndChecks()
     QCOMPARE(panel->rowTexts(9), QStringList({ "9", "F4", "no place" }));
     QCOMPARE(panel->rowTexts(10), QStringList({ "10", "FF", "no place" }));
     QCOMPARE(panel->checksText(),
-             QStringLiteral("Players 4 and 7 share a cell.\nPlayers 9 and 10 have no place.\n"
+             QStringLiteral("Players sharing a cell: 4, 7.\nPlayers without a place: 9, 10.\n"
                             "The file is shorter than a full tactic (341 of 359 bytes); saving "
                             "fills in the rest."));
 
     // Kept current: player 7, in front, moves away.
     drag(window.pitch(), markerMiddle(0x32), markerMiddle(0x77));
     QCOMPARE(window.document()->tactic().code(7, 18), 0x77);
-    QVERIFY2(panel->checksText().startsWith("Players 9 and 10 have no place."),
+    QVERIFY2(panel->checksText().startsWith("Players without a place: 9, 10."),
              qPrintable(panel->checksText()));
 
     // Another area: only the short file is left to tell.

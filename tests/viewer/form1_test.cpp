@@ -75,6 +75,9 @@ private slots:
     void markerIsExactlySeventeenPixels();
     void markerOutlineFollowsThePalette();
     void moveRepaintsOnlyOldAndNewPlaces();
+    void keyboardMirrorsThePointer_data();
+    void keyboardMirrorsThePointer();
+    void keyboardReachesThePitch();
 
 private:
     QImage shot(Form1 &form) { return form.pitch()->grab().toImage(); }
@@ -654,6 +657,101 @@ void Form1Test::moveRepaintsOnlyOldAndNewPlaces()
     QCoreApplication::processEvents();
     QCOMPARE(form.state().playerNo, 11);
     QCOMPARE(spy.painted, QRegion());
+}
+
+void Form1Test::keyboardMirrorsThePointer_data()
+{
+    // The pointer's path: an area moved over, or, negative, an area clicked.
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<int>>("pointer");
+    QTest::addColumn<bool>("loaded");
+
+    QTest::newRow("first arrow frames the centre")
+        << QList<int> { Qt::Key_Right } << QList<int> { 18 } << true;
+    QTest::newRow("right twice, Enter")
+        << QList<int> { Qt::Key_Right, Qt::Key_Right, Qt::Key_Return } << QList<int> { 18, 17, -17 }
+        << true;
+    QTest::newRow("down, up twice, Space")
+        << QList<int> { Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space }
+        << QList<int> { 18, 13, 18, 23, -23 } << true;
+    QTest::newRow("stops at the edge")
+        << QList<int> { Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Enter }
+        << QList<int> { 18, 19, 20, -20 } << true;
+    QTest::newRow("onto areas 12 and 11")
+        << QList<int> { Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return }
+        << QList<int> { 18, 13, 12, 11, -11 } << true;
+    QTest::newRow("to the corner of area 1")
+        << QList<int> { Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down,
+                        Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space }
+        << QList<int> { 18, 13, 8, 3, 2, 1, -1 } << true;
+    QTest::newRow("Enter before the frame shows")
+        << QList<int> { Qt::Key_Return } << QList<int> {} << true;
+    QTest::newRow("no file: the area only recorded")
+        << QList<int> { Qt::Key_Up, Qt::Key_Up, Qt::Key_Return } << QList<int> { 18, 23, -23 }
+        << false;
+}
+
+void Form1Test::keyboardMirrorsThePointer()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, pointer);
+    QFETCH(bool, loaded);
+
+    // One window at a time, each with the pointer to itself.
+    struct Outcome
+    {
+        ViewerState state;
+        PitchItems items;
+        QImage image;
+    };
+    const auto run = [&](bool byKeys) {
+        FakePrompt prompt({ fullFile });
+        Form1 form(prompt.prompt());
+        show(form);
+        if (loaded) {
+            openTactic(form);
+        }
+        if (byKeys) {
+            for (const int key : keys) {
+                QTest::keyClick(form.pitch(), Qt::Key(key));
+            }
+        } else {
+            for (const int area : pointer) {
+                if (area > 0) {
+                    hover(form, form.pitch()->Label1(area).center());
+                } else {
+                    clickArea(form, -area);
+                }
+            }
+        }
+        return Outcome { form.state(), form.pitch()->items(), shot(form) };
+    };
+    const Outcome expected = run(false);
+    const Outcome actual = run(true);
+
+    QCOMPARE(actual.state.recordPos, expected.state.recordPos);
+    QCOMPARE(actual.state.playerNo, expected.state.playerNo);
+    QCOMPARE(actual.state.cellCode, expected.state.cellCode);
+    QCOMPARE(actual.state.selectedArea, expected.state.selectedArea);
+    QCOMPARE(actual.state.fileLoaded, expected.state.fileLoaded);
+    QCOMPARE(actual.state.tacticPath, expected.state.tacticPath);
+    QCOMPARE(actual.items.Shape2, expected.items.Shape2);
+    QCOMPARE(actual.items.shPlr, expected.items.shPlr);
+    QCOMPARE(actual.image, expected.image);
+    // The pointer's path did reach the window.
+    QCOMPARE(expected.items.Shape2 == PitchItems::outOfSight, pointer.isEmpty());
+}
+
+void Form1Test::keyboardReachesThePitch()
+{
+    Form1 form;
+    show(form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.pitch()->hasFocus());
+    // Focus is not drawn: the pitch looks as before.
+    const QImage focused = shot(form);
+    form.pitch()->clearFocus();
+    QCOMPARE(shot(form), focused);
 }
 
 QTEST_MAIN(Form1Test)

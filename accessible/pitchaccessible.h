@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tactics/types.h"
+
+#include <QAccessibleWidget>
+#include <QList>
+
+#include <optional>
+
+class AccessiblePitch;
+
+/// The pitch as a screen reader sees it: a named, focusable object with a child for each of
+/// the 35 ball areas and one for each player's marker, each named by its number and place.
+class PitchAccessible : public QAccessibleWidget
+{
+public:
+    PitchAccessible(QWidget *widget, const AccessiblePitch *pitch);
+    ~PitchAccessible() override;
+
+    QString text(QAccessible::Text t) const override;
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+
+    const AccessiblePitch *pitch() const { return described; }
+    /// The child of ball area `area`, 1 to 35, and of player `player`, 1 to 10.
+    static int areaChild(int area);
+    static int playerChild(int player);
+
+private:
+    const AccessiblePitch *described;
+    mutable QList<QAccessibleInterface *> children;
+};
+
+/// Lets Qt build a PitchAccessible for every widget that is an AccessiblePitch.
+void installPitchAccessibility();
+
+/// Tells a screen reader that the pitch shows another area's formation.
+void announceShownArea(QWidget *pitch);
+/// Tells a screen reader that the keyboard moved onto another ball area.
+void announceKeyboardArea(QWidget *pitch, int area);
+/// Tells a screen reader that player `player` moved, or lost his place.
+void announcePlayerMoved(QWidget *pitch, int player);
+
+/// The names a screen reader reads, also for the tests.
+QString areaName(int area);
+QString playerName(int player, std::optional<tactics::CellCode> code);

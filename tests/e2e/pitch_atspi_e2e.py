@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""What a screen reader finds: the viewer and the editor under their own X server, with an
+accessibility bus, walked through AT-SPI. Skipped, with the reason, where the bus cannot start."""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from tacticsfixture import tactics_bytes  # noqa: E402
+from xsession import XSession  # noqa: E402
+
+SKIP = 77
+
+
+def skip(reason):
+    print("SKIP: " + reason)
+    sys.exit(SKIP)
+
+
+def start_bus(session):
+    """A session bus and the accessibility bus on it; gives the session bus's address."""
+    daemon = session.spawn(["dbus-daemon", "--session", "--nofork", "--print-address"],
+                           stdout=subprocess.PIPE, text=True)
+    address = daemon.stdout.readline().strip()
+    if not address:
+        skip("the session bus did not start")
+    session.env["DBUS_SESSION_BUS_ADDRESS"] = address
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+    os.environ["DISPLAY"] = session.env["DISPLAY"]
+    session.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+
+
+def find_app(pyatspi, name, pid=None):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == name and pid in (None, app.get_process_id()):
+            return app
+    return None
+
+
+def find_pitch(pyatspi, node, depth=0):
+    if node is None or depth > 12:
+        return None
+    if node.getRole() == pyatspi.ROLE_CANVAS:
+        return node
+    for child in node:
+        found = find_pitch(pyatspi, child, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def check_pitch(pyatspi, app_name, expect_places):
+    app = XSession.wait_for(lambda: find_app(pyatspi, app_name), app_name + " on the bus")
+    pitch = XSession.wait_for(lambda: find_pitch(pyatspi, app), "the pitch of " + app_name)
+    assert pitch.name.startswith("Pitch"), pitch.name
+    assert pitch.getState().contains(pyatspi.STATE_FOCUSABLE), app_name
+    areas = {}
+    markers = {}
+    for child in pitch:
+        extents = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        size = (extents.width, extents.height)
+        if child.getRole() == pyatspi.ROLE_TABLE_CELL:
+            areas[child.name] = size
+        else:
+            markers[child.name] = size
+    assert len(areas) == 35, (app_name, sorted(areas))
+    assert areas["Ball area 18, centre"] == (100, 90), areas
+    assert areas["Ball area 1, column 5, row 7"] == (100, 90), areas
+    assert len(markers) == 10, (app_name, sorted(markers))
+    for player in range(1, 11):
+        named = [name for name in markers if name.startswith("Player %d," % player)]
+        assert len(named) == 1, (app_name, player, sorted(markers))
+        assert markers[named[0]] == (17, 17), (named, markers[named[0]])
+        assert ("column" in named[0]) == expect_places, named
+
+
+def menu_names(pyatspi, app):
+    names = set()
+    roles = (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM)
+    for node in pyatspi.utils.findAllDescendants(app, lambda n: n.getRole() in roles):
+        names.add(node.name)
+    return names
+
+
+# The viewer's menu as the user's language names it, access key marks aside.
+FILE_MENU = {"en": "File", "de": "Datei", "fr": "Fichier", "es": "Archivo", "it": "File",
+             "xx": "File"}
+
+
+def check_languages(pyatspi, session, viewer):
+    """The viewer started in each language shows its menu in that language."""
+    for language, file_menu in FILE_MENU.items():
+        session.env["LANGUAGE"] = language
+        process = session.spawn([viewer])
+        app = XSession.wait_for(lambda: find_app(pyatspi, "tacview", process.pid),
+                                "tacview in " + language)
+        names = XSession.wait_for(lambda: menu_names(pyatspi, app), "its menus")
+        assert file_menu in names, (language, names)
+        process.terminate()
+        process.wait()
+
+
+def main():
+    viewer, editor = sys.argv[1], sys.argv[2]
+    try:
+        import pyatspi  # noqa: F401
+    except ImportError:
+        # Debian's binding is for Debian's own Python, which another one on the path may hide.
+        system = "/usr/bin/python3"
+        if os.path.exists(system) and os.path.realpath(sys.executable) != os.path.realpath(system):
+            os.execv(system, [system, *sys.argv])
+        skip("python3-pyatspi is not installed")
+    if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+        skip("at-spi2-core is not installed")
+    session = XSession()
+    try:
+        start_bus(session)
+        try:
+            import pyatspi
+            pyatspi.Registry.getDesktop(0)
+        except Exception as error:  # the registry is not reachable: no bus
+            skip("the accessibility bus is not reachable: %s" % error)
+        session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        session.env["LANGUAGE"] = "en"
+        with tempfile.TemporaryDirectory() as scratch:
+            path = os.path.join(scratch, "team.tac")
+            with open(path, "wb") as out:
+                out.write(tactics_bytes())
+            session.spawn([viewer])
+            check_pitch(pyatspi, "tacview", expect_places=False)
+            session.env["XDG_CONFIG_HOME"] = scratch
+            session.spawn([editor, path])
+            check_pitch(pyatspi, "tacedit", expect_places=True)
+        check_languages(pyatspi, session, viewer)
+    finally:
+        session.close()
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,363 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen …</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter …</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Formation</source>
+        <translation>Formation &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Formation</source>
+        <translation>Formation &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>F&amp;ormation</source>
+        <translation>F&amp;ormation</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Formation</source>
+        <translation>Formation &amp;spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror to the &amp;Opposite Area</source>
+        <translation>Auf die &amp;gegenüberliegende Zone spiegeln</translation>
+    </message>
+    <message>
+        <source>Make &amp;Symmetric...</source>
+        <translation>Symmetrisch &amp;machen …</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
+    <message>
+        <source>%1[*] — tacedit</source>
+        <translation>%1[*] — tacedit</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>ZUNK Tsctics Files(*.tac)</source>
+        <translation>ZUNK-Taktikdateien (*.tac)</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>How a file&apos;s name is quoted in a sentence.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>The file could not be opened:
+%1
+
+%2</source>
+        <translation>Die Datei konnte nicht geöffnet werden:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved. Overwrite it with this tactic?</source>
+        <translation>%1 wurde auf dem Datenträger geändert, seit es geöffnet oder zuletzt gespeichert wurde. Mit dieser Taktik überschreiben?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ist bereits vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The file could not be saved:
+%1
+
+%2</source>
+        <translation>Die Datei konnte nicht gespeichert werden:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>KLEBO Brelloc</source>
+        <translation>KLEBO Brelloc</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open Tactic</source>
+        <translation>Taktik ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>ZUNK Tsctics Files(*.tac)</source>
+        <translation>ZUNK-Taktikdateien (*.tac)</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>The file could not be opened:
+%1
+
+%2</source>
+        <translation>Die Datei konnte nicht geöffnet werden:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The file could not be read:
+%1
+
+%2</source>
+        <translation>Die Datei konnte nicht gelesen werden:
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>FormationCommands</name>
+    <message>
+        <source>Move Player %1</source>
+        <translation>Spieler %1 versetzen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no formation; nothing was changed.
+
+%1</source>
+        <translation>Die Zwischenablage enthält keine Formation; es wurde nichts geändert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Paste Formation</source>
+        <translation>Formation einfügen</translation>
+    </message>
+    <message>
+        <source>Player %1 has no partner: nobody stands on his place in the centre area mirrored across the middle column.</source>
+        <translation>Spieler %1 hat keinen Partner: Auf seiner an der mittleren Spalte gespiegelten Position in der Mittelzone steht niemand.</translation>
+    </message>
+    <message>
+        <source>Player %1 has no partner: he has no place in the centre area.</source>
+        <translation>Spieler %1 hat keinen Partner: Er hat in der Mittelzone keine Position.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Mirror Formation</source>
+        <translation>Formation spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror to the Opposite Area</source>
+        <translation>Auf die gegenüberliegende Zone spiegeln</translation>
+    </message>
+    <message>
+        <source>Make the tactic symmetric: every area of one half is mirrored onto the other half. Which half do you keep?</source>
+        <translation>Die Taktik symmetrisch machen: Jede Zone der einen Hälfte wird auf die andere Hälfte gespiegelt. Welche Hälfte behalten Sie?</translation>
+    </message>
+    <message>
+        <source>Make Symmetric</source>
+        <translation>Symmetrisch machen</translation>
+    </message>
+</context>
+<context>
+    <name>Modcdl32</name>
+    <message>
+        <source>The path is too long: at most %1 bytes.</source>
+        <translation>Der Pfad ist zu lang: höchstens %1 Bytes.</translation>
+    </message>
+</context>
+<context>
+    <name>PitchAccessible</name>
+    <message>
+        <source>Pitch, showing %1</source>
+        <translation>Spielfeld, gezeigt: %1</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Ball area %1, centre</source>
+        <translation>Ballzone %1, Mitte</translation>
+    </message>
+    <message>
+        <source>Ball area %1, column %2, row %3</source>
+        <translation>Ballzone %1, Spalte %2, Reihe %3</translation>
+    </message>
+    <message>
+        <source>Player %1, no place</source>
+        <translation>Spieler %1, keine Position</translation>
+    </message>
+    <message>
+        <source>Player %1, column %2, row %3</source>
+        <translation>Spieler %1, Spalte %2, Reihe %3</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerPanel</name>
+    <message>
+        <source>Players sharing a cell: %1.</source>
+        <translation>Spieler auf demselben Feld: %1.</translation>
+    </message>
+    <message>
+        <source>Player %1 has no place.</source>
+        <translation>Spieler %1 hat keine Position.</translation>
+    </message>
+    <message>
+        <source>Players without a place: %1.</source>
+        <translation>Spieler ohne Position: %1.</translation>
+    </message>
+    <message>
+        <source>The file is shorter than a full tactic (%1 of %2 bytes); saving fills in the rest.</source>
+        <translation>Die Datei ist kürzer als eine vollständige Taktik (%1 von %2 Bytes); beim Speichern wird der Rest ergänzt.</translation>
+    </message>
+    <message>
+        <source>Nothing to check here.</source>
+        <translation>Hier gibt es nichts zu beanstanden.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Prüfungen</translation>
+    </message>
+    <message>
+        <source>Ball area 18, the centre</source>
+        <translation>Ballzone 18, die Mitte</translation>
+    </message>
+    <message>
+        <source>Ball area %1</source>
+        <translation>Ballzone %1</translation>
+    </message>
+    <message>
+        <source>no place</source>
+        <translation>keine Position</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;Left Half</source>
+        <translation>&amp;Linke Hälfte behalten</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;Right Half</source>
+        <translation>&amp;Rechte Hälfte behalten</translation>
+    </message>
+</context>
+<context>
+    <name>TacticDocument</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tacview: the display shows %1 bits per pixel; the viewer needs at least %2</source>
+        <translation>tacview: Die Anzeige hat %1 Bit pro Pixel; der Betrachter braucht mindestens %2</translation>
+    </message>
+    <message>
+        <source>Make and change football tactics files.</source>
+        <translation>Fußball-Taktikdateien anlegen und ändern.</translation>
+    </message>
+    <message>
+        <source>A tactics file to open.</source>
+        <translation>Eine Taktikdatei, die geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[Datei]</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,363 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Formation</source>
+        <translation>&amp;Copiar formación</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Formation</source>
+        <translation>&amp;Pegar formación</translation>
+    </message>
+    <message>
+        <source>F&amp;ormation</source>
+        <translation>&amp;Formación</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Formation</source>
+        <translation>&amp;Reflejar formación</translation>
+    </message>
+    <message>
+        <source>Mirror to the &amp;Opposite Area</source>
+        <translation>Reflejar en la zona &amp;opuesta</translation>
+    </message>
+    <message>
+        <source>Make &amp;Symmetric...</source>
+        <translation>Hacer &amp;simétrica…</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>No hay archivos recientes</translation>
+    </message>
+    <message>
+        <source>%1[*] — tacedit</source>
+        <translation>%1[*] — tacedit</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>ZUNK Tsctics Files(*.tac)</source>
+        <translation>Archivos de táctica ZUNK (*.tac)</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>How a file&apos;s name is quoted in a sentence.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>The file could not be opened:
+%1
+
+%2</source>
+        <translation>No se ha podido abrir el archivo:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved. Overwrite it with this tactic?</source>
+        <translation>%1 ha cambiado en el disco desde que se abrió o se guardó por última vez. ¿Sobrescribirlo con esta táctica?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The file could not be saved:
+%1
+
+%2</source>
+        <translation>No se ha podido guardar el archivo:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>¿Guardar los cambios en %1?</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>KLEBO Brelloc</source>
+        <translation>KLEBO Brelloc</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open Tactic</source>
+        <translation>&amp;Abrir táctica</translation>
+    </message>
+    <message>
+        <source>ZUNK Tsctics Files(*.tac)</source>
+        <translation>Archivos de táctica ZUNK (*.tac)</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>The file could not be opened:
+%1
+
+%2</source>
+        <translation>No se ha podido abrir el archivo:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The file could not be read:
+%1
+
+%2</source>
+        <translation>No se ha podido leer el archivo:
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>FormationCommands</name>
+    <message>
+        <source>Move Player %1</source>
+        <translation>Mover al jugador %1</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no formation; nothing was changed.
+
+%1</source>
+        <translation>El portapapeles no contiene ninguna formación; no se ha cambiado nada.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Paste Formation</source>
+        <translation>Pegar formación</translation>
+    </message>
+    <message>
+        <source>Player %1 has no partner: nobody stands on his place in the centre area mirrored across the middle column.</source>
+        <translation>El jugador %1 no tiene pareja: nadie ocupa su posición de la zona central reflejada sobre la columna del medio.</translation>
+    </message>
+    <message>
+        <source>Player %1 has no partner: he has no place in the centre area.</source>
+        <translation>El jugador %1 no tiene pareja: no tiene posición en la zona central.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Mirror Formation</source>
+        <translation>Reflejar formación</translation>
+    </message>
+    <message>
+        <source>Mirror to the Opposite Area</source>
+        <translation>Reflejar en la zona opuesta</translation>
+    </message>
+    <message>
+        <source>Make the tactic symmetric: every area of one half is mirrored onto the other half. Which half do you keep?</source>
+        <translation>Hacer simétrica la táctica: cada zona de una mitad se refleja en la otra mitad. ¿Qué mitad conserva?</translation>
+    </message>
+    <message>
+        <source>Make Symmetric</source>
+        <translation>Hacer simétrica</translation>
+    </message>
+</context>
+<context>
+    <name>Modcdl32</name>
+    <message>
+        <source>The path is too long: at most %1 bytes.</source>
+        <translation>La ruta es demasiado larga: como máximo %1 bytes.</translation>
+    </message>
+</context>
+<context>
+    <name>PitchAccessible</name>
+    <message>
+        <source>Pitch, showing %1</source>
+        <translation>Campo, se muestra: %1</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Ball area %1, centre</source>
+        <translation>Zona del balón %1, centro</translation>
+    </message>
+    <message>
+        <source>Ball area %1, column %2, row %3</source>
+        <translation>Zona del balón %1, columna %2, fila %3</translation>
+    </message>
+    <message>
+        <source>Player %1, no place</source>
+        <translation>Jugador %1, sin posición</translation>
+    </message>
+    <message>
+        <source>Player %1, column %2, row %3</source>
+        <translation>Jugador %1, columna %2, fila %3</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerPanel</name>
+    <message>
+        <source>Players sharing a cell: %1.</source>
+        <translation>Jugadores en la misma casilla: %1.</translation>
+    </message>
+    <message>
+        <source>Player %1 has no place.</source>
+        <translation>El jugador %1 no tiene posición.</translation>
+    </message>
+    <message>
+        <source>Players without a place: %1.</source>
+        <translation>Jugadores sin posición: %1.</translation>
+    </message>
+    <message>
+        <source>The file is shorter than a full tactic (%1 of %2 bytes); saving fills in the rest.</source>
+        <translation>El archivo es más corto que una táctica completa (%1 de %2 bytes); al guardarlo se completa el resto.</translation>
+    </message>
+    <message>
+        <source>Nothing to check here.</source>
+        <translation>Nada que señalar aquí.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Comprobaciones</translation>
+    </message>
+    <message>
+        <source>Ball area 18, the centre</source>
+        <translation>Zona del balón 18, el centro</translation>
+    </message>
+    <message>
+        <source>Ball area %1</source>
+        <translation>Zona del balón %1</translation>
+    </message>
+    <message>
+        <source>no place</source>
+        <translation>sin posición</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Código %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;Left Half</source>
+        <translation>Conservar la mitad &amp;izquierda</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;Right Half</source>
+        <translation>Conservar la mitad &amp;derecha</translation>
+    </message>
+</context>
+<context>
+    <name>TacticDocument</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tacview: the display shows %1 bits per pixel; the viewer needs at least %2</source>
+        <translation>tacview: la pantalla tiene %1 bits por píxel; el visor necesita al menos %2</translation>
+    </message>
+    <message>
+        <source>Make and change football tactics files.</source>
+        <translation>Crear y modificar archivos de táctica de fútbol.</translation>
+    </message>
+    <message>
+        <source>A tactics file to open.</source>
+        <translation>Un archivo de táctica que abrir.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[archivo]</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,363 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Formation</source>
+        <translation>&amp;Copier le dispositif</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Formation</source>
+        <translation>Co&amp;ller le dispositif</translation>
+    </message>
+    <message>
+        <source>F&amp;ormation</source>
+        <translation>&amp;Dispositif</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Formation</source>
+        <translation>Dispositif en &amp;miroir</translation>
+    </message>
+    <message>
+        <source>Mirror to the &amp;Opposite Area</source>
+        <translation>Miroir vers la zone &amp;opposée</translation>
+    </message>
+    <message>
+        <source>Make &amp;Symmetric...</source>
+        <translation>Rendre &amp;symétrique…</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Aucun fichier récent</translation>
+    </message>
+    <message>
+        <source>%1[*] — tacedit</source>
+        <translation>%1[*] — tacedit</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>ZUNK Tsctics Files(*.tac)</source>
+        <translation>Fichiers de tactique ZUNK (*.tac)</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>How a file&apos;s name is quoted in a sentence.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>The file could not be opened:
+%1
+
+%2</source>
+        <translation>Le fichier n’a pas pu être ouvert&#xa0;:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved. Overwrite it with this tactic?</source>
+        <translation>%1 a été modifié sur le disque depuis son ouverture ou son dernier enregistrement. L’écraser avec cette tactique&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file could not be saved:
+%1
+
+%2</source>
+        <translation>Le fichier n’a pas pu être enregistré&#xa0;:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>KLEBO Brelloc</source>
+        <translation>KLEBO Brelloc</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open Tactic</source>
+        <translation>&amp;Ouvrir une tactique</translation>
+    </message>
+    <message>
+        <source>ZUNK Tsctics Files(*.tac)</source>
+        <translation>Fichiers de tactique ZUNK (*.tac)</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>The file could not be opened:
+%1
+
+%2</source>
+        <translation>Le fichier n’a pas pu être ouvert&#xa0;:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The file could not be read:
+%1
+
+%2</source>
+        <translation>Le fichier n’a pas pu être lu&#xa0;:
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>FormationCommands</name>
+    <message>
+        <source>Move Player %1</source>
+        <translation>Déplacer le joueur %1</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no formation; nothing was changed.
+
+%1</source>
+        <translation>Le presse-papiers ne contient aucun dispositif&#xa0;; rien n’a été modifié.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Paste Formation</source>
+        <translation>Coller le dispositif</translation>
+    </message>
+    <message>
+        <source>Player %1 has no partner: nobody stands on his place in the centre area mirrored across the middle column.</source>
+        <translation>Le joueur %1 n’a pas de partenaire&#xa0;: personne ne se trouve à sa position de la zone centrale reportée en miroir par rapport à la colonne du milieu.</translation>
+    </message>
+    <message>
+        <source>Player %1 has no partner: he has no place in the centre area.</source>
+        <translation>Le joueur %1 n’a pas de partenaire&#xa0;: il n’a pas de position dans la zone centrale.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Mirror Formation</source>
+        <translation>Dispositif en miroir</translation>
+    </message>
+    <message>
+        <source>Mirror to the Opposite Area</source>
+        <translation>Miroir vers la zone opposée</translation>
+    </message>
+    <message>
+        <source>Make the tactic symmetric: every area of one half is mirrored onto the other half. Which half do you keep?</source>
+        <translation>Rendre la tactique symétrique&#xa0;: chaque zone d’une moitié est reportée en miroir sur l’autre moitié. Quelle moitié gardez-vous&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Make Symmetric</source>
+        <translation>Rendre symétrique</translation>
+    </message>
+</context>
+<context>
+    <name>Modcdl32</name>
+    <message>
+        <source>The path is too long: at most %1 bytes.</source>
+        <translation>Le chemin est trop long&#xa0;: %1 octets au plus.</translation>
+    </message>
+</context>
+<context>
+    <name>PitchAccessible</name>
+    <message>
+        <source>Pitch, showing %1</source>
+        <translation>Terrain, affiché : %1</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Terrain</translation>
+    </message>
+    <message>
+        <source>Ball area %1, centre</source>
+        <translation>Zone du ballon %1, centre</translation>
+    </message>
+    <message>
+        <source>Ball area %1, column %2, row %3</source>
+        <translation>Zone du ballon %1, colonne %2, rangée %3</translation>
+    </message>
+    <message>
+        <source>Player %1, no place</source>
+        <translation>Joueur %1, sans position</translation>
+    </message>
+    <message>
+        <source>Player %1, column %2, row %3</source>
+        <translation>Joueur %1, colonne %2, rangée %3</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerPanel</name>
+    <message>
+        <source>Players sharing a cell: %1.</source>
+        <translation>Joueurs sur la même case&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Player %1 has no place.</source>
+        <translation>Le joueur %1 n’a pas de position.</translation>
+    </message>
+    <message>
+        <source>Players without a place: %1.</source>
+        <translation>Joueurs sans position&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The file is shorter than a full tactic (%1 of %2 bytes); saving fills in the rest.</source>
+        <translation>Le fichier est plus court qu’une tactique complète (%1 octets sur %2)&#xa0;; l’enregistrement complète le reste.</translation>
+    </message>
+    <message>
+        <source>Nothing to check here.</source>
+        <translation>Rien à signaler ici.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Vérifications</translation>
+    </message>
+    <message>
+        <source>Ball area 18, the centre</source>
+        <translation>Zone du ballon 18, le centre</translation>
+    </message>
+    <message>
+        <source>Ball area %1</source>
+        <translation>Zone du ballon %1</translation>
+    </message>
+    <message>
+        <source>no place</source>
+        <translation>sans position</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Écraser</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;Left Half</source>
+        <translation>Garder la moitié &amp;gauche</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;Right Half</source>
+        <translation>Garder la moitié &amp;droite</translation>
+    </message>
+</context>
+<context>
+    <name>TacticDocument</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tacview: the display shows %1 bits per pixel; the viewer needs at least %2</source>
+        <translation>tacview&#xa0;: l’affichage a %1 bits par pixel&#xa0;; la visionneuse en demande au moins %2</translation>
+    </message>
+    <message>
+        <source>Make and change football tactics files.</source>
+        <translation>Créer et modifier des fichiers de tactique de football.</translation>
+    </message>
+    <message>
+        <source>A tactics file to open.</source>
+        <translation>Un fichier de tactique à ouvrir.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[fichier]</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,363 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Apri…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Apri &amp;recenti</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salva &amp;con nome…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Formation</source>
+        <translation>&amp;Copia schieramento</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Formation</source>
+        <translation>&amp;Incolla schieramento</translation>
+    </message>
+    <message>
+        <source>F&amp;ormation</source>
+        <translation>S&amp;chieramento</translation>
+    </message>
+    <message>
+        <source>&amp;Mirror Formation</source>
+        <translation>S&amp;pecchia schieramento</translation>
+    </message>
+    <message>
+        <source>Mirror to the &amp;Opposite Area</source>
+        <translation>Specchia nella zona &amp;opposta</translation>
+    </message>
+    <message>
+        <source>Make &amp;Symmetric...</source>
+        <translation>Rendi &amp;simmetrica…</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Nessun file recente</translation>
+    </message>
+    <message>
+        <source>%1[*] — tacedit</source>
+        <translation>%1[*] — tacedit</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annulla: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ripeti: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>ZUNK Tsctics Files(*.tac)</source>
+        <translation>File di tattica ZUNK (*.tac)</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>How a file&apos;s name is quoted in a sentence.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>The file could not be opened:
+%1
+
+%2</source>
+        <translation>Impossibile aprire il file:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved. Overwrite it with this tactic?</source>
+        <translation>%1 è stato modificato sul disco da quando è stato aperto o salvato l’ultima volta. Sovrascriverlo con questa tattica?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Salva file</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 esiste già. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>The file could not be saved:
+%1
+
+%2</source>
+        <translation>Impossibile salvare il file:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Salvare le modifiche a %1?</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>KLEBO Brelloc</source>
+        <translation>KLEBO Brelloc</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Open Tactic</source>
+        <translation>&amp;Apri tattica</translation>
+    </message>
+    <message>
+        <source>ZUNK Tsctics Files(*.tac)</source>
+        <translation>File di tattica ZUNK (*.tac)</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>The file could not be opened:
+%1
+
+%2</source>
+        <translation>Impossibile aprire il file:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The file could not be read:
+%1
+
+%2</source>
+        <translation>Impossibile leggere il file:
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>FormationCommands</name>
+    <message>
+        <source>Move Player %1</source>
+        <translation>Sposta il giocatore %1</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no formation; nothing was changed.
+
+%1</source>
+        <translation>Gli appunti non contengono uno schieramento; non è stato modificato nulla.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Paste Formation</source>
+        <translation>Incolla schieramento</translation>
+    </message>
+    <message>
+        <source>Player %1 has no partner: nobody stands on his place in the centre area mirrored across the middle column.</source>
+        <translation>Il giocatore %1 non ha un compagno: nessuno occupa la sua posizione nella zona centrale specchiata rispetto alla colonna di mezzo.</translation>
+    </message>
+    <message>
+        <source>Player %1 has no partner: he has no place in the centre area.</source>
+        <translation>Il giocatore %1 non ha un compagno: non ha una posizione nella zona centrale.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Mirror Formation</source>
+        <translation>Specchia schieramento</translation>
+    </message>
+    <message>
+        <source>Mirror to the Opposite Area</source>
+        <translation>Specchia nella zona opposta</translation>
+    </message>
+    <message>
+        <source>Make the tactic symmetric: every area of one half is mirrored onto the other half. Which half do you keep?</source>
+        <translation>Rendi simmetrica la tattica: ogni zona di una metà viene specchiata sull’altra metà. Quale metà vuoi mantenere?</translation>
+    </message>
+    <message>
+        <source>Make Symmetric</source>
+        <translation>Rendi simmetrica</translation>
+    </message>
+</context>
+<context>
+    <name>Modcdl32</name>
+    <message>
+        <source>The path is too long: at most %1 bytes.</source>
+        <translation>Il percorso è troppo lungo: al massimo %1 byte.</translation>
+    </message>
+</context>
+<context>
+    <name>PitchAccessible</name>
+    <message>
+        <source>Pitch, showing %1</source>
+        <translation>Campo, mostrata: %1</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Ball area %1, centre</source>
+        <translation>Zona della palla %1, centro</translation>
+    </message>
+    <message>
+        <source>Ball area %1, column %2, row %3</source>
+        <translation>Zona della palla %1, colonna %2, riga %3</translation>
+    </message>
+    <message>
+        <source>Player %1, no place</source>
+        <translation>Giocatore %1, senza posizione</translation>
+    </message>
+    <message>
+        <source>Player %1, column %2, row %3</source>
+        <translation>Giocatore %1, colonna %2, riga %3</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerPanel</name>
+    <message>
+        <source>Players sharing a cell: %1.</source>
+        <translation>Giocatori sulla stessa casella: %1.</translation>
+    </message>
+    <message>
+        <source>Player %1 has no place.</source>
+        <translation>Il giocatore %1 non ha una posizione.</translation>
+    </message>
+    <message>
+        <source>Players without a place: %1.</source>
+        <translation>Giocatori senza posizione: %1.</translation>
+    </message>
+    <message>
+        <source>The file is shorter than a full tactic (%1 of %2 bytes); saving fills in the rest.</source>
+        <translation>Il file è più corto di una tattica completa (%1 di %2 byte); il salvataggio completa il resto.</translation>
+    </message>
+    <message>
+        <source>Nothing to check here.</source>
+        <translation>Niente da segnalare qui.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Controlli</translation>
+    </message>
+    <message>
+        <source>Ball area 18, the centre</source>
+        <translation>Zona della palla 18, il centro</translation>
+    </message>
+    <message>
+        <source>Ball area %1</source>
+        <translation>Zona della palla %1</translation>
+    </message>
+    <message>
+        <source>no place</source>
+        <translation>senza posizione</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocatore %1</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Codice %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>So&amp;stituisci</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;Left Half</source>
+        <translation>Mantieni la metà &amp;sinistra</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;Right Half</source>
+        <translation>Mantieni la metà &amp;destra</translation>
+    </message>
+</context>
+<context>
+    <name>TacticDocument</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tacview: the display shows %1 bits per pixel; the viewer needs at least %2</source>
+        <translation>tacview: lo schermo ha %1 bit per pixel; il visualizzatore ne richiede almeno %2</translation>
+    </message>
+    <message>
+        <source>Make and change football tactics files.</source>
+        <translation>Crea e modifica file di tattica calcistica.</translation>
+    </message>
+    <message>
+        <source>A tactics file to open.</source>
+        <translation>Un file di tattica da aprire.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[file]</translation>
+    </message>
+</context>
+</TS>
