@@ -25,17 +25,53 @@ QStringList nameFilters(const QString &filterList)
     return filters;
 }
 
+// The folder a side bar entry leads to, or nothing when it leads nowhere.
+QString folderOf(const QUrl &url)
+{
+    const QFileInfo info(url.toLocalFile());
+    return info.isDir() ? info.canonicalFilePath() : QString();
+}
+
 // The dialog starts in the program's folder, where no tactics file lives once installed; the
 // user's home and the sample files are offered in the side bar, after Qt's own entries and the
-// user's, so that the first file is one click away.
-QList<QUrl> sidebarUrls(QList<QUrl> urls)
+// user's, so that the first file is one click away. Qt keeps the side bar between runs and
+// between programs: an entry is added only where none leads to its folder, a folder that is
+// gone is dropped, and the samples of another copy of the programs (a build tree, another
+// prefix) give way to this one's, so that the side bar lists one "examples".
+QList<QUrl> sidebarUrls(const QList<QUrl> &remembered)
 {
-    const QString samples = QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/'
-                                            + QStringLiteral(SAMPLES_FROM_PROGRAM_DIR));
-    for (const QString &folder : { QDir::homePath(), samples }) {
-        const QUrl url = QUrl::fromLocalFile(folder);
-        if (QFileInfo(folder).isDir() && !urls.contains(url)) {
+    const QString fromProgram = QStringLiteral(SAMPLES_FROM_PROGRAM_DIR);
+    const QString samples
+        = QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + fromProgram);
+    QString samplesTail = fromProgram;
+    while (samplesTail.startsWith(QStringLiteral("../"))) {
+        samplesTail.remove(0, 3);
+    }
+    samplesTail.prepend(u'/');
+
+    QList<QUrl> urls;
+    QStringList folders;
+    for (const QUrl &url : remembered) {
+        // Qt's own "Computer" entry is a file URL without a path.
+        if (!url.isLocalFile() || url.toLocalFile().isEmpty()) {
             urls.append(url);
+            continue;
+        }
+        const QString folder = folderOf(url);
+        if (folder.isEmpty()
+            || (QDir::cleanPath(url.toLocalFile()).endsWith(samplesTail)
+                && folder != folderOf(QUrl::fromLocalFile(samples)))) {
+            continue;
+        }
+        urls.append(url);
+        folders.append(folder);
+    }
+    for (const QString &path : { QDir::homePath(), samples }) {
+        const QUrl url = QUrl::fromLocalFile(path);
+        const QString folder = folderOf(url);
+        if (!folder.isEmpty() && !folders.contains(folder)) {
+            urls.append(url);
+            folders.append(folder);
         }
     }
     return urls;

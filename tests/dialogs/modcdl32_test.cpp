@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMap>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -115,6 +116,8 @@ private slots:
     void nothingKeptBetweenCalls();
     void sidebar_data();
     void sidebar();
+    void sidebarOneEntryPerFolder_data();
+    void sidebarOneEntryPerFolder();
 
 private:
     QString scratchPath(const QString &name) const { return scratch.filePath(name); }
@@ -476,6 +479,83 @@ void Modcdl32Test::sidebar()
     const qsizetype added = (qtOwn.contains(QUrl::fromLocalFile(QDir::homePath())) ? 0 : 1)
         + (samplesInstalled ? 1 : 0);
     QCOMPARE(urls.size(), qtOwn.size() + added);
+}
+
+void Modcdl32Test::sidebarOneEntryPerFolder_data()
+{
+    // Entries by name: "computer" is Qt's own, "bookmark" one of the user's, "gone" a folder
+    // since removed, "other samples" those of another copy of the programs, "samples link" a
+    // link to this copy's samples.
+    QTest::addColumn<QStringList>("remembered");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("nothing remembered twice")
+        << QStringList { "computer", "samples", "bookmark", "home" }
+        << QStringList { "computer", "samples", "bookmark", "home" };
+    QTest::newRow("a folder that is gone")
+        << QStringList { "computer", "gone", "bookmark" }
+        << QStringList { "computer", "bookmark", "home", "samples" };
+    QTest::newRow("another copy's samples") << QStringList { "computer", "other samples", "home" }
+                                            << QStringList { "computer", "home", "samples" };
+    QTest::newRow("the samples through a link")
+        << QStringList { "computer", "samples link" }
+        << QStringList { "computer", "samples link", "home" };
+}
+
+// Qt keeps the side bar between runs of every program that uses its dialog: each folder is
+// offered once, a folder that is gone is not offered, and only this copy's samples are.
+void Modcdl32Test::sidebarOneEntryPerFolder()
+{
+    QFETCH(QStringList, remembered);
+    QFETCH(QStringList, shown);
+
+    const QString samples = QDir::cleanPath(appDir() + u"/../share/tacview/examples"_s);
+    const QDir share(QDir::cleanPath(appDir() + u"/../share"_s));
+    QVERIFY(!QFileInfo::exists(share.path()));
+    const auto removeShare = qScopeGuard([&] { QDir(share).removeRecursively(); });
+    QVERIFY(QDir().mkpath(samples));
+    QTemporaryDir places;
+    QVERIFY(places.isValid());
+    const QString other = places.filePath(u"usr/share/tacview/examples"_s);
+    QVERIFY(QDir().mkpath(other));
+    QVERIFY(QDir().mkpath(places.filePath(u"bookmark"_s)));
+    QVERIFY(QFile::link(samples, places.filePath(u"link"_s)));
+    const QMap<QString, QUrl> urlOf {
+        { u"computer"_s, QUrl(u"file:"_s) },
+        { u"home"_s, QUrl::fromLocalFile(QDir::homePath()) },
+        { u"samples"_s, QUrl::fromLocalFile(samples) },
+        { u"bookmark"_s, QUrl::fromLocalFile(places.filePath(u"bookmark"_s)) },
+        { u"gone"_s, QUrl::fromLocalFile(places.filePath(u"gone"_s)) },
+        { u"other samples"_s, QUrl::fromLocalFile(other) },
+        { u"samples link"_s, QUrl::fromLocalFile(places.filePath(u"link"_s)) },
+    };
+    const auto urlsOf = [&](const QStringList &names) {
+        QList<QUrl> urls;
+        for (const QString &name : names) {
+            urls.append(urlOf.value(name));
+        }
+        return urls;
+    };
+    {
+        QSettings settings(QSettings::UserScope, u"QtProject"_s);
+        settings.remove(u"FileDialog"_s);
+        settings.setValue(u"FileDialog/qtVersion"_s, QString::fromLatin1(qVersion()));
+        settings.setValue(u"FileDialog/sidebarWidth"_s, 120);
+        QStringList texts;
+        for (const QUrl &url : urlsOf(remembered)) {
+            texts.append(url.toString());
+        }
+        settings.setValue(u"FileDialog/shortcuts"_s, texts);
+    }
+
+    QList<QUrl> urls;
+    DialogDriver driver([&](QFileDialog *dialog) {
+        urls = dialog->sidebarUrls();
+        dialog->reject();
+    });
+    Modcdl32::PromptOpenFile(nullptr, viewerFilter, std::nullopt, std::nullopt);
+
+    QVERIFY(driver.acted());
+    QCOMPARE(urls, urlsOf(shown));
 }
 
 QTEST_MAIN(Modcdl32Test)

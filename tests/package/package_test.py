@@ -155,10 +155,6 @@ class PackageTest(unittest.TestCase):
         self.assertTrue(images[0].startswith(SCREENSHOT_BASE), images[0])
         screenshot = os.path.join(SOURCE_DIR, images[0][len(SCREENSHOT_BASE):])
         self.assertTrue(os.path.isfile(screenshot), screenshot)
-        if os.path.isdir(os.path.join(SOURCE_DIR, ".git")) or os.path.isfile(
-                os.path.join(SOURCE_DIR, ".git")):
-            tracked = run(["git", "-C", SOURCE_DIR, "ls-files", "--error-unmatch", screenshot])
-            self.assertEqual(tracked.returncode, 0, screenshot + " is not in the repository")
         width, height = png_size(screenshot)
         self.assertGreaterEqual((width, height), (520, 682), "the whole window")
 

@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <grp.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -552,7 +551,8 @@ void EditorFilesTest::failedSaveLosesNothing()
     QFETCH(int, sizeLimit);
     QFETCH(QString, readOnly);
     QFETCH(QString, reason);
-    // Root may write anywhere; the child then gives up root for the user nobody.
+    // Root may write anywhere; the child then gives up root for the user nobody, itself, since
+    // nobody may not reach the program where the build tree lies in a private folder.
     const bool dropRoot = ::geteuid() == 0 && !readOnly.isEmpty();
     // Anyone may read the folder and write the file, but for what the case forbids.
     const auto setMode = [](const QString &path, mode_t mode) {
@@ -589,23 +589,21 @@ void EditorFilesTest::runSaveChild(int sizeLimit, bool dropRoot, QString &out)
 {
     QProcess child;
     child.setProgram(QStringLiteral(SAVECHILD));
-    child.setArguments({ team });
+    child.setArguments(dropRoot ? QStringList { QStringLiteral("--as-nobody"), team }
+                                : QStringList { team });
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_CONFIG_HOME", dir->path() + "/settings");
     child.setProcessEnvironment(env);
-    child.setChildProcessModifier([sizeLimit, dropRoot] {
+    child.setChildProcessModifier([sizeLimit] {
         if (sizeLimit) {
             const rlimit limit { rlim_t(sizeLimit), rlim_t(sizeLimit) };
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
-        if (dropRoot
-            && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-            ::_exit(3);
-        }
     });
     child.start();
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+    QVERIFY2(child.waitForFinished(60000), qPrintable(child.errorString()));
     out = QString::fromLocal8Bit(child.readAllStandardOutput());
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
              qPrintable(out + child.readAllStandardError()));

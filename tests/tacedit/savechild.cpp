@@ -2,7 +2,7 @@
 // then prints what the user was told and what the window still holds. The file tests run it
 // where the save must fail or ask: under a file size limit, or as another user.
 //
-// Usage: savechild FILE
+// Usage: savechild [--as-nobody] FILE
 // Prints: "asked: TEXT" for each question (none is answered), "told: TEXT" for each message,
 // then "modified=0|1 code=HH".
 
@@ -15,16 +15,30 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+
+#include <grp.h>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
     // As tacedit itself does: a write past the limit fails rather than ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Root gives up root here rather than before the exec: nobody may not reach this program
+    // where the build tree lies in a private folder, such as root's home.
+    if (argc == 3 && std::strcmp(argv[1], "--as-nobody") == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            std::perror("savechild: cannot become the user nobody");
+            return 3;
+        }
+        argv[1] = argv[2];
+        argc = 2;
+    }
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("tacview"));
     QApplication::setApplicationName(QStringLiteral("tacedit"));
     if (argc != 2) {
-        std::fprintf(stderr, "usage: savechild FILE\n");
+        std::fprintf(stderr, "usage: savechild [--as-nobody] FILE\n");
         return 2;
     }
     FakePrompts fake;
