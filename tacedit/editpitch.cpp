@@ -163,12 +163,12 @@ void EditPitch::setDrag(int player, std::optional<CellCode> target)
 
 void EditPitch::dragTo(int player, QPoint point)
 {
-    setDrag(player, CodeAt(toPoint(point)));
+    setDrag(player, codeUnder(toPoint(point)));
 }
 
 void EditPitch::dropAt(int player, QPoint point)
 {
-    const auto target = CodeAt(toPoint(point));
+    const auto target = codeUnder(toPoint(point));
     setDrag(0, std::nullopt);
     if (target) {
         emit playerDropped(player, *target);
@@ -250,7 +250,7 @@ void EditPitch::mousePressEvent(QMouseEvent *event)
     const QPoint point = event->position().toPoint();
     pressPoint = point;
     pressedPlayer = playerAt(point);
-    pressedArea = pressedPlayer ? std::nullopt : AreaAt(toPoint(point));
+    pressedArea = pressedPlayer ? std::nullopt : areaUnder(toPoint(point));
     if (pressedPlayer) {
         emit playerChosen(pressedPlayer);
     }
@@ -259,7 +259,7 @@ void EditPitch::mousePressEvent(QMouseEvent *event)
 void EditPitch::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
-    setHovered(AreaAt(toPoint(point)));
+    setHovered(areaUnder(toPoint(point)));
     if (!pressedPlayer || !(event->buttons() & Qt::LeftButton)) {
         return;
     }
@@ -277,7 +277,7 @@ void EditPitch::mouseReleaseEvent(QMouseEvent *event)
     const QPoint point = event->position().toPoint();
     if (draggedPlayer) {
         dropAt(draggedPlayer, point);
-    } else if (pressedArea && AreaAt(toPoint(point)) == pressedArea) {
+    } else if (pressedArea && areaUnder(toPoint(point)) == pressedArea) {
         emit areaClicked(*pressedArea);
     }
     pressedPlayer = 0;

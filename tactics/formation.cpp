@@ -28,18 +28,18 @@ Formation ReadFormation(const TacticsFile &file, AreaNumber area)
     return formation;
 }
 
-PlayerBlocks ReadPlayerBlocks(const TacticsFile &file)
+PlayerBlocks readPlayerBlocks(const TacticsFile &file)
 {
     PlayerBlocks blocks;
     std::error_code reason;
-    blocks.bytes = file.ReadBytesAt(1, PlayerBytePos(playerCount, areaCount), reason);
+    blocks.bytes = file.readBytesAt(1, PlayerBytePos(playerCount, areaCount), reason);
     if (reason != TacticsError::EndOfFile) {
         blocks.error = reason;
     }
     return blocks;
 }
 
-Formation FormationFrom(const PlayerBlocks &blocks, AreaNumber area)
+Formation formationFrom(const PlayerBlocks &blocks, AreaNumber area)
 {
     Formation formation;
     for (PlayerNumber player = 1; player <= playerCount; ++player) {

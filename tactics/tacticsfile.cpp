@@ -116,7 +116,7 @@ std::optional<CellCode> TacticsFile::ReadByteAt(FilePosition position,
     return byte;
 }
 
-std::vector<CellCode> TacticsFile::ReadBytesAt(FilePosition position, int count,
+std::vector<CellCode> TacticsFile::readBytesAt(FilePosition position, int count,
                                                std::error_code &reason) const
 {
     if (fd < 0) {

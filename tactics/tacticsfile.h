@@ -37,7 +37,7 @@ public:
     /// Up to `count` bytes from `position` on, as few reads as the system needs: fewer bytes
     /// when the file ends first (`reason` TacticsError::EndOfFile), none when a read fails
     /// (`reason` the system's error).
-    std::vector<CellCode> ReadBytesAt(FilePosition position, int count,
+    std::vector<CellCode> readBytesAt(FilePosition position, int count,
                                       std::error_code &reason) const;
 
     /// Closes the file; does nothing when none is open.
