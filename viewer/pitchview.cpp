@@ -2,6 +2,7 @@
 
 #include "pitch/pitchpainting.h"
 #include "tactics/pitchgeometry.h"
+#include "tactics/pitchlookup.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -77,12 +78,7 @@ void PitchView::paintEvent(QPaintEvent *event)
 
 int PitchView::zoneAt(QPoint point) const
 {
-    for (int area = tactics::areaCount; area >= 1; --area) {
-        if (Label1(area).contains(point)) {
-            return area;
-        }
-    }
-    return 0;
+    return tactics::areaUnder({ point.x(), point.y() }).value_or(0);
 }
 
 void PitchView::mouseMoveEvent(QMouseEvent *event)
