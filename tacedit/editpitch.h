@@ -70,7 +70,7 @@ private:
     QImage marker;
     QColor markerOutline;
     tactics::AreaCodes codes {};
-    tactics::AreaNumber selectedArea = 18;
+    tactics::AreaNumber selectedArea = tactics::centreArea;
     int selectedPlayer = 0;
     std::optional<tactics::AreaNumber> hovered;
     std::optional<tactics::CellIndex> highlighted;

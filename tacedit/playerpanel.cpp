@@ -98,7 +98,8 @@ PlayerPanel::PlayerPanel(QWidget *parent)
 void PlayerPanel::showArea(const Tactic &tactic, AreaNumber area)
 {
     const AreaCodes codes = tactic.codes(area);
-    areaLabel->setText(area == 18 ? tr("Ball area 18, the centre") : tr("Ball area %1").arg(area));
+    areaLabel->setText(area == centreArea ? tr("Ball area 18, the centre")
+                                          : tr("Ball area %1").arg(area));
     for (int row = 0; row < playerCount; ++row) {
         const CellCode code = codes[row];
         table->item(row, 1)->setText(

@@ -17,7 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr tactics::AreaNumber centreArea = 18;
 constexpr std::int16_t truthValue = -1;
 constexpr tactics::CellCode noCell = 0xFF;
 
@@ -115,7 +114,7 @@ void Form1::mnuOpenClick()
         return;
     }
     fields.fileLoaded = truthValue;
-    fields.selectedArea = centreArea;
+    fields.selectedArea = tactics::centreArea;
     PlacePlayers();
 }
 
