@@ -4,11 +4,20 @@
 
 namespace tactics {
 
+namespace {
+
+/// The leading bytes that no formation reads.
+constexpr int headerSize = 9;
+/// A player's block: one byte for each ball area.
+constexpr int blockSize = areaCount;
+
+} // namespace
+
 FilePosition PlayerBytePos(PlayerNumber player, AreaNumber area)
 {
     // Kept in 16 bits step by step; the largest intermediate (player 10, area 255) is 579.
-    const auto blockEnd = static_cast<FilePosition>(player * 35);
-    const auto beforeBlock = static_cast<FilePosition>(blockEnd - 26);
+    const auto blockEnd = static_cast<FilePosition>(player * blockSize);
+    const auto beforeBlock = static_cast<FilePosition>(blockEnd - (blockSize - headerSize));
     return static_cast<FilePosition>(beforeBlock + area);
 }
 
