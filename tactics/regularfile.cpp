@@ -1,5 +1,6 @@
 #include "tactics/regularfile.h"
 
+#include "tactics/systemerror.h"
 #include "tactics/tacticsfile.h"
 
 #include <cerrno>
@@ -10,11 +11,6 @@
 namespace tactics {
 
 namespace {
-
-std::error_code lastSystemError()
-{
-    return { errno, std::generic_category() };
-}
 
 std::error_code notRegularFile(const struct stat &status)
 {
