@@ -1,6 +1,7 @@
 #include "tacedit/playerpanel.h"
 
 #include "tactics/checks.h"
+#include "tactics/codetext.h"
 #include "tactics/pitchgeometry.h"
 
 #include <QApplication>
@@ -102,8 +103,7 @@ void PlayerPanel::showArea(const Tactic &tactic, AreaNumber area)
                                           : tr("Ball area %1").arg(area));
     for (int row = 0; row < playerCount; ++row) {
         const CellCode code = codes[row];
-        table->item(row, 1)->setText(
-            QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+        table->item(row, 1)->setText(QString::fromLatin1(formatCode(code)));
         table->item(row, 2)->setText(CellOfCode(code) ? QString() : tr("no place"));
     }
     checksLabel->setText(checks(tactic, codes));
