@@ -1,16 +1,12 @@
 #include "tacedit/filecommands.h"
 
+#include "dialogs/tacticsfilter.h"
 #include "tacedit/tacticdocument.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-
-QString filterList()
-{
-    return QStringLiteral("ZUNK Tsctics Files(*.tac)") + QChar(0) + QStringLiteral("*.TAC");
-}
 
 bool sameFile(const QString &a, const QString &b)
 {
@@ -57,7 +53,7 @@ void FileCommands::open()
         return;
     }
     const QString path
-        = prompts.openFile(window, filterList(), QStringLiteral("Open File"), std::nullopt);
+        = prompts.openFile(window, tacticsFilterList(), QStringLiteral("Open File"), std::nullopt);
     if (!path.isEmpty()) {
         openPath(path);
     }
@@ -106,7 +102,7 @@ bool FileCommands::save()
 
 bool FileCommands::saveAs()
 {
-    const QString path = prompts.saveFile(window, filterList(), QStringLiteral("Save File"),
+    const QString path = prompts.saveFile(window, tacticsFilterList(), QStringLiteral("Save File"),
                                           QStringLiteral("tac"));
     if (path.isEmpty()) {
         return false;

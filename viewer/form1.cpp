@@ -1,6 +1,7 @@
 #include "viewer/form1.h"
 
 #include "dialogs/modcdl32.h"
+#include "dialogs/tacticsfilter.h"
 #include "tactics/formation.h"
 #include "viewer/pitchview.h"
 #include "viewer/tacviewicon.h"
@@ -101,9 +102,8 @@ void Form1::mnuOpenClick()
     tacticsFile.Close();
     fields.fileLoaded = 0;
 
-    const QString filterList
-        = QStringLiteral("ZUNK Tsctics Files(*.tac)") + QChar(0) + QStringLiteral("*.TAC");
-    fields.tacticPath = promptOpenFile(this, filterList, QStringLiteral("Open File"), std::nullopt);
+    fields.tacticPath
+        = promptOpenFile(this, tacticsFilterList(), QStringLiteral("Open File"), std::nullopt);
     if (fields.tacticPath.isEmpty()) {
         return;
     }
