@@ -177,12 +177,7 @@ void EditPitch::dropAt(int player, QPoint point)
 
 void EditPitch::paintEvent(QPaintEvent *event)
 {
-    const QColor outlineColour = palette().color(QPalette::WindowText);
-    if (marker.isNull() || outlineColour != markerOutline
-        || marker.devicePixelRatio() != devicePixelRatio()) {
-        marker = markerImage(outlineColour, devicePixelRatio());
-        markerOutline = outlineColour;
-    }
+    const QImage &marker = markers.image(palette().color(QPalette::WindowText), devicePixelRatio());
     PitchItems items;
     const Rect frame = AreaRect(selectedArea);
     items.Shape2 = QPoint(frame.left, frame.top);
@@ -192,10 +187,10 @@ void EditPitch::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     paintPitch(painter, event->region(), items, marker);
     painter.setClipRegion(event->region());
-    paintOverlays(painter);
+    paintOverlays(painter, marker);
 }
 
-void EditPitch::paintOverlays(QPainter &painter)
+void EditPitch::paintOverlays(QPainter &painter, const QImage &marker)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);

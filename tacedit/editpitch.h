@@ -1,9 +1,9 @@
 #pragma once
 
+#include "pitch/markercache.h"
 #include "tactics/tactic.h"
 #include "tactics/types.h"
 
-#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -62,13 +62,12 @@ private:
     void setHovered(std::optional<tactics::AreaNumber> area);
     void setDrag(int player, std::optional<tactics::CellCode> target);
     void updateMarker(int player);
-    void paintOverlays(QPainter &painter);
+    void paintOverlays(QPainter &painter, const QImage &marker);
     void paintNumber(QPainter &painter, int player);
     /// The player drawn in front of the others: the one dragged, else the one selected.
     int liftedPlayer() const;
 
-    QImage marker;
-    QColor markerOutline;
+    MarkerCache markers;
     tactics::AreaCodes codes {};
     tactics::AreaNumber selectedArea = tactics::centreArea;
     int selectedPlayer = 0;

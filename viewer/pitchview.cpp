@@ -66,12 +66,7 @@ void PitchView::moveItem(QPoint &origin, const QRect &oldRect, QPoint target)
 
 void PitchView::paintEvent(QPaintEvent *event)
 {
-    const QColor outline = palette().color(QPalette::WindowText);
-    if (marker.isNull() || outline != markerOutline
-        || marker.devicePixelRatio() != devicePixelRatio()) {
-        marker = markerImage(outline, devicePixelRatio());
-        markerOutline = outline;
-    }
+    const QImage &marker = markers.image(palette().color(QPalette::WindowText), devicePixelRatio());
     QPainter painter(this);
     paintPitch(painter, event->region(), shown, marker);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "pitch/markercache.h"
 #include "pitch/pitchitems.h"
 
-#include <QColor>
-#include <QImage>
 #include <QWidget>
 
 /// The client area: the pitch picture with the hot zones, the highlight frame, the player
@@ -44,9 +43,7 @@ private:
     int zoneAt(QPoint point) const;
     void moveItem(QPoint &origin, const QRect &oldRect, QPoint target);
 
-    /// A player's marker, drawn again only when the outline colour or the pixel ratio changes.
-    QImage marker;
-    QColor markerOutline;
+    MarkerCache markers;
     PitchItems shown;
     int pressedZone = 0;
 };
