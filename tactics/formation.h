@@ -10,8 +10,6 @@
 
 namespace tactics {
 
-// PlayerBytePos and ReadFormation keep the names they have always had.
-
 /// The file position of player `player`'s cell code for ball area `area`.
 FilePosition PlayerBytePos(PlayerNumber player, AreaNumber area);
 

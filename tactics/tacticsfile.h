@@ -12,7 +12,6 @@ namespace tactics {
 
 /// The one open tactics file, read a byte at a time by 1-based position.
 /// Keeps no copy of the file: every read goes to the file as it is at that moment.
-/// It and its Open, ReadByteAt and Close keep the names they have always had.
 class TacticsFile
 {
 public:

@@ -19,7 +19,6 @@ public:
     /// Moves the highlight frame to `origin`: its left edge, then its top edge.
     void moveFrame(QPoint origin);
 
-    // The hot zones and the cells keep the names the window has always given them.
     /// The rectangle of hot zone `Label1(area)`, 1 to 35.
     QRect Label1(int area) const;
     /// The rectangle of position cell `Shape1(cell)`, 0 to 239.
