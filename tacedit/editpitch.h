@@ -34,7 +34,6 @@ public:
     /// The player whose marker is in front at `point`, or 0.
     int playerAt(QPoint point) const;
     std::optional<tactics::CellIndex> highlightedCell() const { return highlighted; }
-    std::optional<tactics::AreaNumber> hoveredArea() const { return hovered; }
 
     /// What a marker covers, its ring included.
     static QRect markerArea(QPoint origin);
