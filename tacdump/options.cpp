@@ -25,6 +25,49 @@ ParsedCommandLine wrong(const QString &error)
     return { {}, error };
 }
 
+/// What the parsed arguments ask for, or what is wrong with them.
+ParsedCommandLine optionsFrom(const QCommandLineParser &parser,
+                              const QCommandLineOption &areaOption,
+                              const QCommandLineOption &jsonOption,
+                              const QCommandLineOption &pngOption)
+{
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty()) {
+        return wrong(QStringLiteral("No tactics file given."));
+    }
+    if (parser.isSet(jsonOption) && parser.isSet(pngOption)) {
+        return wrong(QStringLiteral("--json and --png do not go together."));
+    }
+
+    TacdumpOptions options;
+    for (const QString &file : files) {
+        options.files.push_back(argumentBytes(file));
+    }
+    options.json = parser.isSet(jsonOption);
+    if (parser.isSet(pngOption)) {
+        if (files.size() > 1) {
+            return wrong(QStringLiteral("--png draws one tactics file, not %1.").arg(files.size()));
+        }
+        options.pngPath = argumentBytes(parser.value(pngOption));
+        if (options.pngPath->isEmpty()) {
+            return wrong(QStringLiteral("--png needs the name of the picture to write."));
+        }
+    }
+    options.oneArea = parser.isSet(areaOption);
+    if (options.oneArea) {
+        const auto area = areaNumber(parser.value(areaOption));
+        if (!area) {
+            return wrong(QStringLiteral("The area must be a number from 1 to 35, not '%1'.")
+                             .arg(parser.value(areaOption)));
+        }
+        options.areas = { *area };
+    } else {
+        options.areas.resize(tactics::areaCount);
+        std::iota(options.areas.begin(), options.areas.end(), tactics::AreaNumber(1));
+    }
+    return { options, {} };
+}
+
 } // namespace
 
 ParsedCommandLine parseCommandLine(const QStringList &arguments)
@@ -70,39 +113,5 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         parser.showVersion();
     }
 
-    const QStringList files = parser.positionalArguments();
-    if (files.isEmpty()) {
-        return wrong(QStringLiteral("No tactics file given."));
-    }
-    if (parser.isSet(jsonOption) && parser.isSet(pngOption)) {
-        return wrong(QStringLiteral("--json and --png do not go together."));
-    }
-
-    TacdumpOptions options;
-    for (const QString &file : files) {
-        options.files.push_back(argumentBytes(file));
-    }
-    options.json = parser.isSet(jsonOption);
-    if (parser.isSet(pngOption)) {
-        if (files.size() > 1) {
-            return wrong(QStringLiteral("--png draws one tactics file, not %1.").arg(files.size()));
-        }
-        options.pngPath = argumentBytes(parser.value(pngOption));
-        if (options.pngPath->isEmpty()) {
-            return wrong(QStringLiteral("--png needs the name of the picture to write."));
-        }
-    }
-    options.oneArea = parser.isSet(areaOption);
-    if (options.oneArea) {
-        const auto area = areaNumber(parser.value(areaOption));
-        if (!area) {
-            return wrong(QStringLiteral("The area must be a number from 1 to 35, not '%1'.")
-                             .arg(parser.value(areaOption)));
-        }
-        options.areas = { *area };
-    } else {
-        options.areas.resize(tactics::areaCount);
-        std::iota(options.areas.begin(), options.areas.end(), tactics::AreaNumber(1));
-    }
-    return { options, {} };
+    return optionsFrom(parser, areaOption, jsonOption, pngOption);
 }
