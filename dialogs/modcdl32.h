@@ -6,7 +6,6 @@
 
 class QWidget;
 
-// The module and its prompts keep the names they have always had.
 namespace Modcdl32 {
 
 // filterList: description/pattern pairs joined by single NULs (QChar(0)); the last pattern needs

@@ -18,7 +18,6 @@ struct PitchItems
     /// Off the client area, where an item is out of sight.
     static constexpr QPoint outOfSight { 592, 320 };
 
-    // The items keep the names the window has always given them.
     QPoint Shape2 = outOfSight;
     /// Top-left corner of each player's marker; player p at index p - 1.
     std::array<QPoint, tactics::playerCount> shPlr {};

@@ -12,8 +12,8 @@
 namespace {
 constexpr QColor markerFill(255, 0, 0);
 constexpr QColor frameColour(0, 0, 255);
-// How far from its centre a marker's disc reaches, as a share of its half-size squared: what
-// makes the 17-pixel disc the classic circle.
+// How far from its centre a marker's disc reaches, as a share of its half-size squared: enough
+// that the 17-pixel disc looks round, its top and bottom rows five pixels wide.
 constexpr qreal discLimit = 70.0 / (8.5 * 8.5);
 
 // An edge of a drawn item: as many device pixels as make a pixel, at least one.
@@ -41,8 +41,7 @@ const QImage &pitchPicture()
 QImage markerImage(const QColor &outline, qreal ratio)
 {
     // Worked out pixel by pixel rather than drawn: a disc mirrored exactly about its centre,
-    // its outline as wide on every side, at any ratio. At one device pixel to a pixel it is
-    // the classic 17-pixel circle.
+    // its outline as wide on every side, at any ratio.
     const QSize size = deviceRect(markerRect({}), ratio).size();
     const QSizeF half = QSizeF(size) / 2;
     const qreal limit = discLimit * half.width() * half.height();

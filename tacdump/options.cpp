@@ -30,6 +30,57 @@ ParsedCommandLine shown(const QString &text)
     return { {}, {}, text };
 }
 
+/// What the parsed arguments ask for, or what is wrong with them.
+ParsedCommandLine optionsFrom(const QCommandLineParser &parser,
+                              const QCommandLineOption &areaOption,
+                              const QCommandLineOption &jsonOption,
+                              const QCommandLineOption &jsonLinesOption,
+                              const QCommandLineOption &pngOption)
+{
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty()) {
+        return wrong(QStringLiteral("No tactics file given."));
+    }
+    if (parser.isSet(jsonOption) && parser.isSet(jsonLinesOption)) {
+        return wrong(QStringLiteral("--json and --json-lines do not go together."));
+    }
+    for (const QCommandLineOption *json : { &jsonOption, &jsonLinesOption }) {
+        if (parser.isSet(*json) && parser.isSet(pngOption)) {
+            return wrong(QStringLiteral("--%1 and --png do not go together.")
+                             .arg(json->names().constFirst()));
+        }
+    }
+
+    TacdumpOptions options;
+    for (const QString &file : files) {
+        options.files.push_back(argumentBytes(file));
+    }
+    options.jsonLines = parser.isSet(jsonLinesOption);
+    options.json = options.jsonLines || parser.isSet(jsonOption);
+    if (parser.isSet(pngOption)) {
+        if (files.size() > 1) {
+            return wrong(QStringLiteral("--png draws one tactics file, not %1.").arg(files.size()));
+        }
+        options.pngPath = argumentBytes(parser.value(pngOption));
+        if (options.pngPath->isEmpty()) {
+            return wrong(QStringLiteral("--png needs the name of the picture to write."));
+        }
+    }
+    options.oneArea = parser.isSet(areaOption);
+    if (options.oneArea) {
+        const auto area = areaNumber(parser.value(areaOption));
+        if (!area) {
+            return wrong(QStringLiteral("The area must be a number from 1 to 35, not '%1'.")
+                             .arg(parser.value(areaOption)));
+        }
+        options.areas = { *area };
+    } else {
+        options.areas.resize(tactics::areaCount);
+        std::iota(options.areas.begin(), options.areas.end(), tactics::AreaNumber(1));
+    }
+    return { options, {}, {} };
+}
+
 } // namespace
 
 ParsedCommandLine parseCommandLine(const QStringList &arguments)
@@ -80,46 +131,5 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
                      + QCoreApplication::applicationVersion() + u'\n');
     }
 
-    const QStringList files = parser.positionalArguments();
-    if (files.isEmpty()) {
-        return wrong(QStringLiteral("No tactics file given."));
-    }
-    if (parser.isSet(jsonOption) && parser.isSet(jsonLinesOption)) {
-        return wrong(QStringLiteral("--json and --json-lines do not go together."));
-    }
-    for (const QCommandLineOption *json : { &jsonOption, &jsonLinesOption }) {
-        if (parser.isSet(*json) && parser.isSet(pngOption)) {
-            return wrong(QStringLiteral("--%1 and --png do not go together.")
-                             .arg(json->names().constFirst()));
-        }
-    }
-
-    TacdumpOptions options;
-    for (const QString &file : files) {
-        options.files.push_back(argumentBytes(file));
-    }
-    options.jsonLines = parser.isSet(jsonLinesOption);
-    options.json = options.jsonLines || parser.isSet(jsonOption);
-    if (parser.isSet(pngOption)) {
-        if (files.size() > 1) {
-            return wrong(QStringLiteral("--png draws one tactics file, not %1.").arg(files.size()));
-        }
-        options.pngPath = argumentBytes(parser.value(pngOption));
-        if (options.pngPath->isEmpty()) {
-            return wrong(QStringLiteral("--png needs the name of the picture to write."));
-        }
-    }
-    options.oneArea = parser.isSet(areaOption);
-    if (options.oneArea) {
-        const auto area = areaNumber(parser.value(areaOption));
-        if (!area) {
-            return wrong(QStringLiteral("The area must be a number from 1 to 35, not '%1'.")
-                             .arg(parser.value(areaOption)));
-        }
-        options.areas = { *area };
-    } else {
-        options.areas.resize(tactics::areaCount);
-        std::iota(options.areas.begin(), options.areas.end(), tactics::AreaNumber(1));
-    }
-    return { options, {}, {} };
+    return optionsFrom(parser, areaOption, jsonOption, jsonLinesOption, pngOption);
 }

@@ -1,5 +1,7 @@
 #include "tacdump/output.h"
 
+#include "tactics/systemerror.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,10 +11,7 @@ namespace {
 
 constexpr qsizetype bufferSize = 1 << 16;
 
-std::error_code lastSystemError()
-{
-    return { errno, std::generic_category() };
-}
+using tactics::lastSystemError;
 
 std::error_code writeAll(int fd, const char *data, qsizetype size)
 {

@@ -33,12 +33,12 @@ std::optional<CellPlace> cellPlace(CellCode code)
 TacticsDump TacticsDump::read(const TacticsFile &file, const std::vector<AreaNumber> &areas)
 {
     // Every byte at once: a report of a folder of files is mostly reading them.
-    const PlayerBlocks blocks = ReadPlayerBlocks(file);
+    const PlayerBlocks blocks = readPlayerBlocks(file);
     TacticsDump dump;
     dump.readError = blocks.error;
     dump.areas.reserve(areas.size());
     for (const AreaNumber area : areas) {
-        dump.areas.push_back({ area, FormationFrom(blocks, area) });
+        dump.areas.push_back({ area, formationFrom(blocks, area) });
     }
     const int lastPositionRead = PlayerBytePos(playerCount, areaCount);
     const int reach = static_cast<int>(blocks.bytes.size());

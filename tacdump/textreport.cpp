@@ -1,6 +1,7 @@
 #include "tacdump/textreport.h"
 
 #include "tacdump/tacticsdump.h"
+#include "tactics/codetext.h"
 #include "tactics/pitchgeometry.h"
 
 #include <QStringList>
@@ -14,7 +15,7 @@ const QString missingCode = QStringLiteral("--");
 
 QString hex(CellCode code)
 {
-    return QStringLiteral("%1").arg(code, 2, 16, QChar(u'0')).toUpper();
+    return QString::fromLatin1(formatCode(code));
 }
 
 QString codeText(const PlayerByte &read)

@@ -216,7 +216,7 @@ void EditorWindow::selectArea(AreaNumber newArea)
 
 void EditorWindow::stepArea(int dx, int dy)
 {
-    if (const auto next = NeighbourArea(area, dx, dy)) {
+    if (const auto next = neighbourArea(area, dx, dy)) {
         selectArea(*next);
     }
 }

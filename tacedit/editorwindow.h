@@ -53,6 +53,6 @@ private:
     FileCommands *files = nullptr;
     FormationCommands *formations = nullptr;
     QMenu *recentMenu = nullptr;
-    tactics::AreaNumber area = 18;
+    tactics::AreaNumber area = tactics::centreArea;
     int player = 0;
 };

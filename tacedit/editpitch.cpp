@@ -177,12 +177,12 @@ void EditPitch::setDrag(int player, std::optional<CellCode> target)
 
 void EditPitch::dragTo(int player, QPoint point)
 {
-    setDrag(player, CodeAt(toPoint(point)));
+    setDrag(player, codeUnder(toPoint(point)));
 }
 
 void EditPitch::dropAt(int player, QPoint point)
 {
-    const auto target = CodeAt(toPoint(point));
+    const auto target = codeUnder(toPoint(point));
     setDrag(0, std::nullopt);
     if (target) {
         emit playerDropped(player, *target);
@@ -191,12 +191,7 @@ void EditPitch::dropAt(int player, QPoint point)
 
 void EditPitch::paintEvent(QPaintEvent *event)
 {
-    const QColor outlineColour = palette().color(QPalette::WindowText);
-    if (marker.isNull() || outlineColour != markerOutline
-        || marker.devicePixelRatio() != devicePixelRatio()) {
-        marker = markerImage(outlineColour, devicePixelRatio());
-        markerOutline = outlineColour;
-    }
+    const QImage &marker = markers.image(palette().color(QPalette::WindowText), devicePixelRatio());
     PitchItems items;
     const Rect frame = AreaRect(selectedArea);
     items.Shape2 = QPoint(frame.left, frame.top);
@@ -206,10 +201,10 @@ void EditPitch::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     paintPitch(painter, event->region(), items, marker);
     painter.setClipRegion(event->region());
-    paintOverlays(painter);
+    paintOverlays(painter, marker);
 }
 
-void EditPitch::paintOverlays(QPainter &painter)
+void EditPitch::paintOverlays(QPainter &painter, const QImage &marker)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
@@ -264,7 +259,7 @@ void EditPitch::mousePressEvent(QMouseEvent *event)
     const QPoint point = event->position().toPoint();
     pressPoint = point;
     pressedPlayer = playerAt(point);
-    pressedArea = pressedPlayer ? std::nullopt : AreaAt(toPoint(point));
+    pressedArea = pressedPlayer ? std::nullopt : areaUnder(toPoint(point));
     if (pressedPlayer) {
         emit playerChosen(pressedPlayer);
     }
@@ -273,7 +268,7 @@ void EditPitch::mousePressEvent(QMouseEvent *event)
 void EditPitch::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
-    setHovered(AreaAt(toPoint(point)));
+    setHovered(areaUnder(toPoint(point)));
     if (!pressedPlayer || !(event->buttons() & Qt::LeftButton)) {
         return;
     }
@@ -291,7 +286,7 @@ void EditPitch::mouseReleaseEvent(QMouseEvent *event)
     const QPoint point = event->position().toPoint();
     if (draggedPlayer) {
         dropAt(draggedPlayer, point);
-    } else if (pressedArea && AreaAt(toPoint(point)) == pressedArea) {
+    } else if (pressedArea && areaUnder(toPoint(point)) == pressedArea) {
         emit areaClicked(*pressedArea);
     }
     pressedPlayer = 0;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "accessible/accessiblepitch.h"
+#include "pitch/markercache.h"
 #include "tactics/tactic.h"
 #include "tactics/types.h"
 
-#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -35,7 +35,6 @@ public:
     /// The player whose marker is in front at `point`, or 0.
     int playerAt(QPoint point) const;
     std::optional<tactics::CellIndex> highlightedCell() const { return highlighted; }
-    std::optional<tactics::AreaNumber> hoveredArea() const { return hovered; }
 
     /// What a marker covers, its ring included.
     static QRect markerArea(QPoint origin);
@@ -67,15 +66,14 @@ private:
     void setHovered(std::optional<tactics::AreaNumber> area);
     void setDrag(int player, std::optional<tactics::CellCode> target);
     void updateMarker(int player);
-    void paintOverlays(QPainter &painter);
+    void paintOverlays(QPainter &painter, const QImage &marker);
     void paintNumber(QPainter &painter, int player);
     /// The player drawn in front of the others: the one dragged, else the one selected.
     int liftedPlayer() const;
 
-    QImage marker;
-    QColor markerOutline;
+    MarkerCache markers;
     tactics::AreaCodes codes {};
-    tactics::AreaNumber selectedArea = 18;
+    tactics::AreaNumber selectedArea = tactics::centreArea;
     int selectedPlayer = 0;
     std::optional<tactics::AreaNumber> hovered;
     std::optional<tactics::CellIndex> highlighted;

@@ -1,5 +1,6 @@
 #include "tacedit/filecommands.h"
 
+#include "dialogs/tacticsfilter.h"
 #include "names/filenames.h"
 #include "tacedit/tacticdocument.h"
 
@@ -7,11 +8,6 @@
 #include <QFileInfo>
 
 namespace {
-
-QString filterList()
-{
-    return FileCommands::tr("ZUNK Tsctics Files(*.tac)") + QChar(0) + QStringLiteral("*.TAC");
-}
 
 bool sameFile(const QString &a, const QString &b)
 {
@@ -61,7 +57,7 @@ void FileCommands::open()
     const QString folder
         = document->path().isEmpty() ? QString() : QFileInfo(document->path()).absolutePath();
     const QString path
-        = prompts.openFile(window, filterList(), tr("Open File"), std::nullopt, folder);
+        = prompts.openFile(window, tacticsFilterList(), tr("Open File"), std::nullopt, folder);
     if (!path.isEmpty()) {
         openPath(path);
     }
@@ -110,7 +106,7 @@ bool FileCommands::save()
 
 bool FileCommands::saveAs()
 {
-    const QString path = prompts.saveFile(window, filterList(), tr("Save File"),
+    const QString path = prompts.saveFile(window, tacticsFilterList(), tr("Save File"),
                                           QStringLiteral("tac"), document->path());
     if (path.isEmpty()) {
         return false;

@@ -29,7 +29,7 @@ void FormationCommands::stepPlayer(AreaNumber area, int player, int dx, int dy)
     if (!player) {
         return;
     }
-    if (const auto code = NeighbourCode(document->tactic().code(player, area), dx, dy)) {
+    if (const auto code = neighbourCode(document->tactic().code(player, area), dx, dy)) {
         movePlayer(area, player, *code);
     }
 }

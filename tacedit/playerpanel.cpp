@@ -1,6 +1,7 @@
 #include "tacedit/playerpanel.h"
 
 #include "tactics/checks.h"
+#include "tactics/codetext.h"
 #include "tactics/pitchgeometry.h"
 
 #include <QApplication>
@@ -97,10 +98,11 @@ PlayerPanel::PlayerPanel(QWidget *parent)
 void PlayerPanel::showArea(const Tactic &tactic, AreaNumber area)
 {
     const AreaCodes codes = tactic.codes(area);
-    areaLabel->setText(area == 18 ? tr("Ball area 18, the centre") : tr("Ball area %1").arg(area));
+    areaLabel->setText(area == centreArea ? tr("Ball area 18, the centre")
+                                          : tr("Ball area %1").arg(area));
     for (int row = 0; row < playerCount; ++row) {
         const CellCode code = codes[row];
-        const QString hex = QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper();
+        const QString hex = QString::fromLatin1(formatCode(code));
         table->item(row, 1)->setText(hex);
         table->item(row, 1)->setData(Qt::AccessibleTextRole, tr("Code %1").arg(hex));
         table->item(row, 2)->setText(CellOfCode(code) ? QString() : tr("no place"));

@@ -40,9 +40,6 @@ public:
     /// Whether the file now holds other bytes than those last read or saved, or is gone.
     bool changedOnDisk() const;
 
-    /// Applies or reverts an edit; for the undo stack.
-    void apply(const tactics::TacticEdit &edit, tactics::AreaNumber area, bool forward);
-
 signals:
     /// The tactic was replaced by another.
     void resetDone();
@@ -52,6 +49,11 @@ signals:
     void edited(const tactics::TacticEdit &edit, tactics::AreaNumber area);
 
 private:
+    // Only the undo stack's commands apply an edit, so that every change can be undone.
+    friend class EditCommand;
+    /// Applies or reverts an edit.
+    void apply(const tactics::TacticEdit &edit, tactics::AreaNumber area, bool forward);
+
     tactics::Tactic current;
     QString filePath;
     QUndoStack stack;

@@ -79,16 +79,20 @@ std::string quoted(std::string_view word)
 
 } // namespace
 
-std::string formatCodes(const AreaCodes &codes)
+std::string formatCode(CellCode code)
 {
     static constexpr char digits[] = "0123456789ABCDEF";
+    return { digits[code >> 4], digits[code & 0x0F] };
+}
+
+std::string formatCodes(const AreaCodes &codes)
+{
     std::string text;
     for (const CellCode code : codes) {
         if (!text.empty()) {
             text += ' ';
         }
-        text += digits[code >> 4];
-        text += digits[code & 0x0F];
+        text += formatCode(code);
     }
     return text;
 }

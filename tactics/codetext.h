@@ -8,6 +8,9 @@
 
 namespace tactics {
 
+/// One code as two upper-case hex digits, such as 7A.
+std::string formatCode(CellCode code);
+
 /// One area's codes as text for the clipboard: ten two-digit upper-case hex codes separated by
 /// single spaces, player 1 first, so that they paste into any text editor.
 std::string formatCodes(const AreaCodes &codes);

@@ -1,6 +1,7 @@
 #include "tactics/filereplace.h"
 
 #include "tactics/tacticsfile.h"
+#include "tactics/systemerror.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -26,11 +27,6 @@ constexpr std::string_view temporaryPrefix = ".tacsave-";
 constexpr std::size_t randomLetters = 6;
 // A temporary this old and held by no save is what a save cut short left.
 constexpr std::time_t staleSeconds = 60;
-
-std::error_code lastSystemError()
-{
-    return { errno, std::generic_category() };
-}
 
 std::error_code writeAll(int fd, std::string_view bytes)
 {

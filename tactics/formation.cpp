@@ -4,11 +4,20 @@
 
 namespace tactics {
 
+namespace {
+
+/// The leading bytes that no formation reads.
+constexpr int headerSize = 9;
+/// A player's block: one byte for each ball area.
+constexpr int blockSize = areaCount;
+
+} // namespace
+
 FilePosition PlayerBytePos(PlayerNumber player, AreaNumber area)
 {
     // Kept in 16 bits step by step; the largest intermediate (player 10, area 255) is 579.
-    const auto blockEnd = static_cast<FilePosition>(player * 35);
-    const auto beforeBlock = static_cast<FilePosition>(blockEnd - 26);
+    const auto blockEnd = static_cast<FilePosition>(player * blockSize);
+    const auto beforeBlock = static_cast<FilePosition>(blockEnd - (blockSize - headerSize));
     return static_cast<FilePosition>(beforeBlock + area);
 }
 
@@ -28,18 +37,18 @@ Formation ReadFormation(const TacticsFile &file, AreaNumber area)
     return formation;
 }
 
-PlayerBlocks ReadPlayerBlocks(const TacticsFile &file)
+PlayerBlocks readPlayerBlocks(const TacticsFile &file)
 {
     PlayerBlocks blocks;
     std::error_code reason;
-    blocks.bytes = file.ReadBytesAt(1, PlayerBytePos(playerCount, areaCount), reason);
+    blocks.bytes = file.readBytesAt(1, PlayerBytePos(playerCount, areaCount), reason);
     if (reason != TacticsError::EndOfFile) {
         blocks.error = reason;
     }
     return blocks;
 }
 
-Formation FormationFrom(const PlayerBlocks &blocks, AreaNumber area)
+Formation formationFrom(const PlayerBlocks &blocks, AreaNumber area)
 {
     Formation formation;
     for (PlayerNumber player = 1; player <= playerCount; ++player) {

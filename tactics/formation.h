@@ -10,8 +10,6 @@
 
 namespace tactics {
 
-// PlayerBytePos and ReadFormation keep the names they have always had.
-
 /// The file position of player `player`'s cell code for ball area `area`.
 FilePosition PlayerBytePos(PlayerNumber player, AreaNumber area);
 
@@ -49,11 +47,11 @@ struct PlayerBlocks
 
 /// Reads every formation's bytes in as few reads as the system needs, for a caller that
 /// wants all the formations of a file and not the viewer's one-byte reads.
-PlayerBlocks ReadPlayerBlocks(const TacticsFile &file);
+PlayerBlocks readPlayerBlocks(const TacticsFile &file);
 
 /// One area's formation taken from bytes read at once: what ReadFormation would read, with
 /// TacticsError::EndOfFile for a position beyond them.
-Formation FormationFrom(const PlayerBlocks &blocks, AreaNumber area);
+Formation formationFrom(const PlayerBlocks &blocks, AreaNumber area);
 
 /// Whether the file gave every player's byte.
 bool isComplete(const Formation &formation);

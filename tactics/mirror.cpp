@@ -38,7 +38,7 @@ CellCode mirroredCode(CellCode code)
     if (!cell) {
         return code;
     }
-    return CodeOfCell(cellAt(cellColumns - 1 - cellColumn(*cell), cellRow(*cell)));
+    return codeOfCell(cellAt(cellColumns - 1 - cellColumn(*cell), cellRow(*cell)));
 }
 
 AreaNumber mirroredArea(AreaNumber area)

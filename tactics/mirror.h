@@ -11,7 +11,7 @@
 namespace tactics {
 
 /// The area in which each player's partner is found: the centre of the pitch.
-inline constexpr AreaNumber partnerArea = 18;
+inline constexpr AreaNumber partnerArea = centreArea;
 
 /// The cell across the middle column from the one `code` names; a code that names no cell
 /// stays as it is.

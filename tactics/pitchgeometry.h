@@ -56,8 +56,6 @@ int cellColumn(CellIndex cell);
 /// A position cell's row, 0 at the top.
 int cellRow(CellIndex cell);
 
-// AreaRect, CellRect, CellOfCode and MarkerOrigin keep the names they have always had.
-
 /// The hot zone of a ball area (1 to 35), in client pixels.
 Rect AreaRect(AreaNumber area);
 

@@ -21,12 +21,12 @@ CellIndex cellAt(int column, int row)
     return cellRows * column + row;
 }
 
-CellCode CodeOfCell(CellIndex cell)
+CellCode codeOfCell(CellIndex cell)
 {
     return static_cast<CellCode>(cellCount - 1 - cell);
 }
 
-std::optional<AreaNumber> AreaAt(Point point)
+std::optional<AreaNumber> areaUnder(Point point)
 {
     for (int area = areaCount; area >= 1; --area) {
         if (AreaRect(static_cast<AreaNumber>(area)).contains(point)) {
@@ -36,7 +36,7 @@ std::optional<AreaNumber> AreaAt(Point point)
     return std::nullopt;
 }
 
-std::optional<CellCode> CodeAt(Point point)
+std::optional<CellCode> codeUnder(Point point)
 {
     if (!fieldOfPlay.contains(point)) {
         return std::nullopt;
@@ -46,10 +46,10 @@ std::optional<CellCode> CodeAt(Point point)
     // Neighbouring cells overlap by two pixels; the overlap goes to the cell on the right.
     const int column = std::clamp(floorDiv(point.x - first.left, columnStep), 0, cellColumns - 1);
     const int row = std::clamp(floorDiv(point.y - first.top, first.height), 0, cellRows - 1);
-    return CodeOfCell(cellAt(column, row));
+    return codeOfCell(cellAt(column, row));
 }
 
-std::optional<AreaNumber> NeighbourArea(AreaNumber area, int dx, int dy)
+std::optional<AreaNumber> neighbourArea(AreaNumber area, int dx, int dy)
 {
     const int row = areaRow(area) + dy;
     const int column = areaColumn(area) + dx;
@@ -59,7 +59,7 @@ std::optional<AreaNumber> NeighbourArea(AreaNumber area, int dx, int dy)
     return areaAt(row, column);
 }
 
-std::optional<CellCode> NeighbourCode(CellCode code, int dx, int dy)
+std::optional<CellCode> neighbourCode(CellCode code, int dx, int dy)
 {
     const auto cell = CellOfCode(code);
     if (!cell) {
@@ -70,7 +70,7 @@ std::optional<CellCode> NeighbourCode(CellCode code, int dx, int dy)
     if (row < 0 || row >= cellRows || column < 0 || column >= cellColumns) {
         return std::nullopt;
     }
-    return CodeOfCell(cellAt(column, row));
+    return codeOfCell(cellAt(column, row));
 }
 
 } // namespace tactics

@@ -11,21 +11,21 @@ namespace tactics {
 CellIndex cellAt(int column, int row);
 
 /// The code that names a cell: the reverse of CellOfCode.
-CellCode CodeOfCell(CellIndex cell);
+CellCode codeOfCell(CellIndex cell);
 
 /// The ball area whose hot zone holds `point`, the zones taken in the viewer's item order
 /// (where areas 11 and 12 overlap, 12); nothing outside every zone.
-std::optional<AreaNumber> AreaAt(Point point);
+std::optional<AreaNumber> areaUnder(Point point);
 
 /// The code of the cell under `point`. Inside the field of play a point beside the cells
 /// (near a touchline) takes the nearest cell; outside it there is none.
-std::optional<CellCode> CodeAt(Point point);
+std::optional<CellCode> codeUnder(Point point);
 
 /// The area next to `area` on the screen, `dx` columns to the right and `dy` rows down;
 /// nothing past the edge of the grid.
-std::optional<AreaNumber> NeighbourArea(AreaNumber area, int dx, int dy);
+std::optional<AreaNumber> neighbourArea(AreaNumber area, int dx, int dy);
 
 /// The same for cells: nothing past the edge, nor for a code that names no cell.
-std::optional<CellCode> NeighbourCode(CellCode code, int dx, int dy);
+std::optional<CellCode> neighbourCode(CellCode code, int dx, int dy);
 
 } // namespace tactics

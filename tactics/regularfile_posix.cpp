@@ -1,6 +1,7 @@
 #include "tactics/regularfile.h"
 
 #include "tactics/tacticsfile.h"
+#include "tactics/systemerror.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -12,11 +13,6 @@
 namespace tactics {
 
 namespace {
-
-std::error_code lastSystemError()
-{
-    return { errno, std::generic_category() };
-}
 
 std::error_code notRegularFile(const struct stat &status)
 {

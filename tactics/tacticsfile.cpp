@@ -1,6 +1,7 @@
 #include "tactics/tacticsfile.h"
 
 #include "tactics/regularfile.h"
+#include "tactics/systemerror.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -28,11 +29,6 @@ public:
         return "Unknown error";
     }
 };
-
-std::error_code lastSystemError()
-{
-    return { errno, std::generic_category() };
-}
 
 } // namespace
 
@@ -116,7 +112,7 @@ std::optional<CellCode> TacticsFile::ReadByteAt(FilePosition position,
     return byte;
 }
 
-std::vector<CellCode> TacticsFile::ReadBytesAt(FilePosition position, int count,
+std::vector<CellCode> TacticsFile::readBytesAt(FilePosition position, int count,
                                                std::error_code &reason) const
 {
     if (fd < 0) {

@@ -12,7 +12,6 @@ namespace tactics {
 
 /// The one open tactics file, read a byte at a time by 1-based position.
 /// Keeps no copy of the file: every read goes to the file as it is at that moment.
-/// It and its Open, ReadByteAt and Close keep the names they have always had.
 class TacticsFile
 {
 public:
@@ -37,7 +36,7 @@ public:
     /// Up to `count` bytes from `position` on, as few reads as the system needs: fewer bytes
     /// when the file ends first (`reason` TacticsError::EndOfFile), none when a read fails
     /// (`reason` the system's error).
-    std::vector<CellCode> ReadBytesAt(FilePosition position, int count,
+    std::vector<CellCode> readBytesAt(FilePosition position, int count,
                                       std::error_code &reason) const;
 
     /// Closes the file; does nothing when none is open.

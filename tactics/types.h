@@ -19,4 +19,7 @@ inline constexpr int areaCount = 35;
 inline constexpr int playerCount = 10;
 inline constexpr int cellCount = 240;
 
+/// The ball area at the centre of the pitch, where play starts.
+inline constexpr AreaNumber centreArea = 18;
+
 } // namespace tactics

@@ -1,6 +1,7 @@
 #include "viewer/form1.h"
 
 #include "dialogs/modcdl32.h"
+#include "dialogs/tacticsfilter.h"
 #include "tactics/formation.h"
 #include "viewer/pitchview.h"
 #include "viewer/tacviewicon.h"
@@ -15,7 +16,6 @@
 #include <QWindow>
 
 namespace {
-constexpr tactics::AreaNumber centreArea = 18;
 constexpr std::int16_t truthValue = -1;
 constexpr tactics::CellCode noCell = 0xFF;
 
@@ -100,8 +100,7 @@ void Form1::mnuOpenClick()
     tacticsFile.Close();
     fields.fileLoaded = 0;
 
-    const QString filterList = tr("ZUNK Tsctics Files(*.tac)") + QChar(0) + QStringLiteral("*.TAC");
-    fields.tacticPath = promptOpenFile(this, filterList, tr("Open File"), std::nullopt);
+    fields.tacticPath = promptOpenFile(this, tacticsFilterList(), tr("Open File"), std::nullopt);
     if (fields.tacticPath.isEmpty()) {
         return;
     }
@@ -112,7 +111,7 @@ void Form1::mnuOpenClick()
         return;
     }
     fields.fileLoaded = truthValue;
-    fields.selectedArea = centreArea;
+    fields.selectedArea = tactics::centreArea;
     PlacePlayers();
 }
 

@@ -19,7 +19,7 @@ class QMenu;
 using OpenFilePrompt = std::function<QString(
     QWidget *, const QString &, const std::optional<QString> &, const std::optional<QString> &)>;
 
-/// The viewer's state fields, in their declared order, under the names they have always had.
+/// The viewer's state fields, in their declared order.
 struct ViewerState
 {
     /// File position of each player's byte for the selected area; player p at index p - 1.
@@ -36,8 +36,6 @@ struct ViewerState
 };
 
 /// The main window: the pitch, the File menu, and what the user's actions do.
-/// The window, its menu entries, the handlers of their events and PlacePlayers keep the names
-/// they have always had; the rest is named in Qt's style.
 class Form1 : public QMainWindow
 {
     Q_OBJECT

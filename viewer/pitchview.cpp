@@ -97,24 +97,14 @@ void PitchView::moveItem(QPoint &origin, const QRect &oldRect, QPoint target)
 
 void PitchView::paintEvent(QPaintEvent *event)
 {
-    const QColor outline = palette().color(QPalette::WindowText);
-    if (marker.isNull() || outline != markerOutline
-        || marker.devicePixelRatio() != devicePixelRatio()) {
-        marker = markerImage(outline, devicePixelRatio());
-        markerOutline = outline;
-    }
+    const QImage &marker = markers.image(palette().color(QPalette::WindowText), devicePixelRatio());
     QPainter painter(this);
     paintPitch(painter, event->region(), shown, marker);
 }
 
 int PitchView::zoneAt(QPoint point) const
 {
-    for (int area = tactics::areaCount; area >= 1; --area) {
-        if (Label1(area).contains(point)) {
-            return area;
-        }
-    }
-    return 0;
+    return tactics::areaUnder({ point.x(), point.y() }).value_or(0);
 }
 
 void PitchView::mouseMoveEvent(QMouseEvent *event)

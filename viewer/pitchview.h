@@ -1,10 +1,9 @@
 #pragma once
 
 #include "accessible/accessiblepitch.h"
+#include "pitch/markercache.h"
 #include "pitch/pitchitems.h"
 
-#include <QColor>
-#include <QImage>
 #include <QWidget>
 
 #include <array>
@@ -23,7 +22,6 @@ public:
     /// Moves the highlight frame to `origin`: its left edge, then its top edge.
     void moveFrame(QPoint origin);
 
-    // The hot zones and the cells keep the names the window has always given them.
     /// The rectangle of hot zone `Label1(area)`, 1 to 35.
     QRect Label1(int area) const;
     /// The rectangle of position cell `Shape1(cell)`, 0 to 239.
@@ -60,9 +58,7 @@ private:
     int zoneAt(QPoint point) const;
     void moveItem(QPoint &origin, const QRect &oldRect, QPoint target);
 
-    /// A player's marker, drawn again only when the outline colour or the pixel ratio changes.
-    QImage marker;
-    QColor markerOutline;
+    MarkerCache markers;
     PitchItems shown;
     int pressedZone = 0;
     int describedArea = 0;

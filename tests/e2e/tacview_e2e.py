@@ -174,7 +174,7 @@ def main():
         log.seek(0)
         check(code == 0, "exit status %d\n%s" % (code, log.read()))
         print("tacview end to end: passed")
-    except AssertionError:
+    except (AssertionError, subprocess.TimeoutExpired):
         if log:
             log.seek(0)
             sys.stderr.write("tacview said:\n" + log.read())

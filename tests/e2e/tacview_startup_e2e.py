@@ -111,7 +111,7 @@ def main():
         plugins = [line.strip() for line in opens if "imageformats" in line]
         check(not plugins, "image-format plugins opened:\n" + "\n".join(plugins))
         print("tacview start-up: %d opens, none of an image-format plugin" % len(opens))
-    except AssertionError:
+    except (AssertionError, subprocess.TimeoutExpired):
         log.seek(0)
         sys.stderr.write("tacview said:\n" + log.read())
         raise

@@ -7,6 +7,7 @@ AppStream's catalogue, the licence and changelog; and that a packager's build, w
 tests, needs none of the test libraries.
 
 Usage: package_test.py CPACK BUILD_DIR CMAKE SOURCE_DIR
+Exits 77 (skipped) for a Debug build, named in TACVIEW_BUILD_TYPE.
 """
 
 import datetime
@@ -32,6 +33,7 @@ CPACK = "cpack"
 BUILD_DIR = ""
 CMAKE = "cmake"
 SOURCE_DIR = ""
+SKIPPED = 77
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 SCREENSHOT_BASE = "https://raw.githubusercontent.com/tacview/tacview/main/"
 
@@ -353,5 +355,10 @@ class PackagerBuildTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    if os.environ.get("TACVIEW_BUILD_TYPE") == "Debug":
+        # Fortify needs an optimising compiler: lintian would rightly find a Debug build's
+        # programs unhardened, and no one ships one.
+        print("skipped: a Debug build is not fortified, so its package is not the one shipped")
+        sys.exit(SKIPPED)
     CPACK, BUILD_DIR, CMAKE, SOURCE_DIR = (sys.argv.pop(1) for _ in range(4))
     unittest.main(verbosity=2)

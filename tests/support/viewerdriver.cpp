@@ -1,5 +1,6 @@
 #include "tests/support/viewerdriver.h"
 
+#include "tests/support/modalguard.h"
 #include "viewer/form1.h"
 #include "viewer/pitchview.h"
 
@@ -28,6 +29,7 @@ ShownMessage messageShownBy(const std::function<void()> &action)
 
 QList<ShownMessage> messagesShownBy(const std::function<void()> &action)
 {
+    const ExpectedDialogs expected;
     QList<ShownMessage> shown;
     // A box runs its own event loop until closed: the timer fires inside it.
     QTimer closer;

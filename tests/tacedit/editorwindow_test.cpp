@@ -5,6 +5,7 @@
 #include "tests/tacedit/editorfixtures.h"
 
 #include "tests/support/fakeprompt.h"
+#include "tests/support/modalguard.h"
 #include "tests/support/paintrecorder.h"
 #include "tests/support/tacticsfixture.h"
 #include "tests/support/viewerdriver.h"
@@ -626,6 +627,7 @@ void EditorWindowTest::closeAsksWithARealMessageBox()
     open(window, fake, team);
     drag(window.pitch(), markerMiddle(0x22), markerMiddle(0x77));
 
+    const ExpectedDialogs expected;
     QString text;
     QStringList buttons;
     QTimer::singleShot(0, [&] {

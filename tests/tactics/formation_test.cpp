@@ -189,27 +189,27 @@ TEST(ReadFormation, NoFileOpenGivesNoCodes)
 }
 
 // Bytes read at once give the formations that one-byte reads give, whatever the file's length.
-TEST(FormationFrom, IsWhatReadFormationReads)
+TEST(formationFrom, IsWhatReadFormationReads)
 {
     ScratchDir dir;
     for (const std::size_t size : { 0, 9, 10, 100, 200, 358, 359, 400 }) {
         TacticsFile file;
         ASSERT_FALSE(file.Open(dir.write("team.tac", patternedBytes(size))));
-        const PlayerBlocks blocks = ReadPlayerBlocks(file);
+        const PlayerBlocks blocks = readPlayerBlocks(file);
         EXPECT_FALSE(blocks.error) << size;
         EXPECT_EQ(blocks.bytes.size(), std::min<std::size_t>(size, 359)) << size;
         EXPECT_EQ(blocks.bytes,
                   std::vector<CellCode>(patternedBytes(std::min<std::size_t>(size, 359))))
             << size;
         for (int area = 1; area <= areaCount; ++area) {
-            EXPECT_EQ(FormationFrom(blocks, static_cast<AreaNumber>(area)),
+            EXPECT_EQ(formationFrom(blocks, static_cast<AreaNumber>(area)),
                       ReadFormation(file, static_cast<AreaNumber>(area)))
                 << size << " area " << area;
         }
     }
 }
 
-TEST(ReadPlayerBlocks, AReadThatFailsOrNoFileGivesNoBytesAndTheReason)
+TEST(readPlayerBlocks, AReadThatFailsOrNoFileGivesNoBytesAndTheReason)
 {
     TacticsFile memory; // the process's own memory, whose first page is never mapped
     ASSERT_FALSE(memory.Open("/proc/self/mem"));
@@ -223,7 +223,7 @@ TEST(ReadPlayerBlocks, AReadThatFailsOrNoFileGivesNoBytesAndTheReason)
         { closed, std::make_error_code(std::errc::bad_file_descriptor) },
     };
     for (const auto &[file, error] : cases) {
-        const PlayerBlocks blocks = ReadPlayerBlocks(file);
+        const PlayerBlocks blocks = readPlayerBlocks(file);
         EXPECT_TRUE(blocks.bytes.empty()) << error.message();
         EXPECT_EQ(blocks.error, error);
     }

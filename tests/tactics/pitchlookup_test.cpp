@@ -12,7 +12,7 @@ TEST(PitchLookup, AreaUnderAPoint)
         { { 506, 400 }, 0 },  { { 8, 300 }, 0 },    { { 260, 29 }, 0 },   { { 260, 660 }, 0 },
     };
     for (const auto &[point, area] : cases) {
-        EXPECT_EQ(AreaAt(point).value_or(0), area) << point.x << "," << point.y;
+        EXPECT_EQ(areaUnder(point).value_or(0), area) << point.x << "," << point.y;
     }
 }
 
@@ -28,7 +28,7 @@ TEST(PitchLookup, CellUnderAPoint)
         { { 260, 23 }, -1 },    { { 260, 665 }, -1 },
     };
     for (const auto &[point, code] : cases) {
-        const auto found = CodeAt(point);
+        const auto found = codeUnder(point);
         EXPECT_EQ(found ? int(*found) : -1, code) << point.x << "," << point.y;
     }
 }
@@ -47,7 +47,7 @@ TEST(PitchLookup, NeighboursOnTheScreen)
         { 11, 1, 0, 0 },   { 11, 0, 1, 6 },  { 15, -1, 0, 0 },  { 16, 1, 0, 0 },
     };
     for (const auto &[from, dx, dy, area] : areas) {
-        EXPECT_EQ(NeighbourArea(from, dx, dy).value_or(0), area) << from << " " << dx << dy;
+        EXPECT_EQ(neighbourArea(from, dx, dy).value_or(0), area) << from << " " << dx << dy;
     }
     const struct
     {
@@ -61,7 +61,7 @@ TEST(PitchLookup, NeighboursOnTheScreen)
         { 0x0F, 0, -1, -1 },  { 0xE0, 0, 1, -1 },    { 0xF0, 0, 1, -1 },    { 0xFF, 1, 0, -1 },
     };
     for (const auto &[from, dx, dy, code] : cells) {
-        const auto found = NeighbourCode(from, dx, dy);
+        const auto found = neighbourCode(from, dx, dy);
         EXPECT_EQ(found ? int(*found) : -1, code) << from << " " << dx << dy;
     }
 }

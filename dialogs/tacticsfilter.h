@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+/// The one file type that the open and save prompts offer, as their filterList takes it.
+QString tacticsFilterList();
