@@ -1,7 +1,7 @@
 #include "tactics/filereplace.h"
 
-#include "tactics/tacticsfile.h"
 #include "tactics/systemerror.h"
+#include "tactics/tacticsfile.h"
 
 #include <algorithm>
 #include <cerrno>

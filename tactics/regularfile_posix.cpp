@@ -1,7 +1,7 @@
 #include "tactics/regularfile.h"
 
-#include "tactics/tacticsfile.h"
 #include "tactics/systemerror.h"
+#include "tactics/tacticsfile.h"
 
 #include <cerrno>
 #include <fcntl.h>
