@@ -10,8 +10,6 @@ using namespace tactics;
 
 namespace {
 
-constexpr int centreArea = 18;
-
 QRect onScreen(const QWidget *widget, const QRect &rect)
 {
     return { widget->mapToGlobal(rect.topLeft()), rect.size() };

@@ -83,13 +83,17 @@
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
+    <message>
+        <source>The dropped file&apos;s name is not plain UTF-8 and may name another file: %1
+
+Open it from the command line instead.</source>
+        <translation>Der Name der abgelegten Datei ist nicht reines UTF-8 und kann eine andere Datei bezeichnen: %1
+
+Öffnen Sie sie stattdessen über die Befehlszeile.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
-    <message>
-        <source>ZUNK Tsctics Files(*.tac)</source>
-        <translation>ZUNK-Taktikdateien (*.tac)</translation>
-    </message>
     <message>
         <source>“%1”</source>
         <extracomment>How a file&apos;s name is quoted in a sentence.</extracomment>
@@ -135,6 +139,38 @@
         <source>Save the changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
     </message>
+    <message>
+        <source>The file has other names (hard links); they will keep the old contents.</source>
+        <translation>Die Datei hat weitere Namen (harte Links); sie behalten den alten Inhalt.</translation>
+    </message>
+    <message>
+        <source>Its owner cannot be kept: the file will belong to you.</source>
+        <translation>Der Eigentümer kann nicht erhalten bleiben: Die Datei wird Ihnen gehören.</translation>
+    </message>
+    <message>
+        <source>Its group cannot be kept.</source>
+        <translation>Die Gruppe kann nicht erhalten bleiben.</translation>
+    </message>
+    <message>
+        <source>Its permissions cannot be kept exactly.</source>
+        <translation>Die Zugriffsrechte können nicht genau erhalten bleiben.</translation>
+    </message>
+    <message>
+        <source>Some of its extended attributes or access control lists cannot be kept.</source>
+        <translation>Einige erweiterte Attribute oder Zugriffssteuerungslisten können nicht erhalten bleiben.</translation>
+    </message>
+    <message>
+        <source>Saving replaces %1 with a new file, which cannot keep everything the old one had.
+
+%2
+
+Save it all the same?</source>
+        <translation>Beim Speichern wird %1 durch eine neue Datei ersetzt, die nicht alles behalten kann, was die alte hatte.
+
+%2
+
+Trotzdem speichern?</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -149,10 +185,6 @@
     <message>
         <source>&amp;Open Tactic</source>
         <translation>Taktik ö&amp;ffnen</translation>
-    </message>
-    <message>
-        <source>ZUNK Tsctics Files(*.tac)</source>
-        <translation>ZUNK-Taktikdateien (*.tac)</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -342,22 +374,48 @@
     </message>
 </context>
 <context>
+    <name>TacticsFilter</name>
+    <message>
+        <source>ZUNK Tsctics Files(*.tac)</source>
+        <translation>ZUNK-Taktikdateien (*.tac)</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>tacview: the display shows %1 bits per pixel; the viewer needs at least %2</source>
         <translation>tacview: Die Anzeige hat %1 Bit pro Pixel; der Betrachter braucht mindestens %2</translation>
     </message>
+</context>
+<context>
+    <name>tacedit</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Versionsinformationen.</translation>
+    </message>
     <message>
         <source>Make and change football tactics files.</source>
-        <translation>Fußball-Taktikdateien anlegen und ändern.</translation>
+        <translation>Fußball-Taktikdateien erstellen und ändern.</translation>
     </message>
     <message>
         <source>A tactics file to open.</source>
-        <translation>Eine Taktikdatei, die geöffnet wird.</translation>
+        <translation>Eine zu öffnende Taktikdatei.</translation>
     </message>
     <message>
-        <source>[file]</source>
-        <translation>[Datei]</translation>
+        <source>standard output: %1</source>
+        <translation>Standardausgabe: %1</translation>
+    </message>
+    <message>
+        <source>One file at a time: %1 files were given. Start the editor once for each.</source>
+        <translation>Eine Datei auf einmal: %1 Dateien wurden angegeben. Starten Sie den Editor für jede einzeln.</translation>
+    </message>
+    <message>
+        <source>The display shows %1 bits per pixel; the editor needs at least %2.</source>
+        <translation>Die Anzeige hat %1 Bit pro Pixel; der Editor braucht mindestens %2.</translation>
     </message>
 </context>
 </TS>

@@ -83,13 +83,17 @@
         <source>&amp;Redo %1</source>
         <translation>&amp;Rehacer: %1</translation>
     </message>
+    <message>
+        <source>The dropped file&apos;s name is not plain UTF-8 and may name another file: %1
+
+Open it from the command line instead.</source>
+        <translation>El nombre del archivo soltado no es UTF-8 puro y puede designar otro archivo: %1
+
+Ábralo desde la línea de órdenes.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
-    <message>
-        <source>ZUNK Tsctics Files(*.tac)</source>
-        <translation>Archivos de táctica ZUNK (*.tac)</translation>
-    </message>
     <message>
         <source>“%1”</source>
         <extracomment>How a file&apos;s name is quoted in a sentence.</extracomment>
@@ -135,6 +139,38 @@
         <source>Save the changes to %1?</source>
         <translation>¿Guardar los cambios en %1?</translation>
     </message>
+    <message>
+        <source>The file has other names (hard links); they will keep the old contents.</source>
+        <translation>El archivo tiene otros nombres (enlaces duros); conservarán el contenido anterior.</translation>
+    </message>
+    <message>
+        <source>Its owner cannot be kept: the file will belong to you.</source>
+        <translation>No se puede conservar su propietario: el archivo será suyo.</translation>
+    </message>
+    <message>
+        <source>Its group cannot be kept.</source>
+        <translation>No se puede conservar su grupo.</translation>
+    </message>
+    <message>
+        <source>Its permissions cannot be kept exactly.</source>
+        <translation>No se pueden conservar exactamente sus permisos.</translation>
+    </message>
+    <message>
+        <source>Some of its extended attributes or access control lists cannot be kept.</source>
+        <translation>No se pueden conservar algunos de sus atributos extendidos o listas de control de acceso.</translation>
+    </message>
+    <message>
+        <source>Saving replaces %1 with a new file, which cannot keep everything the old one had.
+
+%2
+
+Save it all the same?</source>
+        <translation>Al guardar, %1 se sustituye por un archivo nuevo, que no puede conservar todo lo que tenía el anterior.
+
+%2
+
+¿Guardar de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -149,10 +185,6 @@
     <message>
         <source>&amp;Open Tactic</source>
         <translation>&amp;Abrir táctica</translation>
-    </message>
-    <message>
-        <source>ZUNK Tsctics Files(*.tac)</source>
-        <translation>Archivos de táctica ZUNK (*.tac)</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -342,10 +374,28 @@
     </message>
 </context>
 <context>
+    <name>TacticsFilter</name>
+    <message>
+        <source>ZUNK Tsctics Files(*.tac)</source>
+        <translation>Archivos de táctica ZUNK (*.tac)</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>tacview: the display shows %1 bits per pixel; the viewer needs at least %2</source>
         <translation>tacview: la pantalla tiene %1 bits por píxel; el visor necesita al menos %2</translation>
+    </message>
+</context>
+<context>
+    <name>tacedit</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la información de la versión.</translation>
     </message>
     <message>
         <source>Make and change football tactics files.</source>
@@ -356,8 +406,16 @@
         <translation>Un archivo de táctica que abrir.</translation>
     </message>
     <message>
-        <source>[file]</source>
-        <translation>[archivo]</translation>
+        <source>standard output: %1</source>
+        <translation>salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>One file at a time: %1 files were given. Start the editor once for each.</source>
+        <translation>Un archivo cada vez: se dieron %1 archivos. Inicie el editor una vez para cada uno.</translation>
+    </message>
+    <message>
+        <source>The display shows %1 bits per pixel; the editor needs at least %2.</source>
+        <translation>La pantalla tiene %1 bits por píxel; el editor necesita al menos %2.</translation>
     </message>
 </context>
 </TS>

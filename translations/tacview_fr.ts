@@ -83,13 +83,17 @@
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The dropped file&apos;s name is not plain UTF-8 and may name another file: %1
+
+Open it from the command line instead.</source>
+        <translation>Le nom du fichier déposé n’est pas en UTF-8 pur et peut désigner un autre fichier&#xa0;: %1
+
+Ouvrez-le plutôt depuis la ligne de commande.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
-    <message>
-        <source>ZUNK Tsctics Files(*.tac)</source>
-        <translation>Fichiers de tactique ZUNK (*.tac)</translation>
-    </message>
     <message>
         <source>“%1”</source>
         <extracomment>How a file&apos;s name is quoted in a sentence.</extracomment>
@@ -135,6 +139,38 @@
         <source>Save the changes to %1?</source>
         <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
+    <message>
+        <source>The file has other names (hard links); they will keep the old contents.</source>
+        <translation>Le fichier a d’autres noms (liens physiques)&#xa0;; ils garderont l’ancien contenu.</translation>
+    </message>
+    <message>
+        <source>Its owner cannot be kept: the file will belong to you.</source>
+        <translation>Son propriétaire ne peut pas être conservé&#xa0;: le fichier vous appartiendra.</translation>
+    </message>
+    <message>
+        <source>Its group cannot be kept.</source>
+        <translation>Son groupe ne peut pas être conservé.</translation>
+    </message>
+    <message>
+        <source>Its permissions cannot be kept exactly.</source>
+        <translation>Ses permissions ne peuvent pas être conservées à l’identique.</translation>
+    </message>
+    <message>
+        <source>Some of its extended attributes or access control lists cannot be kept.</source>
+        <translation>Certains de ses attributs étendus ou de ses listes de contrôle d’accès ne peuvent pas être conservés.</translation>
+    </message>
+    <message>
+        <source>Saving replaces %1 with a new file, which cannot keep everything the old one had.
+
+%2
+
+Save it all the same?</source>
+        <translation>L’enregistrement remplace %1 par un nouveau fichier, qui ne peut pas garder tout ce que l’ancien avait.
+
+%2
+
+Enregistrer quand même&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -149,10 +185,6 @@
     <message>
         <source>&amp;Open Tactic</source>
         <translation>&amp;Ouvrir une tactique</translation>
-    </message>
-    <message>
-        <source>ZUNK Tsctics Files(*.tac)</source>
-        <translation>Fichiers de tactique ZUNK (*.tac)</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -237,7 +269,7 @@
     <name>PitchAccessible</name>
     <message>
         <source>Pitch, showing %1</source>
-        <translation>Terrain, affiché : %1</translation>
+        <translation>Terrain, affiché&#xa0;: %1</translation>
     </message>
     <message>
         <source>Pitch</source>
@@ -342,10 +374,28 @@
     </message>
 </context>
 <context>
+    <name>TacticsFilter</name>
+    <message>
+        <source>ZUNK Tsctics Files(*.tac)</source>
+        <translation>Fichiers de tactique ZUNK (*.tac)</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>tacview: the display shows %1 bits per pixel; the viewer needs at least %2</source>
         <translation>tacview&#xa0;: l’affichage a %1 bits par pixel&#xa0;; la visionneuse en demande au moins %2</translation>
+    </message>
+</context>
+<context>
+    <name>tacedit</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche les informations de version.</translation>
     </message>
     <message>
         <source>Make and change football tactics files.</source>
@@ -356,8 +406,16 @@
         <translation>Un fichier de tactique à ouvrir.</translation>
     </message>
     <message>
-        <source>[file]</source>
-        <translation>[fichier]</translation>
+        <source>standard output: %1</source>
+        <translation>sortie standard&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>One file at a time: %1 files were given. Start the editor once for each.</source>
+        <translation>Un fichier à la fois&#xa0;: %1 fichiers ont été donnés. Lancez l’éditeur une fois pour chacun.</translation>
+    </message>
+    <message>
+        <source>The display shows %1 bits per pixel; the editor needs at least %2.</source>
+        <translation>L’affichage a %1 bits par pixel&#xa0;; l’éditeur en demande au moins %2.</translation>
     </message>
 </context>
 </TS>

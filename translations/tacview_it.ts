@@ -83,13 +83,17 @@
         <source>&amp;Redo %1</source>
         <translation>&amp;Ripeti: %1</translation>
     </message>
+    <message>
+        <source>The dropped file&apos;s name is not plain UTF-8 and may name another file: %1
+
+Open it from the command line instead.</source>
+        <translation>Il nome del file rilasciato non è UTF-8 puro e può indicare un altro file: %1
+
+Aprilo invece dalla riga di comando.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
-    <message>
-        <source>ZUNK Tsctics Files(*.tac)</source>
-        <translation>File di tattica ZUNK (*.tac)</translation>
-    </message>
     <message>
         <source>“%1”</source>
         <extracomment>How a file&apos;s name is quoted in a sentence.</extracomment>
@@ -135,6 +139,38 @@
         <source>Save the changes to %1?</source>
         <translation>Salvare le modifiche a %1?</translation>
     </message>
+    <message>
+        <source>The file has other names (hard links); they will keep the old contents.</source>
+        <translation>Il file ha altri nomi (collegamenti fisici); manterranno il vecchio contenuto.</translation>
+    </message>
+    <message>
+        <source>Its owner cannot be kept: the file will belong to you.</source>
+        <translation>Il proprietario non può essere mantenuto: il file apparterrà a te.</translation>
+    </message>
+    <message>
+        <source>Its group cannot be kept.</source>
+        <translation>Il gruppo non può essere mantenuto.</translation>
+    </message>
+    <message>
+        <source>Its permissions cannot be kept exactly.</source>
+        <translation>I permessi non possono essere mantenuti esattamente.</translation>
+    </message>
+    <message>
+        <source>Some of its extended attributes or access control lists cannot be kept.</source>
+        <translation>Alcuni attributi estesi o elenchi di controllo degli accessi non possono essere mantenuti.</translation>
+    </message>
+    <message>
+        <source>Saving replaces %1 with a new file, which cannot keep everything the old one had.
+
+%2
+
+Save it all the same?</source>
+        <translation>Il salvataggio sostituisce %1 con un nuovo file, che non può mantenere tutto ciò che aveva il vecchio.
+
+%2
+
+Salvare comunque?</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -149,10 +185,6 @@
     <message>
         <source>&amp;Open Tactic</source>
         <translation>&amp;Apri tattica</translation>
-    </message>
-    <message>
-        <source>ZUNK Tsctics Files(*.tac)</source>
-        <translation>File di tattica ZUNK (*.tac)</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -342,22 +374,48 @@
     </message>
 </context>
 <context>
+    <name>TacticsFilter</name>
+    <message>
+        <source>ZUNK Tsctics Files(*.tac)</source>
+        <translation>File di tattica ZUNK (*.tac)</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>tacview: the display shows %1 bits per pixel; the viewer needs at least %2</source>
         <translation>tacview: lo schermo ha %1 bit per pixel; il visualizzatore ne richiede almeno %2</translation>
     </message>
+</context>
+<context>
+    <name>tacedit</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra la guida alle opzioni della riga di comando.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra le informazioni sulla versione.</translation>
+    </message>
     <message>
         <source>Make and change football tactics files.</source>
-        <translation>Crea e modifica file di tattica calcistica.</translation>
+        <translation>Creare e modificare file di tattica calcistica.</translation>
     </message>
     <message>
         <source>A tactics file to open.</source>
         <translation>Un file di tattica da aprire.</translation>
     </message>
     <message>
-        <source>[file]</source>
-        <translation>[file]</translation>
+        <source>standard output: %1</source>
+        <translation>output standard: %1</translation>
+    </message>
+    <message>
+        <source>One file at a time: %1 files were given. Start the editor once for each.</source>
+        <translation>Un file alla volta: sono stati indicati %1 file. Avvia l’editor una volta per ciascuno.</translation>
+    </message>
+    <message>
+        <source>The display shows %1 bits per pixel; the editor needs at least %2.</source>
+        <translation>Lo schermo ha %1 bit per pixel; l’editor ne richiede almeno %2.</translation>
     </message>
 </context>
 </TS>

@@ -176,10 +176,9 @@ void PitchView::keyPressEvent(QKeyEvent *event)
         return;
     }
     // The frame first comes into sight on the centre of the pitch.
-    constexpr tactics::AreaNumber centre = 18;
     const std::optional<tactics::AreaNumber> next = framed
-        ? tactics::NeighbourArea(static_cast<tactics::AreaNumber>(framed), dx, dy)
-        : std::optional(centre);
+        ? tactics::neighbourArea(static_cast<tactics::AreaNumber>(framed), dx, dy)
+        : std::optional(tactics::centreArea);
     if (next) {
         emit zoneMouseMoved(*next);
         announceKeyboardArea(this, *next);
