@@ -1,6 +1,7 @@
 #include "tacedit/editpitch.h"
 
 #include "accessible/pitchaccessible.h"
+#include "pitch/arrowkeys.h"
 #include "pitch/pitchitems.h"
 #include "pitch/pitchpainting.h"
 #include "tactics/pitchgeometry.h"
@@ -306,29 +307,15 @@ void EditPitch::keyPressEvent(QKeyEvent *event)
         emit playerChosen(key == Qt::Key_0 ? 10 : key - Qt::Key_0);
         return;
     }
-    int dx = 0;
-    int dy = 0;
-    switch (key) {
-    case Qt::Key_Left:
-        dx = -1;
-        break;
-    case Qt::Key_Right:
-        dx = 1;
-        break;
-    case Qt::Key_Up:
-        dy = -1;
-        break;
-    case Qt::Key_Down:
-        dy = 1;
-        break;
-    default:
+    const std::optional<QPoint> step = arrowStep(key);
+    if (!step) {
         QWidget::keyPressEvent(event);
         return;
     }
     if (modifiers == Qt::ShiftModifier) {
-        emit playerStepped(dx, dy);
+        emit playerStepped(step->x(), step->y());
     } else if (modifiers == Qt::NoModifier) {
-        emit areaStepped(dx, dy);
+        emit areaStepped(step->x(), step->y());
     } else {
         QWidget::keyPressEvent(event);
     }

@@ -125,27 +125,6 @@ HANDLE toHandle(std::intptr_t handle)
 
 } // namespace
 
-RegularFile::~RegularFile()
-{
-    close();
-}
-
-RegularFile::RegularFile(RegularFile &&other) noexcept
-    : handle(std::exchange(other.handle, closedHandle))
-    , openedIdentity(other.openedIdentity)
-{
-}
-
-RegularFile &RegularFile::operator=(RegularFile &&other) noexcept
-{
-    if (this != &other) {
-        close();
-        handle = std::exchange(other.handle, closedHandle);
-        openedIdentity = other.openedIdentity;
-    }
-    return *this;
-}
-
 std::error_code RegularFile::open(const std::string &path)
 {
     close();

@@ -1,6 +1,7 @@
 #include "viewer/pitchview.h"
 
 #include "accessible/pitchaccessible.h"
+#include "pitch/arrowkeys.h"
 #include "pitch/pitchpainting.h"
 #include "tactics/pitchgeometry.h"
 #include "tactics/pitchlookup.h"
@@ -149,35 +150,21 @@ int PitchView::framedArea() const
 void PitchView::keyPressEvent(QKeyEvent *event)
 {
     const int framed = framedArea();
-    int dx = 0;
-    int dy = 0;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        dx = -1;
-        break;
-    case Qt::Key_Right:
-        dx = 1;
-        break;
-    case Qt::Key_Up:
-        dy = -1;
-        break;
-    case Qt::Key_Down:
-        dy = 1;
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
         if (framed) {
             emit zoneClicked(framed);
         }
         return;
-    default:
+    }
+    const std::optional<QPoint> step = arrowStep(key);
+    if (!step) {
         QWidget::keyPressEvent(event);
         return;
     }
     // The frame first comes into sight on the centre of the pitch.
     const std::optional<tactics::AreaNumber> next = framed
-        ? tactics::neighbourArea(static_cast<tactics::AreaNumber>(framed), dx, dy)
+        ? tactics::neighbourArea(static_cast<tactics::AreaNumber>(framed), step->x(), step->y())
         : std::optional(tactics::centreArea);
     if (next) {
         emit zoneMouseMoved(*next);
