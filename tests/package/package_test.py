@@ -207,12 +207,13 @@ class PackageTest(unittest.TestCase):
                         "--result-root=" + out, self.root])
         print(composed.stdout + composed.stderr)
         self.assertEqual(composed.returncode, 0)
-        # Nothing to remark on either.
-        self.assertNotIn("Hints", composed.stdout + composed.stderr)
+        # Nothing to remark on either: a remark names its component.
+        for app in (APP_ID, EDITOR_ID):
+            self.assertNotIn(app, composed.stdout + composed.stderr)
         with gzip.open(os.path.join(out, "usr/share/swcatalog/xml/tacview.xml.gz")) as file:
             catalogue = ElementTree.parse(file).getroot()
         self.assertEqual(sorted(c.findtext("id") for c in catalogue.iter("component")),
-                         [APP_ID, EDITOR_ID])
+                         sorted([APP_ID, EDITOR_ID]))
         pictures = {}
         for app in (APP_ID, EDITOR_ID):
             with self.subTest(app=app):
@@ -312,11 +313,10 @@ class PackageTest(unittest.TestCase):
                 # Each page leads to the other two.
                 # Bold as the terminal overstrikes it, undone.
                 plain = re.sub(".\x08", "", rendered.stdout)
-                see_also = plain.split("SEE ALSO")[-1].split()
-                self.assertEqual(
-                    sorted(see_also[:2]),
-                    sorted("%s(1)," % other for other in ("tacdump", "tacedit", "tacview")
-                           if other != name))
+                see_also = plain.split("SEE ALSO")[-1].split()[:2]
+                self.assertEqual([page.rstrip(",") for page in see_also],
+                                 ["%s(1)" % other for other in ("tacdump", "tacedit", "tacview")
+                                  if other != name])
 
     def test_programs_need_only_system_libraries(self):
         for name in ("tacview", "tacdump", "tacedit"):
