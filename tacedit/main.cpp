@@ -123,7 +123,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     installTranslations(app);
     setApplicationNames();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tacview.png")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tacedit.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral(TACEDIT_APP_ID));
 
     // Qt has taken its own options out of argv; what is left keeps the names' bytes.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,10 +30,14 @@ TEST(Generator, ReproducesTheCommittedAssets)
     ASSERT_EQ(QProcess::execute(QStringLiteral(DRAWASSETS_PATH),
                                 { QString::fromStdString(output.path().string()) }),
               0);
-    for (const char *name :
-         { "pitch.gif", "tacview.ico", "tacview.png", "icons/tacview-16.png",
-           "icons/tacview-22.png", "icons/tacview-24.png", "icons/tacview-48.png",
-           "icons/tacview-64.png", "icons/tacview-128.png", "icons/tacview-256.png" }) {
+    std::vector<std::string> names = { "pitch.gif", "tacview.ico", "tacview.png", "tacedit.png",
+                                       "icons/application-x-football-tactics-32.png" };
+    for (const int size : { 16, 22, 24, 48, 64, 128, 256 }) {
+        for (const char *icon : { "tacview", "tacedit", "application-x-football-tactics" }) {
+            names.push_back("icons/" + std::string(icon) + "-" + std::to_string(size) + ".png");
+        }
+    }
+    for (const std::string &name : names) {
         const auto drawn = contents(output.path() / name);
         const auto committed = contents(std::filesystem::path(ASSETS_DIR) / name);
         ASSERT_FALSE(drawn.empty()) << name;

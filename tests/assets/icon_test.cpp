@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -141,10 +145,12 @@ TEST(Icon, IsAFootballerIn2By2BlocksOfTheNamedColours)
     EXPECT_EQ(grey, 4);
 }
 
-// The desktop's sizes of the icon: each block of the 32-pixel picture a whole square of
+// The desktop's sizes of each icon: each block of the 32-pixel picture a whole square of
 // pixels, or, where the size is no multiple of 16, the 16-pixel picture centred on clear ground.
 struct IconSize
 {
+    const char *name;
+    const char *picture32;
     int size;
     int block;
     int margin;
@@ -152,7 +158,19 @@ struct IconSize
 
 void PrintTo(const IconSize &icon, std::ostream *out)
 {
-    *out << icon.size << " px";
+    *out << icon.name << " " << icon.size << " px";
+}
+
+QImage readIcon(const QString &name)
+{
+    return QImageReader(QStringLiteral(ASSETS_DIR "/") + name)
+        .read()
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+QString iconName(const char *name, int size)
+{
+    return QStringLiteral("icons/%1-%2.png").arg(QLatin1String(name)).arg(size);
 }
 
 class IconSizes : public testing::TestWithParam<IconSize>
@@ -161,14 +179,11 @@ class IconSizes : public testing::TestWithParam<IconSize>
 
 TEST_P(IconSizes, AreTheBlocksOfThe32PixelIcon)
 {
-    const auto [size, block, margin] = GetParam();
-    const QImage icon32
-        = QImageReader(assetPath("tacview.png")).read().convertToFormat(QImage::Format_ARGB32);
-    const QString name = QStringLiteral("icons/tacview-%1.png").arg(size);
-    const QImage icon = QImageReader(assetPath(name.toLatin1().constData()))
-                            .read()
-                            .convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(icon.size(), QSize(size, size)) << name.toStdString();
+    const auto [name, picture32, size, block, margin] = GetParam();
+    const QImage icon32 = readIcon(QLatin1String(picture32));
+    const QString file = iconName(name, size);
+    const QImage icon = readIcon(file);
+    ASSERT_EQ(icon.size(), QSize(size, size)) << file.toStdString();
     ASSERT_EQ(icon32.size(), QSize(32, 32));
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -186,11 +201,69 @@ TEST_P(IconSizes, AreTheBlocksOfThe32PixelIcon)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, IconSizes,
-                         testing::Values(IconSize { 16, 1, 0 }, IconSize { 22, 1, 3 },
-                                         IconSize { 24, 1, 4 }, IconSize { 48, 3, 0 },
-                                         IconSize { 64, 4, 0 }, IconSize { 128, 8, 0 },
-                                         IconSize { 256, 16, 0 }),
+std::vector<IconSize> iconSizes()
+{
+    const IconSize sizes[] = { { "", "", 16, 1, 0 },  { "", "", 22, 1, 3 }, { "", "", 24, 1, 4 },
+                               { "", "", 48, 3, 0 },  { "", "", 64, 4, 0 }, { "", "", 128, 8, 0 },
+                               { "", "", 256, 16, 0 } };
+    const std::pair<const char *, const char *> icons[]
+        = { { "tacview", "tacview.png" },
+            { "tacedit", "tacedit.png" },
+            { "application-x-football-tactics", "icons/application-x-football-tactics-32.png" } };
+    std::vector<IconSize> all;
+    for (const auto &[name, picture32] : icons) {
+        for (IconSize size : sizes) {
+            size.name = name;
+            size.picture32 = picture32;
+            all.push_back(size);
+        }
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, IconSizes, testing::ValuesIn(iconSizes()),
                          [](const testing::TestParamInfo<IconSize> &info) {
-                             return std::to_string(info.param.size) + "px";
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name + "_" + std::to_string(info.param.size) + "px";
                          });
+
+// How many pixels of two pictures of the same size differ, in colour or in being clear, and
+// how many either of them covers.
+std::pair<int, int> differingAndCovered(const QImage &a, const QImage &b)
+{
+    int differing = 0;
+    int covered = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            differing += qAlpha(p) != qAlpha(q) || (qAlpha(p) != 0 && p != q) ? 1 : 0;
+            covered += qAlpha(p) != 0 || qAlpha(q) != 0 ? 1 : 0;
+        }
+    }
+    return { differing, covered };
+}
+
+// The editor, the viewer and tactics files are told apart at a glance in a menu or a file
+// manager: at every size any two of the three icons differ in most of the pixels they cover.
+TEST(Icons, OfTheViewerTheEditorAndTacticsFilesDifferAtEverySize)
+{
+    for (const int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
+        const auto read = [size](const char *name) {
+            return size == 32 && std::string_view(name) != "application-x-football-tactics"
+                ? readIcon(QLatin1String(name) + QStringLiteral(".png"))
+                : readIcon(iconName(name, size));
+        };
+        const QImage icons[]
+            = { read("tacview"), read("tacedit"), read("application-x-football-tactics") };
+        for (const QImage &icon : icons) {
+            ASSERT_EQ(icon.size(), QSize(size, size));
+        }
+        for (const auto &[first, second] : { std::pair(0, 1), std::pair(0, 2), std::pair(1, 2) }) {
+            const auto [differing, covered] = differingAndCovered(icons[first], icons[second]);
+            EXPECT_GT(differing, covered * 3 / 4)
+                << size << " px, icons " << first << ", " << second;
+        }
+    }
+}

@@ -29,6 +29,7 @@ from tacticsfixture import fixture_code, tactics_bytes  # noqa: E402
 APP_ID = "io.github.tacview.tacview"
 EDITOR_ID = "io.github.tacview.tacedit"
 TACTICS_TYPE = "application/x-football-tactics"
+TACTICS_ICON = "application-x-football-tactics"
 CPACK = "cpack"
 BUILD_DIR = ""
 CMAKE = "cmake"
@@ -83,6 +84,7 @@ class PackageTest(unittest.TestCase):
             ("bin/tacdump", True),
             ("share/applications/%s.desktop" % APP_ID, False),
             ("share/metainfo/%s.metainfo.xml" % APP_ID, False),
+            ("share/metainfo/%s.metainfo.xml" % EDITOR_ID, False),
             ("share/man/man1/tacdump.1.gz", False),
             ("share/man/man1/tacview.1.gz", False),
             ("share/doc/tacview/copyright", False),
@@ -99,13 +101,33 @@ class PackageTest(unittest.TestCase):
                 self.assertTrue(os.path.isfile(self.installed(path)))
                 self.assertEqual(os.access(self.installed(path), os.X_OK), executable)
 
+    def icon(self, kind, name, size):
+        return self.installed("share/icons/hicolor/%dx%d/%s/%s.png" % (size, size, kind, name))
+
     def test_icon_at_every_size(self):
-        for app in (APP_ID, EDITOR_ID):
+        for kind, name in (("apps", APP_ID), ("apps", EDITOR_ID), ("mimetypes", TACTICS_ICON)):
             for size in ICON_SIZES:
-                with self.subTest(app=app, size=size):
-                    icon = self.installed("share/icons/hicolor/%dx%d/apps/%s.png"
-                                          % (size, size, app))
-                    self.assertEqual(png_size(icon), (size, size))
+                with self.subTest(name=name, size=size):
+                    self.assertEqual(png_size(self.icon(kind, name, size)), (size, size))
+
+    def test_each_icon_its_own_at_every_size(self):
+        for size in ICON_SIZES:
+            with self.subTest(size=size):
+                pictures = set()
+                for kind, name in (("apps", APP_ID), ("apps", EDITOR_ID),
+                                   ("mimetypes", TACTICS_ICON)):
+                    with open(self.icon(kind, name, size), "rb") as file:
+                        pictures.add(file.read())
+                self.assertEqual(len(pictures), 3)
+
+    def test_description_names_the_three_programs(self):
+        summary, *description = run(["dpkg-deb", "-f", self.deb, "Description"]
+                                    ).stdout.splitlines()
+        self.assertIn("editor", summary)
+        for name in ("tacview", "tacedit", "tacdump"):
+            with self.subTest(program=name):
+                self.assertTrue(any(line.startswith(" %s " % name) for line in description),
+                                description)
 
     def test_depends_on_qt(self):
         depends = run(["dpkg-deb", "-f", self.deb, "Depends"]).stdout
@@ -123,42 +145,61 @@ class PackageTest(unittest.TestCase):
         self.assertIn("Exec=tacview", lines)
         self.assertIn("Icon=" + APP_ID, lines)
 
+    def metainfo(self, app):
+        return self.installed("share/metainfo/%s.metainfo.xml" % app)
+
     def test_metainfo_is_valid(self):
-        metainfo = self.installed("share/metainfo/%s.metainfo.xml" % APP_ID)
-        validated = run(["appstreamcli", "validate", "--no-net", "--strict", metainfo])
-        self.assertEqual(validated.returncode, 0, validated.stdout + validated.stderr)
-        # Not even a pedantic remark.
-        validated = run(["appstreamcli", "validate", "--no-net", "--pedantic", "--no-color",
-                         metainfo])
-        self.assertEqual(validated.returncode, 0, validated.stdout + validated.stderr)
-        remarks = [line for line in validated.stdout.splitlines() if re.match(r"[EWIP]: ", line)]
-        self.assertEqual(remarks, [])
-        # The tree's check also looks for the launcher that the metainfo names: without it,
+        for app in (APP_ID, EDITOR_ID):
+            with self.subTest(app=app):
+                metainfo = self.metainfo(app)
+                validated = run(["appstreamcli", "validate", "--no-net", "--strict", metainfo])
+                self.assertEqual(validated.returncode, 0, validated.stdout + validated.stderr)
+                # Not even a pedantic remark.
+                validated = run(["appstreamcli", "validate", "--no-net", "--pedantic",
+                                 "--no-color", metainfo])
+                self.assertEqual(validated.returncode, 0, validated.stdout + validated.stderr)
+                remarks = [line for line in validated.stdout.splitlines()
+                           if re.match(r"[EWIP]: ", line)]
+                self.assertEqual(remarks, [])
+        # The tree's check also looks for the launcher that each metainfo names: without it,
         # the same tree fails.
         validated = run(["appstreamcli", "validate-tree", "--no-net", "--strict", "--pedantic",
                          "--no-color", self.root])
         self.assertEqual(validated.returncode, 0, validated.stdout + validated.stderr)
         self.assertEqual(validated.stdout.strip(), "✔ Validation was successful.")
-        bare = os.path.join(self.work.name, "no-launcher")
-        shutil.copytree(self.root, bare, symlinks=True)
-        os.remove(os.path.join(bare, "usr/share/applications/%s.desktop" % APP_ID))
-        validated = run(["appstreamcli", "validate-tree", "--no-net", "--strict", bare])
-        self.assertNotEqual(validated.returncode, 0)
-        self.assertIn("desktop-file-not-found", validated.stdout)
+        for app in (APP_ID, EDITOR_ID):
+            with self.subTest(app=app, launcher="removed"):
+                bare = os.path.join(self.work.name, "no-launcher-" + app)
+                shutil.copytree(self.root, bare, symlinks=True)
+                os.remove(os.path.join(bare, "usr/share/applications/%s.desktop" % app))
+                validated = run(["appstreamcli", "validate-tree", "--no-net", "--strict", bare])
+                self.assertNotEqual(validated.returncode, 0)
+                self.assertIn("desktop-file-not-found", validated.stdout)
+                self.assertIn(app, validated.stdout)
 
     def test_metainfo_names_licence_developer_and_screenshot(self):
-        component = ElementTree.parse(
-            self.installed("share/metainfo/%s.metainfo.xml" % APP_ID)).getroot()
-        self.assertEqual(component.findtext("id"), APP_ID)
-        self.assertEqual(component.findtext("project_license"), "MIT")
-        self.assertEqual(component.findtext("developer_name"), "The tacview developers")
-        images = [image.text for image in component.iter("image")]
-        self.assertEqual(len(images), 1)
-        self.assertTrue(images[0].startswith(SCREENSHOT_BASE), images[0])
-        screenshot = os.path.join(SOURCE_DIR, images[0][len(SCREENSHOT_BASE):])
-        self.assertTrue(os.path.isfile(screenshot), screenshot)
-        width, height = png_size(screenshot)
-        self.assertGreaterEqual((width, height), (520, 682), "the whole window")
+        screenshots = set()
+        for app in (APP_ID, EDITOR_ID):
+            with self.subTest(app=app):
+                component = ElementTree.parse(self.metainfo(app)).getroot()
+                self.assertEqual(component.findtext("id"), app)
+                self.assertEqual(component.findtext("project_license"), "MIT")
+                self.assertEqual(component.findtext("developer_name"), "The tacview developers")
+                self.assertEqual(component.findtext("launchable"), app + ".desktop")
+                images = [image.text for image in component.iter("image")]
+                self.assertEqual(len(images), 1)
+                self.assertTrue(images[0].startswith(SCREENSHOT_BASE), images[0])
+                screenshot = os.path.join(SOURCE_DIR, images[0][len(SCREENSHOT_BASE):])
+                self.assertTrue(os.path.isfile(screenshot), screenshot)
+                width, height = png_size(screenshot)
+                self.assertGreaterEqual((width, height), (520, 682), "the whole window")
+                screenshots.add(images[0])
+        self.assertEqual(len(screenshots), 2, "each program shown in its own screenshot")
+
+    def test_editor_metainfo_names_the_program_and_the_tactics_type(self):
+        provides = ElementTree.parse(self.metainfo(EDITOR_ID)).getroot().find("provides")
+        self.assertEqual([binary.text for binary in provides.iter("binary")], ["tacedit"])
+        self.assertEqual([media.text for media in provides.iter("mediatype")], [TACTICS_TYPE])
 
     def test_catalogue_holds_the_component_and_its_icons(self):
         out = os.path.join(self.work.name, "catalogue")
@@ -166,19 +207,30 @@ class PackageTest(unittest.TestCase):
                         "--result-root=" + out, self.root])
         print(composed.stdout + composed.stderr)
         self.assertEqual(composed.returncode, 0)
+        # Nothing to remark on either: a remark names its component.
+        for app in (APP_ID, EDITOR_ID):
+            self.assertNotIn(app, composed.stdout + composed.stderr)
         with gzip.open(os.path.join(out, "usr/share/swcatalog/xml/tacview.xml.gz")) as file:
             catalogue = ElementTree.parse(file).getroot()
-        components = [c for c in catalogue.iter("component") if c.findtext("id") == APP_ID]
-        self.assertEqual(len(components), 1)
-        cached = {int(icon.get("width")): icon.text
-                  for icon in components[0].iter("icon") if icon.get("type") == "cached"}
-        self.assertIn(64, cached)
-        self.assertIn(128, cached)
-        for size, name in cached.items():
-            with self.subTest(size=size):
-                icon = os.path.join(out, "usr/share/swcatalog/icons/tacview/%dx%d" % (size, size),
-                                    name)
-                self.assertEqual(png_size(icon), (size, size))
+        self.assertEqual(sorted(c.findtext("id") for c in catalogue.iter("component")),
+                         sorted([APP_ID, EDITOR_ID]))
+        pictures = {}
+        for app in (APP_ID, EDITOR_ID):
+            with self.subTest(app=app):
+                components = [c for c in catalogue.iter("component") if c.findtext("id") == app]
+                self.assertEqual(len(components), 1)
+                cached = {int(icon.get("width")): icon.text
+                          for icon in components[0].iter("icon") if icon.get("type") == "cached"}
+                self.assertIn(64, cached)
+                self.assertIn(128, cached)
+                for size, name in cached.items():
+                    icon = os.path.join(
+                        out, "usr/share/swcatalog/icons/tacview/%dx%d" % (size, size), name)
+                    self.assertEqual(png_size(icon), (size, size))
+                    with open(icon, "rb") as file:
+                        pictures.setdefault(size, set()).add(file.read())
+        for size, found in pictures.items():
+            self.assertEqual(len(found), 2, "%d px: each program its own icon" % size)
 
     def test_lintian_finds_nothing(self):
         argv = ["lintian", "-i", "-I", "--pedantic", self.deb]
@@ -228,10 +280,11 @@ class PackageTest(unittest.TestCase):
         released = email.utils.parsedate_to_datetime(date).date().isoformat()
         datetime.date.fromisoformat(released)
 
-        component = ElementTree.parse(
-            self.installed("share/metainfo/%s.metainfo.xml" % APP_ID)).getroot()
-        releases = [(r.get("version"), r.get("date")) for r in component.iter("release")]
-        self.assertEqual(releases, [(self.version(), released)])
+        for app in (APP_ID, EDITOR_ID):
+            with self.subTest(metainfo=app):
+                component = ElementTree.parse(self.metainfo(app)).getroot()
+                releases = [(r.get("version"), r.get("date")) for r in component.iter("release")]
+                self.assertEqual(releases, [(self.version(), released)])
         for name in ("tacview", "tacdump", "tacedit"):
             with self.subTest(page=name):
                 with gzip.open(self.installed("share/man/man1/%s.1.gz" % name), "rt") as page:
@@ -257,6 +310,13 @@ class PackageTest(unittest.TestCase):
                     rendered = run(["groff", "-man", "-Tutf8", "-ww", "-P", "-c"], input=page.read())
                 self.assertEqual(rendered.stderr, "")
                 self.assertIn(heading, rendered.stdout)
+                # Each page leads to the other two.
+                # Bold as the terminal overstrikes it, undone.
+                plain = re.sub(".\x08", "", rendered.stdout)
+                see_also = plain.split("SEE ALSO")[-1].split()[:2]
+                self.assertEqual([page.rstrip(",") for page in see_also],
+                                 ["%s(1)" % other for other in ("tacdump", "tacedit", "tacview")
+                                  if other != name])
 
     def test_programs_need_only_system_libraries(self):
         for name in ("tacview", "tacdump", "tacedit"):
@@ -320,6 +380,9 @@ class PackageTest(unittest.TestCase):
         with open(os.path.join(mime, "globs2")) as globs:
             rules = [line.strip() for line in globs if not line.startswith("#")]
         self.assertEqual(rules, ["50:%s:*.tac" % TACTICS_TYPE])
+        # Shown with its own icon, which the package installs.
+        with open(os.path.join(mime, "icons")) as icons:
+            self.assertEqual(icons.read().splitlines(), ["%s:%s" % (TACTICS_TYPE, TACTICS_ICON)])
 
 
 class PackagerBuildTest(unittest.TestCase):

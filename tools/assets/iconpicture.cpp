@@ -2,13 +2,24 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-// A player running to the right, one character per 2 by 2 block: hair and boots (K), skin (S)
-// shaded away from the light (D), the eye (G), shirt (B), shorts and socks (W), and his shadow
-// on the grass (H).
-constexpr std::array<std::string_view, 16> blocks = {
+using Blocks = std::array<std::string_view, 16>;
+
+// A picture in 16 by 16 blocks, one character a block; the legend gives each character's
+// palette index by its place, the clear ground first.
+struct BlockPicture
+{
+    const Blocks &blocks;
+    std::string_view legend;
+    std::vector<Rgb> palette;
+};
+
+// A player running to the right: hair and boots (K), skin (S) shaded away from the light (D),
+// the eye (G), shirt (B), shorts and socks (W), and his shadow on the grass (H).
+constexpr Blocks footballer = {
     ".......KKK......", //
     "......KKKKK.....", //
     "......KKSSS.....", //
@@ -27,26 +38,73 @@ constexpr std::array<std::string_view, 16> blocks = {
     "....HHHHHHHHHHHH", //
 };
 
-std::uint8_t toneOf(char block)
+// A pencil laid over a tactics board: the pitch's grass (G) with its outline and halfway line
+// (L) and red players (R); the pencil's eraser (P), metal band (M), yellow body (Y) with darker
+// edges (O), bare wood (T) and lead (K).
+constexpr Blocks pencilOnBoard = {
+    "GGGGGGGGGGGGG.PP", //
+    "GLLLLLLLLLLLGPPP", //
+    "GLGGGGGGGGGLMMPP", //
+    "GLGRGGGGGRGOYMM.", //
+    "GLGGGGRGGGOYYO..", //
+    "GLGGGGGGGOYYO...", //
+    "GLGGGGGGOYYOG...", //
+    "GLGGGGGOYYOLG...", //
+    "GLLLLLOYYOLLG...", //
+    "GLGGGGTTOGGLG...", //
+    "GLGGGKTGGGGLG...", //
+    "GLGRGGGGGRGLG...", //
+    "GLGGGGRGGGGLG...", //
+    "GLGGGGGGGGGLG...", //
+    "GLLLLLLLLLLLG...", //
+    "GGGGGGGGGGGGG...", //
+};
+
+// A page with its corner turned down (E its edge, W the paper) that holds a pitch: grass (G)
+// parted by the halfway line, and red players (R).
+constexpr Blocks pageWithPitch = {
+    "..EEEEEEEEE.....", //
+    "..EWWWWWWWEE....", //
+    "..EWWWWWWWEWE...", //
+    "..EWWWWWWWEWWE..", //
+    "..EWWWWWWWEEEE..", //
+    "..EWGGGGGGGGWE..", //
+    "..EWGGGRGGGGWE..", //
+    "..EWGGGGGGRGWE..", //
+    "..EWGRGGGGGGWE..", //
+    "..EWWWWWWWWWWE..", //
+    "..EWGGGGGGGGWE..", //
+    "..EWGRGRGRGRWE..", //
+    "..EWGGGGGGGGWE..", //
+    "..EWRGRGGRGRWE..", //
+    "..EWGGGGGGGGWE..", //
+    "..EEEEEEEEEEEE..", //
+};
+
+constexpr Rgb grass = { 0, 136, 0 };
+constexpr Rgb white = { 255, 255, 255 };
+constexpr Rgb red = { 221, 0, 0 };
+
+IndexedImage drawBlocks(const BlockPicture &picture, int size)
 {
-    switch (block) {
-    case 'K':
-        return 1;
-    case 'S':
-        return 2;
-    case 'D':
-        return 3;
-    case 'G':
-        return 4;
-    case 'B':
-        return 5;
-    case 'W':
-        return 6;
-    case 'H':
-        return 7;
-    default:
-        return icon::clear;
+    const int grid = static_cast<int>(picture.blocks.size());
+    const int block = size % grid == 0 ? size / grid : 1;
+    const int margin = (size - block * grid) / 2;
+    IndexedImage image(size, size, picture.palette, icon::clear);
+    for (int row = 0; row < grid; ++row) {
+        const std::string_view line = picture.blocks[static_cast<std::size_t>(row)];
+        for (int column = 0; column < grid; ++column) {
+            const std::size_t found = picture.legend.find(line[static_cast<std::size_t>(column)]);
+            const auto tone
+                = static_cast<std::uint8_t>(found == std::string_view::npos ? icon::clear : found);
+            for (int dy = 0; dy < block; ++dy) {
+                for (int dx = 0; dx < block; ++dx) {
+                    image.set(margin + block * column + dx, margin + block * row + dy, tone);
+                }
+            }
+        }
     }
+    return image;
 }
 
 } // namespace
@@ -58,29 +116,38 @@ IndexedImage drawIcon()
 
 IndexedImage drawIcon(int size)
 {
-    const int grid = static_cast<int>(blocks.size());
-    const int block = size % grid == 0 ? size / grid : 1;
-    const int margin = (size - block * grid) / 2;
-    IndexedImage image(size, size,
-                       { { 0, 0, 0 },
-                         { 0, 0, 0 },
-                         { 255, 119, 17 },
-                         { 170, 68, 0 },
-                         { 153, 153, 153 },
-                         { 0, 0, 255 },
-                         { 255, 255, 255 },
-                         { 0, 51, 0 } },
-                       icon::clear);
-    for (int row = 0; row < grid; ++row) {
-        for (int column = 0; column < grid; ++column) {
-            const std::uint8_t tone
-                = toneOf(blocks[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
-            for (int dy = 0; dy < block; ++dy) {
-                for (int dx = 0; dx < block; ++dx) {
-                    image.set(margin + block * column + dx, margin + block * row + dy, tone);
-                }
-            }
-        }
-    }
-    return image;
+    return drawBlocks({ footballer,
+                        ".KSDGBWH",
+                        { { 0, 0, 0 },
+                          { 0, 0, 0 },
+                          { 255, 119, 17 },
+                          { 170, 68, 0 },
+                          { 153, 153, 153 },
+                          { 0, 0, 255 },
+                          { 255, 255, 255 },
+                          { 0, 51, 0 } } },
+                      size);
+}
+
+IndexedImage drawEditorIcon(int size)
+{
+    return drawBlocks({ pencilOnBoard,
+                        ".GLRPMYOTK",
+                        { { 0, 0, 0 },
+                          grass,
+                          white,
+                          red,
+                          { 255, 119, 153 },
+                          { 153, 153, 153 },
+                          { 255, 204, 0 },
+                          { 170, 102, 0 },
+                          { 255, 204, 153 },
+                          { 0, 0, 0 } } },
+                      size);
+}
+
+IndexedImage drawTacticsFileIcon(int size)
+{
+    return drawBlocks(
+        { pageWithPitch, ".EWGR", { { 0, 0, 0 }, { 102, 102, 102 }, white, grass, red } }, size);
 }

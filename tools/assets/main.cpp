@@ -24,8 +24,9 @@ bool writeFile(const std::filesystem::path &path, const std::vector<std::uint8_t
 
 } // namespace
 
-// Draws the pitch picture and the window icon into the folder given as the only argument, and
-// the icon's other sizes into its icons/ folder.
+// Draws the pitch picture and the viewer's and the editor's window icons into the folder given as
+// the only argument, and the icons' other sizes and the icon of tactics files into its icons/
+// folder.
 int main(int argc, char *argv[])
 {
     if (argc != 2) {
@@ -46,10 +47,16 @@ int main(int argc, char *argv[])
         { "pitch.gif", gifBytes(drawPitch()) },
         { "tacview.ico", icoBytes(icon, icon::clear) },
         { "tacview.png", pngBytes(icon, icon::clear) },
+        { "tacedit.png", pngBytes(drawEditorIcon(32), icon::clear) },
+        { "icons/application-x-football-tactics-32.png",
+          pngBytes(drawTacticsFileIcon(32), icon::clear) },
     };
     for (const int size : iconSizes) {
-        files.push_back({ "icons/tacview-" + std::to_string(size) + ".png",
-                          pngBytes(drawIcon(size), icon::clear) });
+        const std::string suffix = "-" + std::to_string(size) + ".png";
+        files.push_back({ "icons/tacview" + suffix, pngBytes(drawIcon(size), icon::clear) });
+        files.push_back({ "icons/tacedit" + suffix, pngBytes(drawEditorIcon(size), icon::clear) });
+        files.push_back({ "icons/application-x-football-tactics" + suffix,
+                          pngBytes(drawTacticsFileIcon(size), icon::clear) });
     }
     int status = 0;
     for (const auto &[name, bytes] : files) {
