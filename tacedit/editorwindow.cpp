@@ -4,6 +4,7 @@
 #include "tacedit/editpitch.h"
 #include "tacedit/filecommands.h"
 #include "tacedit/formationcommands.h"
+#include "tacedit/picturecommands.h"
 #include "tacedit/playerpanel.h"
 #include "tacedit/tacticdocument.h"
 #include "tactics/mirror.h"
@@ -60,6 +61,7 @@ EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
     , playerPanel(new PlayerPanel)
     , files(new FileCommands(tacticDocument, prompts, this))
     , formations(new FormationCommands(tacticDocument, prompts, this))
+    , pictures(new PictureCommands(tacticDocument, prompts, this))
 {
     setObjectName(QStringLiteral("EditorWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/tacview.png")));
@@ -122,6 +124,13 @@ void EditorWindow::createMenus()
                    &FileCommands::save);
     addNamedAction(fileMenu, tr("Save &As..."), "saveAs",
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), files, &FileCommands::saveAs);
+    fileMenu->addSeparator();
+    addNamedAction(fileMenu, tr("&Export Picture..."), "exportPicture",
+                   QKeySequence(Qt::CTRL | Qt::Key_E), pictures,
+                   [this] { pictures->exportPicture(area); });
+    addNamedAction(fileMenu, tr("Export S&heet of All Areas..."), "exportSheet",
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), pictures,
+                   &PictureCommands::exportSheet);
     fileMenu->addSeparator();
     fileMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
 

@@ -9,6 +9,7 @@
 class EditPitch;
 class FileCommands;
 class FormationCommands;
+class PictureCommands;
 class PlayerPanel;
 class QMenu;
 class TacticDocument;
@@ -52,6 +53,7 @@ private:
     PlayerPanel *playerPanel = nullptr;
     FileCommands *files = nullptr;
     FormationCommands *formations = nullptr;
+    PictureCommands *pictures = nullptr;
     QMenu *recentMenu = nullptr;
     tactics::AreaNumber area = tactics::centreArea;
     int player = 0;
