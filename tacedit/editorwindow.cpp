@@ -5,6 +5,7 @@
 #include "tacedit/filecommands.h"
 #include "tacedit/formationcommands.h"
 #include "tacedit/picturecommands.h"
+#include "tacedit/playcommands.h"
 #include "tacedit/playerpanel.h"
 #include "tacedit/tacticdocument.h"
 #include "tactics/mirror.h"
@@ -62,6 +63,7 @@ EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
     , files(new FileCommands(tacticDocument, prompts, this))
     , formations(new FormationCommands(tacticDocument, prompts, this))
     , pictures(new PictureCommands(tacticDocument, prompts, this))
+    , plays(new PlayCommands(tacticDocument, editPitch, [this] { return area; }, this))
 {
     setObjectName(QStringLiteral("EditorWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/tacview.png")));
@@ -77,6 +79,8 @@ EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
     createMenus();
 
     connect(editPitch, &EditPitch::areaClicked, this, &EditorWindow::selectArea);
+    connect(editPitch, &EditPitch::areaClicked, plays, &PlayCommands::areaClicked);
+    connect(plays, &PlayCommands::finished, this, &EditorWindow::selectArea);
     connect(editPitch, &EditPitch::areaStepped, this, &EditorWindow::stepArea);
     connect(editPitch, &EditPitch::playerChosen, this, &EditorWindow::selectPlayer);
     connect(playerPanel, &PlayerPanel::playerChosen, this, &EditorWindow::selectPlayer);
@@ -168,6 +172,8 @@ void EditorWindow::createMenus()
                    [this] { formations->mirrorToOpposite(area); });
     addNamedAction(formationMenu, tr("Make &Symmetric..."), "makeSymmetric", {}, this,
                    [this] { formations->makeSymmetric(area); });
+
+    plays->addMenu(menuBar());
 }
 
 void EditorWindow::fillRecentMenu()

@@ -10,6 +10,7 @@ class EditPitch;
 class FileCommands;
 class FormationCommands;
 class PictureCommands;
+class PlayCommands;
 class PlayerPanel;
 class QMenu;
 class TacticDocument;
@@ -28,6 +29,7 @@ public:
     TacticDocument *document() const { return tacticDocument; }
     EditPitch *pitch() const { return editPitch; }
     PlayerPanel *panel() const { return playerPanel; }
+    PlayCommands *playCommands() const { return plays; }
     tactics::AreaNumber selectedArea() const { return area; }
     int selectedPlayer() const { return player; }
 
@@ -54,6 +56,7 @@ private:
     FileCommands *files = nullptr;
     FormationCommands *formations = nullptr;
     PictureCommands *pictures = nullptr;
+    PlayCommands *plays = nullptr;
     QMenu *recentMenu = nullptr;
     tactics::AreaNumber area = tactics::centreArea;
     int player = 0;
