@@ -1,6 +1,7 @@
 #include "tacedit/editorwindow.h"
 
 #include "names/filenames.h"
+#include "tacedit/comparecommands.h"
 #include "tacedit/editpitch.h"
 #include "tacedit/filecommands.h"
 #include "tacedit/formationcommands.h"
@@ -63,7 +64,10 @@ EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
     , files(new FileCommands(tacticDocument, prompts, this))
     , formations(new FormationCommands(tacticDocument, prompts, this))
     , pictures(new PictureCommands(tacticDocument, prompts, this))
-    , plays(new PlayCommands(tacticDocument, editPitch, [this] { return area; }, this))
+    , plays(new PlayCommands(
+          tacticDocument, editPitch, [this] { return area; }, this))
+    , compares(new CompareCommands(
+          tacticDocument, editPitch, prompts, [this] { return area; }, this))
 {
     setObjectName(QStringLiteral("EditorWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/tacview.png")));
@@ -174,6 +178,7 @@ void EditorWindow::createMenus()
                    [this] { formations->makeSymmetric(area); });
 
     plays->addMenu(menuBar());
+    compares->addMenu(menuBar());
 }
 
 void EditorWindow::fillRecentMenu()
@@ -227,6 +232,7 @@ void EditorWindow::selectArea(AreaNumber newArea)
     area = newArea;
     editPitch->setSelectedArea(area);
     refresh();
+    compares->refresh();
 }
 
 void EditorWindow::stepArea(int dx, int dy)

@@ -11,6 +11,7 @@ class FileCommands;
 class FormationCommands;
 class PictureCommands;
 class PlayCommands;
+class CompareCommands;
 class PlayerPanel;
 class QMenu;
 class TacticDocument;
@@ -30,6 +31,7 @@ public:
     EditPitch *pitch() const { return editPitch; }
     PlayerPanel *panel() const { return playerPanel; }
     PlayCommands *playCommands() const { return plays; }
+    CompareCommands *compareCommands() const { return compares; }
     tactics::AreaNumber selectedArea() const { return area; }
     int selectedPlayer() const { return player; }
 
@@ -57,6 +59,7 @@ private:
     FormationCommands *formations = nullptr;
     PictureCommands *pictures = nullptr;
     PlayCommands *plays = nullptr;
+    CompareCommands *compares = nullptr;
     QMenu *recentMenu = nullptr;
     tactics::AreaNumber area = tactics::centreArea;
     int player = 0;

@@ -28,7 +28,8 @@ QPoint between(QPoint from, QPoint to, double t)
     if (from == PitchItems::outOfSight || to == PitchItems::outOfSight) {
         return t < 0.5 ? from : to;
     }
-    return { qRound(from.x() + (to.x() - from.x()) * t), qRound(from.y() + (to.y() - from.y()) * t) };
+    return { qRound(from.x() + (to.x() - from.x()) * t),
+             qRound(from.y() + (to.y() - from.y()) * t) };
 }
 
 } // namespace

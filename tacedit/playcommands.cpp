@@ -51,9 +51,8 @@ void PlayCommands::addMenu(QMenuBar *bar)
                                            updateActions();
                                        }),
                        "step");
-    stopAction = named(menu->addAction(tr("S&top"), QKeySequence(Qt::Key_F8), play,
-                                       &PlayAnimation::stop),
-                       "stop");
+    stopAction = named(
+        menu->addAction(tr("S&top"), QKeySequence(Qt::Key_F8), play, &PlayAnimation::stop), "stop");
     menu->addSeparator();
     QMenu *speedMenu = menu->addMenu(tr("Spee&d"));
     auto *speeds = new QActionGroup(this);
