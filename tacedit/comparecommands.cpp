@@ -35,7 +35,7 @@ void CompareCommands::addMenu(QMenuBar *bar)
     menu->addAction(tr("Compare with &This Area"), QKeySequence(Qt::Key_F9), this,
                     &CompareCommands::compareWithThisArea)
         ->setObjectName(QStringLiteral("compareArea"));
-    menu->addAction(tr("Compare with Another &Tactic..."), QKeySequence(Qt::SHIFT | Qt::Key_F9),
+    menu->addAction(tr("Compare with Another T&actic..."), QKeySequence(Qt::SHIFT | Qt::Key_F9),
                     this, &CompareCommands::compareWithTactic)
         ->setObjectName(QStringLiteral("compareTactic"));
     menu->addAction(tr("&Stop Comparing"), QKeySequence(Qt::CTRL | Qt::Key_F9), this,
