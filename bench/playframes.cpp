@@ -55,7 +55,10 @@ struct SlotRecord
 class PaintCounter : public QObject
 {
 public:
-    explicit PaintCounter(SlotRecord &record) : record(record) { }
+    explicit PaintCounter(SlotRecord &record)
+        : record(record)
+    {
+    }
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
