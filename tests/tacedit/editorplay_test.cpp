@@ -1,3 +1,4 @@
+#include "tacedit/comparecommands.h"
 #include "tacedit/editorwindow.h"
 #include "tacedit/editpitch.h"
 #include "tacedit/playanimation.h"
@@ -9,13 +10,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-/// Play: a frame of the animation shows each marker on its way between its two places.
+/// Play: a frame of the animation shows each marker on its way between its two places. Compare:
+/// the other formation's markers drawn faintly, and gone when comparing stops.
 class EditorPlayTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void frameShowsMarkersBetweenTheirPlaces();
+    void comparedFormationIsFaint_data();
+    void comparedFormationIsFaint();
 };
 
 void EditorPlayTest::frameShowsMarkersBetweenTheirPlaces()
@@ -65,6 +69,73 @@ void EditorPlayTest::frameShowsMarkersBetweenTheirPlaces()
 
     action(window, QStringLiteral("stop"))->trigger();
     QVERIFY(!play->isRunning());
+}
+
+void EditorPlayTest::comparedFormationIsFaint_data()
+{
+    QTest::addColumn<bool>("otherTactic");
+    QTest::newRow("another area") << false;
+    QTest::newRow("another tactic") << true;
+}
+
+void EditorPlayTest::comparedFormationIsFaint()
+{
+    QFETCH(bool, otherTactic);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray bytes = editorFixture();
+    // The other tactic: every player two rows further down than in ours.
+    QByteArray others = bytes;
+    for (int player = 1; player <= 10; ++player) {
+        others[byteOffset(player, 18)]
+            = char((std::uint8_t(bytes[byteOffset(player, 18)]) + 2) % 240);
+    }
+    const QString team = writeFixture(dir, QStringLiteral("team.tac"), bytes);
+    const QString other = writeFixture(dir, QStringLiteral("other.tac"), others);
+    FakePrompts fake;
+    fake.openAnswers << other;
+    EditorWindow window(fake.prompts());
+    QVERIFY(window.openFile(team));
+    QVERIFY(showActive(window));
+    QCOMPARE(window.selectedArea(), 18);
+    // Another area: 18 kept while 13 is shown; another tactic: its area 18 beside ours.
+    const QByteArray &compared = otherTactic ? others : bytes;
+    if (otherTactic) {
+        action(window, QStringLiteral("compareTactic"))->trigger();
+    } else {
+        action(window, QStringLiteral("compareArea"))->trigger();
+        QTest::keyClick(window.pitch(), Qt::Key_Down);
+        QVERIFY(window.selectedArea() != 18);
+    }
+    const int shownArea = window.selectedArea();
+    QCoreApplication::processEvents();
+    const QImage with = window.pitch()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    action(window, QStringLiteral("stopComparing"))->trigger();
+    const QImage without = window.pitch()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    int checked = 0;
+    for (int player = 1; player <= 10; ++player) {
+        const auto code = std::uint8_t(compared[byteOffset(player, 18)]);
+        bool covered = code >= 240;
+        for (int teammate = 1; teammate <= 10; ++teammate) {
+            const auto shown = std::uint8_t(bytes[byteOffset(teammate, shownArea)]);
+            covered = covered
+                || (shown < 240
+                    && (markerOrigin(shown) - markerOrigin(code)).manhattanLength() < 20);
+        }
+        if (covered) {
+            continue;
+        }
+        ++checked;
+        const QPoint probe = markerOrigin(code) + QPoint(3, 8);
+        const QColor faint(with.pixel(probe)), ground(without.pixel(probe));
+        // Redder than the pitch beneath, but not the team's full red.
+        QVERIFY2(faint.red() > ground.red() + 40 && faint != QColor(255, 0, 0),
+                 qPrintable(QStringLiteral("player %1: %2 over %3")
+                                .arg(player)
+                                .arg(faint.name(), ground.name())));
+    }
+    QVERIFY(checked >= 3);
 }
 
 QTEST_MAIN(EditorPlayTest)
