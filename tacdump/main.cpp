@@ -1,8 +1,8 @@
 #include "names/filenames.h"
+#include "pitch/pitchpictures.h"
 #include "tacdump/jsonreport.h"
 #include "tacdump/options.h"
 #include "tacdump/output.h"
-#include "tacdump/pitchpictures.h"
 #include "tacdump/tacticsdump.h"
 #include "tacdump/textreport.h"
 
@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -122,6 +123,15 @@ QString lossesText(const tactics::ReplaceLosses &losses)
     return parts.join(QStringLiteral(", "));
 }
 
+AreaMarkers areaMarkers(const AreaReads &reads)
+{
+    AreaMarkers markers { reads.area, {} };
+    for (int index = 0; index < tactics::playerCount; ++index) {
+        markers.codes[index] = reads.players[index].code;
+    }
+    return markers;
+}
+
 QByteArray pngBytes(const QImage &image)
 {
     QByteArray bytes;
@@ -139,8 +149,10 @@ int drawPicture(const TacdumpOptions &options)
     if (!dump) {
         return badInput;
     }
-    const QImage image
-        = options.oneArea ? areaPicture(dump->areas.front()) : sheetPicture(dump->areas);
+    std::vector<AreaMarkers> areas;
+    std::ranges::transform(dump->areas, std::back_inserter(areas), areaMarkers);
+    const QImage image = options.oneArea ? areaPicture(areas.front().codes)
+                                         : sheetPicture(areas, QStringLiteral("Area %1"));
     tactics::ReplaceLosses refused;
     if (const std::error_code error = writeWholeFile(path, pngBytes(image), refused)) {
         if (error == tactics::ReplaceError::Declined) {

@@ -1,9 +1,12 @@
 #include "tacedit/editorwindow.h"
 
 #include "names/filenames.h"
+#include "tacedit/comparecommands.h"
 #include "tacedit/editpitch.h"
 #include "tacedit/filecommands.h"
 #include "tacedit/formationcommands.h"
+#include "tacedit/picturecommands.h"
+#include "tacedit/playcommands.h"
 #include "tacedit/playerpanel.h"
 #include "tacedit/tacticdocument.h"
 #include "tactics/mirror.h"
@@ -60,6 +63,11 @@ EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
     , playerPanel(new PlayerPanel)
     , files(new FileCommands(tacticDocument, prompts, this))
     , formations(new FormationCommands(tacticDocument, prompts, this))
+    , pictures(new PictureCommands(tacticDocument, prompts, this))
+    , plays(new PlayCommands(
+          tacticDocument, editPitch, [this] { return area; }, this))
+    , compares(new CompareCommands(
+          tacticDocument, editPitch, prompts, [this] { return area; }, this))
 {
     setObjectName(QStringLiteral("EditorWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/tacview.png")));
@@ -75,6 +83,8 @@ EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
     createMenus();
 
     connect(editPitch, &EditPitch::areaClicked, this, &EditorWindow::selectArea);
+    connect(editPitch, &EditPitch::areaClicked, plays, &PlayCommands::areaClicked);
+    connect(plays, &PlayCommands::finished, this, &EditorWindow::selectArea);
     connect(editPitch, &EditPitch::areaStepped, this, &EditorWindow::stepArea);
     connect(editPitch, &EditPitch::playerChosen, this, &EditorWindow::selectPlayer);
     connect(playerPanel, &PlayerPanel::playerChosen, this, &EditorWindow::selectPlayer);
@@ -123,6 +133,13 @@ void EditorWindow::createMenus()
     addNamedAction(fileMenu, tr("Save &As..."), "saveAs",
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), files, &FileCommands::saveAs);
     fileMenu->addSeparator();
+    addNamedAction(fileMenu, tr("&Export Picture..."), "exportPicture",
+                   QKeySequence(Qt::CTRL | Qt::Key_E), pictures,
+                   [this] { pictures->exportPicture(area); });
+    addNamedAction(fileMenu, tr("Export S&heet of All Areas..."), "exportSheet",
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), pictures,
+                   &PictureCommands::exportSheet);
+    fileMenu->addSeparator();
     fileMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
 
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
@@ -159,6 +176,9 @@ void EditorWindow::createMenus()
                    [this] { formations->mirrorToOpposite(area); });
     addNamedAction(formationMenu, tr("Make &Symmetric..."), "makeSymmetric", {}, this,
                    [this] { formations->makeSymmetric(area); });
+
+    plays->addMenu(menuBar());
+    compares->addMenu(menuBar());
 }
 
 void EditorWindow::fillRecentMenu()
@@ -212,6 +232,7 @@ void EditorWindow::selectArea(AreaNumber newArea)
     area = newArea;
     editPitch->setSelectedArea(area);
     refresh();
+    compares->refresh();
 }
 
 void EditorWindow::stepArea(int dx, int dy)

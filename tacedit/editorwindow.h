@@ -9,6 +9,9 @@
 class EditPitch;
 class FileCommands;
 class FormationCommands;
+class PictureCommands;
+class PlayCommands;
+class CompareCommands;
 class PlayerPanel;
 class QMenu;
 class TacticDocument;
@@ -27,6 +30,8 @@ public:
     TacticDocument *document() const { return tacticDocument; }
     EditPitch *pitch() const { return editPitch; }
     PlayerPanel *panel() const { return playerPanel; }
+    PlayCommands *playCommands() const { return plays; }
+    CompareCommands *compareCommands() const { return compares; }
     tactics::AreaNumber selectedArea() const { return area; }
     int selectedPlayer() const { return player; }
 
@@ -52,6 +57,9 @@ private:
     PlayerPanel *playerPanel = nullptr;
     FileCommands *files = nullptr;
     FormationCommands *formations = nullptr;
+    PictureCommands *pictures = nullptr;
+    PlayCommands *plays = nullptr;
+    CompareCommands *compares = nullptr;
     QMenu *recentMenu = nullptr;
     tactics::AreaNumber area = tactics::centreArea;
     int player = 0;

@@ -69,6 +69,9 @@ QPoint EditPitch::markerOrigin(int player) const
     if (player == draggedPlayer && dragTarget) {
         return markerPlace(dragTarget);
     }
+    if (animatedOrigins) {
+        return (*animatedOrigins)[player - 1];
+    }
     return markerPlace(codes.at(player - 1));
 }
 
@@ -202,6 +205,7 @@ void EditPitch::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     paintPitch(painter, event->region(), items, marker);
     painter.setClipRegion(event->region());
+    paintComparison(painter, marker);
     paintOverlays(painter, marker);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 /// The pitch as the viewer draws it, for editing: the selected ball area framed in blue, the
@@ -29,6 +30,12 @@ public:
     void dragTo(int player, QPoint point);
     /// Ends a drag at `point`, announcing the drop if it is on the pitch.
     void dropAt(int player, QPoint point);
+
+    /// Draws the markers at `origins`, player p at index p - 1, instead of at their places, as
+    /// an animation moves them; nothing puts them back. Repaints only what moved.
+    void setMarkerOrigins(const std::optional<std::array<QPoint, tactics::playerCount>> &origins);
+    /// Another formation drawn faintly with the team's, for comparison; nothing for none.
+    void setComparison(const std::optional<tactics::AreaCodes> &codes);
 
     /// Where player `player`'s marker is drawn now.
     QPoint markerOrigin(int player) const;
@@ -68,6 +75,7 @@ private:
     void updateMarker(int player);
     void paintOverlays(QPainter &painter, const QImage &marker);
     void paintNumber(QPainter &painter, int player);
+    void paintComparison(QPainter &painter, const QImage &marker);
     /// The player drawn in front of the others: the one dragged, else the one selected.
     int liftedPlayer() const;
 
@@ -83,4 +91,7 @@ private:
     int pressedPlayer = 0;
     std::optional<tactics::AreaNumber> pressedArea;
     QPoint pressPoint;
+
+    std::optional<std::array<QPoint, tactics::playerCount>> animatedOrigins;
+    std::optional<tactics::AreaCodes> comparison;
 };

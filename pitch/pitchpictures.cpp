@@ -1,7 +1,6 @@
-#include "tacdump/pitchpictures.h"
+#include "pitch/pitchpictures.h"
 
 #include "pitch/pitchpainting.h"
-#include "tacdump/tacticsdump.h"
 #include "tactics/pitchgeometry.h"
 
 #include <QFont>
@@ -22,11 +21,11 @@ constexpr QColor ballAreaFrame(0, 0, 255);
 
 } // namespace
 
-QImage areaPicture(const AreaReads &reads)
+QImage areaPicture(const MarkerCodes &codes)
 {
     PitchItems items;
     for (int index = 0; index < playerCount; ++index) {
-        items.shPlr[index] = markerPlace(reads.players[index].code);
+        items.shPlr[index] = markerPlace(codes[index]);
     }
     QImage image(pitchWidth, pitchHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -35,7 +34,7 @@ QImage areaPicture(const AreaReads &reads)
     return image;
 }
 
-QImage sheetPicture(const std::vector<AreaReads> &areas)
+QImage sheetPicture(const std::vector<AreaMarkers> &areas, const QString &caption)
 {
     const int cellWidth = thumbSize.width() + gap;
     const int cellHeight = captionHeight + thumbSize.height() + gap;
@@ -48,16 +47,15 @@ QImage sheetPicture(const std::vector<AreaReads> &areas)
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    for (const AreaReads &reads : areas) {
+    for (const AreaMarkers &reads : areas) {
         const QPoint corner(gap + areaColumn(reads.area) * cellWidth,
                             gap + areaRow(reads.area) * cellHeight);
         painter.drawText(QRect(corner, QSize(thumbSize.width(), captionHeight)),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("Area %1").arg(reads.area));
+                         Qt::AlignLeft | Qt::AlignVCenter, caption.arg(reads.area));
         const QPoint thumbCorner = corner + QPoint(0, captionHeight);
-        painter.drawImage(
-            thumbCorner,
-            areaPicture(reads).scaled(thumbSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        painter.drawImage(thumbCorner,
+                          areaPicture(reads.codes)
+                              .scaled(thumbSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         // Where the ball is: the frame the viewer draws round the area the pointer is on,
         // thicker so that it survives the scaling.
         const Rect area = AreaRect(reads.area);

@@ -1,0 +1,57 @@
+// The pitch's markers moved by an animation, and another formation shown faintly beside them.
+
+#include "tacedit/editpitch.h"
+
+#include "pitch/pitchitems.h"
+
+#include <QPainter>
+
+using namespace tactics;
+
+namespace {
+constexpr qreal comparisonOpacity = 0.4;
+} // namespace
+
+void EditPitch::setMarkerOrigins(const std::optional<std::array<QPoint, playerCount>> &origins)
+{
+    for (int player = 1; player <= playerCount; ++player) {
+        const QPoint before = markerOrigin(player);
+        const QPoint after = origins ? (*origins)[player - 1] : markerPlace(codes[player - 1]);
+        if (before != after) {
+            update(markerArea(before));
+            update(markerArea(after));
+        }
+    }
+    animatedOrigins = origins;
+}
+
+void EditPitch::setComparison(const std::optional<AreaCodes> &newCodes)
+{
+    if (newCodes == comparison) {
+        return;
+    }
+    for (const auto &shown : { comparison, newCodes }) {
+        if (shown) {
+            for (const CellCode code : *shown) {
+                update(markerArea(markerPlace(code)));
+            }
+        }
+    }
+    comparison = newCodes;
+}
+
+void EditPitch::paintComparison(QPainter &painter, const QImage &marker)
+{
+    if (!comparison) {
+        return;
+    }
+    painter.save();
+    painter.setOpacity(comparisonOpacity);
+    for (const CellCode code : *comparison) {
+        const QPoint origin = markerPlace(code);
+        if (painter.clipRegion().intersects(markerRect(origin))) {
+            painter.drawImage(origin, marker);
+        }
+    }
+    painter.restore();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tacedit/editorprompts.h"
+#include "tactics/types.h"
+
+#include <QObject>
+#include <QWidget>
+
+class QImage;
+class TacticDocument;
+
+/// File, Export Picture and Export Sheet: the pitch as shown, and all the areas on one sheet,
+/// drawn as tacdump draws them and written to a PNG at once or not at all.
+class PictureCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    PictureCommands(TacticDocument *document, const EditorPrompts &prompts, QWidget *window);
+
+    /// The pitch with the formation of `area`.
+    static QImage pitchPicture(const TacticDocument &document, tactics::AreaNumber area);
+    /// The formations of all the areas on one sheet.
+    static QImage sheet(const TacticDocument &document);
+
+    void exportPicture(tactics::AreaNumber area);
+    void exportSheet();
+
+private:
+    void write(const QImage &image, const QString &title);
+
+    QString lastName;
+
+    TacticDocument *document;
+    EditorPrompts prompts;
+    QWidget *window;
+};

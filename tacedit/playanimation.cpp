@@ -1,0 +1,153 @@
+#include "tacedit/playanimation.h"
+
+#include "pitch/pitchitems.h"
+#include "tacedit/editpitch.h"
+
+#include <QtMath>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+using namespace tactics;
+
+namespace {
+
+/// A frame for a display of 60 frames a second.
+constexpr int frameMilliseconds = 16;
+
+/// Eased: the markers start and stop gently.
+double eased(double t)
+{
+    return t * t * (3 - 2 * t);
+}
+
+QPoint between(QPoint from, QPoint to, double t)
+{
+    // A marker coming from or going out of sight does not cross the pitch.
+    if (from == PitchItems::outOfSight || to == PitchItems::outOfSight) {
+        return t < 0.5 ? from : to;
+    }
+    return { qRound(from.x() + (to.x() - from.x()) * t),
+             qRound(from.y() + (to.y() - from.y()) * t) };
+}
+
+} // namespace
+
+PlayAnimation::PlayAnimation(EditPitch *pitch, QObject *parent)
+    : QObject(parent)
+    , pitch(pitch)
+{
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(frameMilliseconds);
+    connect(&timer, &QTimer::timeout, this, &PlayAnimation::tick);
+}
+
+void PlayAnimation::start(const std::vector<PlayStep> &newSteps)
+{
+    stop();
+    if (newSteps.size() < 2) {
+        return;
+    }
+    steps = newSteps;
+    playedBefore = 0;
+    ballStep = 0;
+    paused = false;
+    clock.start();
+    timer.start();
+    showAt(0);
+}
+
+void PlayAnimation::stop()
+{
+    if (steps.empty()) {
+        return;
+    }
+    timer.stop();
+    const AreaNumber last = steps[std::min(ballStep, steps.size() - 1)].area;
+    steps.clear();
+    pitch->setMarkerOrigins(std::nullopt);
+    emit finished(last);
+}
+
+double PlayAnimation::elapsed() const
+{
+    return playedBefore + (paused ? 0 : clock.elapsed() / 1000.0);
+}
+
+void PlayAnimation::setPaused(bool pause)
+{
+    if (pause == paused || steps.empty()) {
+        paused = pause;
+        return;
+    }
+    playedBefore = elapsed();
+    paused = pause;
+    clock.restart();
+    if (paused) {
+        timer.stop();
+    } else {
+        timer.start();
+    }
+}
+
+void PlayAnimation::step()
+{
+    if (steps.empty()) {
+        return;
+    }
+    setPaused(true);
+    // On to the next whole area: the team stands in its formation there.
+    playedBefore = (std::floor(playedBefore / perArea + 1e-9) + 1) * perArea;
+    showAt(playedBefore);
+}
+
+void PlayAnimation::setSecondsPerArea(double seconds)
+{
+    // The play goes on from where it is at the new pace.
+    const double shown = elapsed();
+    playedBefore = shown / perArea * seconds;
+    clock.restart();
+    perArea = seconds;
+}
+
+void PlayAnimation::tick()
+{
+    showAt(elapsed());
+}
+
+void PlayAnimation::showAt(double seconds)
+{
+    if (steps.empty()) {
+        return;
+    }
+    const double position = std::max(0.0, seconds / perArea);
+    const std::size_t last = steps.size() - 1;
+    if (position >= last) {
+        timer.stop();
+        std::array<QPoint, playerCount> origins;
+        for (int index = 0; index < playerCount; ++index) {
+            origins[index] = markerPlace(steps[last].codes[index]);
+        }
+        ballStep = last;
+        pitch->setMarkerOrigins(origins);
+        pitch->setSelectedArea(steps[last].area);
+        stop();
+        return;
+    }
+    const std::size_t from = static_cast<std::size_t>(position);
+    const double t = eased(position - from);
+    std::array<QPoint, playerCount> origins;
+    for (int index = 0; index < playerCount; ++index) {
+        origins[index] = between(markerPlace(steps[from].codes[index]),
+                                 markerPlace(steps[from + 1].codes[index]), t);
+    }
+    pitch->setMarkerOrigins(origins);
+    // The ball leads: it is in the next area while the team moves there.
+    const std::size_t ball = position > from ? from + 1 : from;
+    pitch->setSelectedArea(steps[ball].area);
+    if (ball != ballStep) {
+        ballStep = ball;
+        emit ballMoved(steps[ball].area);
+    }
+}

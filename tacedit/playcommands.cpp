@@ -1,0 +1,125 @@
+#include "tacedit/playcommands.h"
+
+#include "tacedit/playanimation.h"
+#include "tacedit/tacticdocument.h"
+#include "tactics/pitchgeometry.h"
+#include "tactics/playpath.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace tactics;
+
+PlayCommands::PlayCommands(TacticDocument *document, EditPitch *pitch,
+                           std::function<AreaNumber()> shownArea, QObject *parent)
+    : QObject(parent)
+    , document(document)
+    , play(new PlayAnimation(pitch, this))
+    , shownArea(std::move(shownArea))
+{
+    connect(play, &PlayAnimation::finished, this, [this](AreaNumber area) {
+        updateActions();
+        emit finished(area);
+    });
+    // What the play shows must be the tactic as it is.
+    connect(document, &TacticDocument::resetDone, play, &PlayAnimation::stop);
+    connect(document, &TacticDocument::edited, play, &PlayAnimation::stop);
+}
+
+void PlayCommands::addMenu(QMenuBar *bar)
+{
+    QMenu *menu = bar->addMenu(tr("&Play"));
+    const auto named = [](QAction *action, const char *name) {
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    named(menu->addAction(tr("Play the &Column"), QKeySequence(Qt::Key_F5), this,
+                          &PlayCommands::playColumn),
+          "playColumn");
+    pickAction = named(menu->addAction(tr("Pick a &Path"), QKeySequence(Qt::SHIFT | Qt::Key_F5)),
+                       "pickPath");
+    pickAction->setCheckable(true);
+    connect(pickAction, &QAction::toggled, this, &PlayCommands::setPicking);
+    menu->addSeparator();
+    pauseAction = named(menu->addAction(tr("P&ause"), QKeySequence(Qt::Key_F6)), "pause");
+    pauseAction->setCheckable(true);
+    connect(pauseAction, &QAction::toggled, play, &PlayAnimation::setPaused);
+    stepAction = named(menu->addAction(tr("&Step"), QKeySequence(Qt::Key_F7), this,
+                                       [this] {
+                                           play->step();
+                                           updateActions();
+                                       }),
+                       "step");
+    stopAction = named(
+        menu->addAction(tr("S&top"), QKeySequence(Qt::Key_F8), play, &PlayAnimation::stop), "stop");
+    menu->addSeparator();
+    QMenu *speedMenu = menu->addMenu(tr("Spee&d"));
+    auto *speeds = new QActionGroup(this);
+    const struct
+    {
+        QString text;
+        double seconds;
+        const char *name;
+    } choices[] = { { tr("&Slow: Two Seconds an Area"), 2.0, "slow" },
+                    { tr("&Normal: One Second an Area"), 1.0, "normal" },
+                    { tr("&Fast: Half a Second an Area"), 0.5, "fast" } };
+    for (const auto &choice : choices) {
+        QAction *action = named(speedMenu->addAction(choice.text), choice.name);
+        action->setCheckable(true);
+        action->setChecked(choice.seconds == play->secondsPerArea());
+        speeds->addAction(action);
+        const double seconds = choice.seconds;
+        connect(action, &QAction::triggered, play,
+                [this, seconds] { play->setSecondsPerArea(seconds); });
+    }
+    updateActions();
+}
+
+void PlayCommands::playColumn()
+{
+    playPath(columnPath(areaColumn(shownArea())));
+}
+
+void PlayCommands::setPicking(bool picking)
+{
+    if (picking) {
+        play->stop();
+        picked = { shownArea() };
+    } else if (!picked.empty()) {
+        const std::vector<AreaNumber> path = std::exchange(picked, {});
+        playPath(path);
+    }
+    if (pickAction && pickAction->isChecked() != picking) {
+        pickAction->setChecked(picking);
+    }
+}
+
+void PlayCommands::areaClicked(AreaNumber area)
+{
+    if (pickAction && pickAction->isChecked()) {
+        picked.push_back(area);
+    }
+}
+
+void PlayCommands::playPath(const std::vector<AreaNumber> &path)
+{
+    if (pauseAction) {
+        pauseAction->setChecked(false);
+    }
+    play->start(playSteps(document->tactic(), path));
+    updateActions();
+}
+
+void PlayCommands::updateActions()
+{
+    if (!pauseAction) {
+        return;
+    }
+    const bool running = play->isRunning();
+    pauseAction->setEnabled(running);
+    stepAction->setEnabled(running);
+    stopAction->setEnabled(running);
+    const QSignalBlocker blocker(pauseAction);
+    pauseAction->setChecked(running && play->isPaused());
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "tactics/types.h"
+
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class EditPitch;
+class PlayAnimation;
+class QAction;
+class QMenu;
+class QMenuBar;
+class TacticDocument;
+
+/// The Play menu: the team moved along a column from goal to goal or along a path of areas
+/// clicked one by one, at a speed the user sets, with pause and step.
+class PlayCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// `shownArea` gives the area the window shows.
+    PlayCommands(TacticDocument *document, EditPitch *pitch,
+                 std::function<tactics::AreaNumber()> shownArea, QObject *parent);
+
+    void addMenu(QMenuBar *bar);
+    PlayAnimation *animation() const { return play; }
+
+    void playColumn();
+    /// While a path is being picked, each area clicked joins it; ending the picking plays it.
+    void setPicking(bool picking);
+    void areaClicked(tactics::AreaNumber area);
+
+signals:
+    /// The play has ended with the ball in `area`.
+    void finished(tactics::AreaNumber area);
+
+private:
+    void playPath(const std::vector<tactics::AreaNumber> &path);
+    void updateActions();
+
+    TacticDocument *document;
+    PlayAnimation *play;
+    std::function<tactics::AreaNumber()> shownArea;
+    std::vector<tactics::AreaNumber> picked;
+    QAction *pickAction = nullptr;
+    QAction *pauseAction = nullptr;
+    QAction *stepAction = nullptr;
+    QAction *stopAction = nullptr;
+};

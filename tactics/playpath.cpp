@@ -1,0 +1,31 @@
+#include "tactics/playpath.h"
+
+#include "tactics/pitchgeometry.h"
+
+namespace tactics {
+
+std::vector<AreaNumber> columnPath(int column)
+{
+    std::vector<AreaNumber> path;
+    if (column < 0 || column >= areaColumns) {
+        return path;
+    }
+    for (int row = areaRows - 1; row >= 0; --row) {
+        path.push_back(areaAt(row, column));
+    }
+    return path;
+}
+
+std::vector<PlayStep> playSteps(const Tactic &tactic, const std::vector<AreaNumber> &path)
+{
+    std::vector<PlayStep> steps;
+    for (const AreaNumber area : path) {
+        if (area < 1 || area > areaCount || (!steps.empty() && steps.back().area == area)) {
+            continue;
+        }
+        steps.push_back({ area, tactic.codes(area) });
+    }
+    return steps;
+}
+
+} // namespace tactics
