@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CompareCommands</name>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>&amp;Vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;This Area</source>
+        <translation>Mit &amp;dieser Ballzone vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare with Another T&amp;actic...</source>
+        <translation>Mit einer anderen &amp;Taktik vergleichen...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Comparing</source>
+        <translation>Vergleich &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Compare with Another Tactic</source>
+        <translation>Mit einer anderen Taktik vergleichen</translation>
+    </message>
+    <message>
+        <source>The file could not be opened for comparison:
+%1
+
+%2</source>
+        <translation>Die Datei konnte nicht zum Vergleich geöffnet werden:
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>
@@ -90,6 +123,14 @@ Open it from the command line instead.</source>
         <translation>Der Name der abgelegten Datei ist nicht reines UTF-8 und kann eine andere Datei bezeichnen: %1
 
 Öffnen Sie sie stattdessen über die Befehlszeile.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture...</source>
+        <translation>Bild &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Export S&amp;heet of All Areas...</source>
+        <translation>Ü&amp;bersicht aller Ballzonen exportieren...</translation>
     </message>
 </context>
 <context>
@@ -266,6 +307,43 @@ Trotzdem speichern?</translation>
     </message>
 </context>
 <context>
+    <name>PictureCommands</name>
+    <message>
+        <source>Area %1</source>
+        <translation>Ballzone %1</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>Export Sheet of All Areas</source>
+        <translation>Übersicht aller Ballzonen exportieren</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>„%1“ ist schon vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The new picture cannot keep everything “%1” had, such as its owner or permissions. Replace it all the same?</source>
+        <translation>Das neue Bild kann nicht alles behalten, was „%1“ hatte, etwa den Eigentümer oder die Berechtigungen. Trotzdem ersetzen?</translation>
+    </message>
+    <message>
+        <source>The picture could not be written:
+%1
+
+%2</source>
+        <translation>Das Bild konnte nicht geschrieben werden:
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>PitchAccessible</name>
     <message>
         <source>Pitch, showing %1</source>
@@ -290,6 +368,49 @@ Trotzdem speichern?</translation>
     <message>
         <source>Player %1, column %2, row %3</source>
         <translation>Spieler %1, Spalte %2, Reihe %3</translation>
+    </message>
+</context>
+<context>
+    <name>PlayCommands</name>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>Play the &amp;Column</source>
+        <translation>&amp;Spalte abspielen</translation>
+    </message>
+    <message>
+        <source>Pick a &amp;Path</source>
+        <translation>&amp;Weg wählen</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Einzelschritt</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Anha&amp;lten</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d</source>
+        <translation>&amp;Tempo</translation>
+    </message>
+    <message>
+        <source>&amp;Slow: Two Seconds an Area</source>
+        <translation>&amp;Langsam: zwei Sekunden je Ballzone</translation>
+    </message>
+    <message>
+        <source>&amp;Normal: One Second an Area</source>
+        <translation>&amp;Normal: eine Sekunde je Ballzone</translation>
+    </message>
+    <message>
+        <source>&amp;Fast: Half a Second an Area</source>
+        <translation>&amp;Schnell: eine halbe Sekunde je Ballzone</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>CompareCommands</name>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>&amp;Comparar</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;This Area</source>
+        <translation>Comparar con esta &amp;zona</translation>
+    </message>
+    <message>
+        <source>Compare with Another T&amp;actic...</source>
+        <translation>Comparar con otra &amp;táctica...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Comparing</source>
+        <translation>&amp;Dejar de comparar</translation>
+    </message>
+    <message>
+        <source>Compare with Another Tactic</source>
+        <translation>Comparar con otra táctica</translation>
+    </message>
+    <message>
+        <source>The file could not be opened for comparison:
+%1
+
+%2</source>
+        <translation>No se pudo abrir el archivo para compararlo:
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>
@@ -90,6 +123,14 @@ Open it from the command line instead.</source>
         <translation>El nombre del archivo soltado no es UTF-8 puro y puede designar otro archivo: %1
 
 Ábralo desde la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture...</source>
+        <translation>&amp;Exportar imagen...</translation>
+    </message>
+    <message>
+        <source>Export S&amp;heet of All Areas...</source>
+        <translation>Exportar la &amp;hoja de todas las zonas...</translation>
     </message>
 </context>
 <context>
@@ -266,6 +307,43 @@ Save it all the same?</source>
     </message>
 </context>
 <context>
+    <name>PictureCommands</name>
+    <message>
+        <source>Area %1</source>
+        <translation>Zona del balón %1</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exportar imagen</translation>
+    </message>
+    <message>
+        <source>Export Sheet of All Areas</source>
+        <translation>Exportar la hoja de todas las zonas</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>«%1» ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The new picture cannot keep everything “%1” had, such as its owner or permissions. Replace it all the same?</source>
+        <translation>La nueva imagen no puede conservar todo lo que tenía «%1», como su propietario o sus permisos. ¿Reemplazarla de todos modos?</translation>
+    </message>
+    <message>
+        <source>The picture could not be written:
+%1
+
+%2</source>
+        <translation>No se pudo escribir la imagen:
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>PitchAccessible</name>
     <message>
         <source>Pitch, showing %1</source>
@@ -290,6 +368,49 @@ Save it all the same?</source>
     <message>
         <source>Player %1, column %2, row %3</source>
         <translation>Jugador %1, columna %2, fila %3</translation>
+    </message>
+</context>
+<context>
+    <name>PlayCommands</name>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <source>Play the &amp;Column</source>
+        <translation>Reproducir la &amp;columna</translation>
+    </message>
+    <message>
+        <source>Pick a &amp;Path</source>
+        <translation>Elegir un &amp;recorrido</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>P&amp;ausa</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>Pa&amp;so a paso</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>De&amp;tener</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d</source>
+        <translation>&amp;Velocidad</translation>
+    </message>
+    <message>
+        <source>&amp;Slow: Two Seconds an Area</source>
+        <translation>&amp;Lento: dos segundos por zona</translation>
+    </message>
+    <message>
+        <source>&amp;Normal: One Second an Area</source>
+        <translation>&amp;Normal: un segundo por zona</translation>
+    </message>
+    <message>
+        <source>&amp;Fast: Half a Second an Area</source>
+        <translation>&amp;Rápido: medio segundo por zona</translation>
     </message>
 </context>
 <context>

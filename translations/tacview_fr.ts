@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CompareCommands</name>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>&amp;Comparer</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;This Area</source>
+        <translation>Comparer avec cette &amp;zone</translation>
+    </message>
+    <message>
+        <source>Compare with Another T&amp;actic...</source>
+        <translation>Comparer avec une autre &amp;tactique...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Comparing</source>
+        <translation>&amp;Arrêter la comparaison</translation>
+    </message>
+    <message>
+        <source>Compare with Another Tactic</source>
+        <translation>Comparer avec une autre tactique</translation>
+    </message>
+    <message>
+        <source>The file could not be opened for comparison:
+%1
+
+%2</source>
+        <translation>Le fichier n’a pas pu être ouvert pour la comparaison :
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>
@@ -90,6 +123,14 @@ Open it from the command line instead.</source>
         <translation>Le nom du fichier déposé n’est pas en UTF-8 pur et peut désigner un autre fichier&#xa0;: %1
 
 Ouvrez-le plutôt depuis la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture...</source>
+        <translation>&amp;Exporter l’image...</translation>
+    </message>
+    <message>
+        <source>Export S&amp;heet of All Areas...</source>
+        <translation>Exporter la &amp;planche de toutes les zones...</translation>
     </message>
 </context>
 <context>
@@ -266,6 +307,43 @@ Enregistrer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>PictureCommands</name>
+    <message>
+        <source>Area %1</source>
+        <translation>Zone de balle %1</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exporter l’image</translation>
+    </message>
+    <message>
+        <source>Export Sheet of All Areas</source>
+        <translation>Exporter la planche de toutes les zones</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>« %1 » existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The new picture cannot keep everything “%1” had, such as its owner or permissions. Replace it all the same?</source>
+        <translation>La nouvelle image ne peut pas garder tout ce qu’avait « %1 », comme son propriétaire ou ses permissions. La remplacer quand même ?</translation>
+    </message>
+    <message>
+        <source>The picture could not be written:
+%1
+
+%2</source>
+        <translation>L’image n’a pas pu être écrite :
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>PitchAccessible</name>
     <message>
         <source>Pitch, showing %1</source>
@@ -290,6 +368,49 @@ Enregistrer quand même&#xa0;?</translation>
     <message>
         <source>Player %1, column %2, row %3</source>
         <translation>Joueur %1, colonne %2, rangée %3</translation>
+    </message>
+</context>
+<context>
+    <name>PlayCommands</name>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jouer</translation>
+    </message>
+    <message>
+        <source>Play the &amp;Column</source>
+        <translation>Jouer la &amp;colonne</translation>
+    </message>
+    <message>
+        <source>Pick a &amp;Path</source>
+        <translation>Choisir un &amp;parcours</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>P&amp;ause</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>Pas à pa&amp;s</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d</source>
+        <translation>&amp;Vitesse</translation>
+    </message>
+    <message>
+        <source>&amp;Slow: Two Seconds an Area</source>
+        <translation>&amp;Lent : deux secondes par zone</translation>
+    </message>
+    <message>
+        <source>&amp;Normal: One Second an Area</source>
+        <translation>&amp;Normal : une seconde par zone</translation>
+    </message>
+    <message>
+        <source>&amp;Fast: Half a Second an Area</source>
+        <translation>&amp;Rapide : une demi-seconde par zone</translation>
     </message>
 </context>
 <context>

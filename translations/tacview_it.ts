@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>CompareCommands</name>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>C&amp;onfronta</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;This Area</source>
+        <translation>Confronta con questa &amp;zona</translation>
+    </message>
+    <message>
+        <source>Compare with Another T&amp;actic...</source>
+        <translation>Confronta con un’altra &amp;tattica...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Comparing</source>
+        <translation>&amp;Smetti di confrontare</translation>
+    </message>
+    <message>
+        <source>Compare with Another Tactic</source>
+        <translation>Confronta con un’altra tattica</translation>
+    </message>
+    <message>
+        <source>The file could not be opened for comparison:
+%1
+
+%2</source>
+        <translation>Non è stato possibile aprire il file per il confronto:
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>
@@ -90,6 +123,14 @@ Open it from the command line instead.</source>
         <translation>Il nome del file rilasciato non è UTF-8 puro e può indicare un altro file: %1
 
 Aprilo invece dalla riga di comando.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture...</source>
+        <translation>&amp;Esporta immagine...</translation>
+    </message>
+    <message>
+        <source>Export S&amp;heet of All Areas...</source>
+        <translation>Esporta il &amp;foglio di tutte le zone...</translation>
     </message>
 </context>
 <context>
@@ -266,6 +307,43 @@ Salvare comunque?</translation>
     </message>
 </context>
 <context>
+    <name>PictureCommands</name>
+    <message>
+        <source>Area %1</source>
+        <translation>Zona della palla %1</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Esporta immagine</translation>
+    </message>
+    <message>
+        <source>Export Sheet of All Areas</source>
+        <translation>Esporta il foglio di tutte le zone</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Replace it?</source>
+        <translation>«%1» esiste già. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>The new picture cannot keep everything “%1” had, such as its owner or permissions. Replace it all the same?</source>
+        <translation>La nuova immagine non può conservare tutto ciò che aveva «%1», come il proprietario o i permessi. Sostituirla comunque?</translation>
+    </message>
+    <message>
+        <source>The picture could not be written:
+%1
+
+%2</source>
+        <translation>Non è stato possibile scrivere l’immagine:
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>PitchAccessible</name>
     <message>
         <source>Pitch, showing %1</source>
@@ -290,6 +368,49 @@ Salvare comunque?</translation>
     <message>
         <source>Player %1, column %2, row %3</source>
         <translation>Giocatore %1, colonna %2, riga %3</translation>
+    </message>
+</context>
+<context>
+    <name>PlayCommands</name>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Riproduci</translation>
+    </message>
+    <message>
+        <source>Play the &amp;Column</source>
+        <translation>Riproduci la &amp;colonna</translation>
+    </message>
+    <message>
+        <source>Pick a &amp;Path</source>
+        <translation>Scegli un &amp;percorso</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>P&amp;ausa</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>Pa&amp;sso</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Fe&amp;rma</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d</source>
+        <translation>&amp;Velocità</translation>
+    </message>
+    <message>
+        <source>&amp;Slow: Two Seconds an Area</source>
+        <translation>&amp;Lento: due secondi per zona</translation>
+    </message>
+    <message>
+        <source>&amp;Normal: One Second an Area</source>
+        <translation>&amp;Normale: un secondo per zona</translation>
+    </message>
+    <message>
+        <source>&amp;Fast: Half a Second an Area</source>
+        <translation>&amp;Veloce: mezzo secondo per zona</translation>
     </message>
 </context>
 <context>
