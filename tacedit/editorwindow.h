@@ -6,10 +6,13 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class EditPitch;
 class FileCommands;
 class FormationCommands;
 class PlayerPanel;
+class QLabel;
 class QMenu;
 class TacticDocument;
 
@@ -29,6 +32,10 @@ public:
     PlayerPanel *panel() const { return playerPanel; }
     tactics::AreaNumber selectedArea() const { return area; }
     int selectedPlayer() const { return player; }
+    /// Every key the editor takes, one to a line, for the Help menu.
+    static QString keyboardReference();
+    /// What the status bar says of the place under the pointer.
+    QString pointerText() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -46,6 +53,9 @@ private:
     void startAfresh();
     void refresh();
     void updateTitle();
+    void showPointer(std::optional<tactics::AreaNumber> pointed, int pointedPlayer);
+    void showKeyboardReference();
+    void showAbout();
 
     TacticDocument *tacticDocument = nullptr;
     EditPitch *editPitch = nullptr;
@@ -53,6 +63,7 @@ private:
     FileCommands *files = nullptr;
     FormationCommands *formations = nullptr;
     QMenu *recentMenu = nullptr;
+    QLabel *pointerLabel = nullptr;
     tactics::AreaNumber area = tactics::centreArea;
     int player = 0;
 };

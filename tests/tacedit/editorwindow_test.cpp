@@ -175,11 +175,28 @@ void EditorWindowTest::pitchIsDrawnAsTheViewerDrawsIt()
     const QImage seen = viewer.pitch()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage edited = window.pitch()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(edited.size(), seen.size());
-    // Alike pixel for pixel but for the numbers on the markers.
+    // Alike pixel for pixel but for the numbers on the markers and the selected area's
+    // thicker frame and ball.
     QRegion numbers;
     for (int player = 1; player <= 10; ++player) {
         numbers += QRect(markerOrigin(fixtureCode(player, 18)) + QPoint(2, 2), QSize(13, 13));
     }
+    const QRect selected = areaRect(18);
+    const QRegion frame = QRegion(selected.adjusted(1, 1, -1, -1))
+        - QRegion(selected.adjusted(3, 3, -3, -3));
+    const QRect ball(selected.center() - QPoint(6, 6), QSize(13, 13));
+    numbers += frame + ball;
+    for (const QPoint edge : { selected.topLeft() + QPoint(1, 40), selected.topLeft() + QPoint(2, 40),
+                               selected.bottomRight() - QPoint(40, 2) }) {
+        QCOMPARE(edited.pixelColor(edge), QColor(0, 0, 160));
+        QVERIFY(seen.pixelColor(edge) != QColor(0, 0, 160));
+    }
+    // The ball: white with a black edge and middle, plain on the grass and on the centre spot.
+    const QPoint ballEdge(ball.left() + 1, ball.center().y());
+    QVERIFY(qGray(edited.pixel(ballEdge)) < 64);
+    QVERIFY(qGray(seen.pixel(ballEdge)) >= 64);
+    QVERIFY(qGray(edited.pixel(ball.center() + QPoint(3, 0))) > 200);
+    QVERIFY(qGray(edited.pixel(ball.center())) < 64);
     int differing = 0;
     for (int y = 0; y < seen.height(); ++y) {
         for (int x = 0; x < seen.width(); ++x) {
@@ -214,7 +231,7 @@ void EditorWindowTest::opensThroughTheOpenDialog()
     QVERIFY(!fake.openCalls[0].defaultExt.has_value());
     QCOMPARE(window.windowTitle(), QStringLiteral("team.tac[*] \u2014 tacedit"));
     QCOMPARE(shownCodes(window, 18), fixtureArea(18));
-    QCOMPARE(window.panel()->rowTexts(3), QStringList({ "3", "22", "" }));
+    QCOMPARE(window.panel()->rowTexts(3), QStringList({ "3", "22", "column 13, row 14, right, own half" }));
 
     // A cancelled dialog leaves everything as it was.
     action(window, "open")->trigger();
@@ -377,7 +394,7 @@ void EditorWindowTest::panelRowDragGivesAPlace()
     QTest::mouseRelease(rows, Qt::LeftButton, {}, onPitch);
 
     QCOMPARE(window.document()->tactic().code(10, 18), 0xA5);
-    QCOMPARE(window.panel()->rowTexts(10), QStringList({ "10", "A5", "" }));
+    QCOMPARE(window.panel()->rowTexts(10), QStringList({ "10", "A5", "column 5, row 11, left, own half" }));
     QCOMPARE(window.pitch()->grab().toImage().pixelColor(markerProbe(0xA5)), red);
     QCOMPARE(window.selectedPlayer(), 10);
 }
@@ -668,12 +685,12 @@ void EditorWindowTest::panelShowsCodesAndChecks()
 
     PlayerPanel *panel = window.panel();
     QCOMPARE(panel->areaText(), QStringLiteral("Ball area 18, the centre"));
-    QCOMPARE(panel->rowTexts(1), QStringList({ "1", "02", "" }));
-    QCOMPARE(panel->rowTexts(7), QStringList({ "7", "32", "" }));
+    QCOMPARE(panel->rowTexts(1), QStringList({ "1", "02", "column 15, row 14, right, own half" }));
+    QCOMPARE(panel->rowTexts(7), QStringList({ "7", "32", "column 12, row 14, right, own half" }));
     QCOMPARE(panel->rowTexts(9), QStringList({ "9", "F4", "no place" }));
     QCOMPARE(panel->rowTexts(10), QStringList({ "10", "FF", "no place" }));
     QCOMPARE(panel->checksText(),
-             QStringLiteral("Players sharing a cell: 4, 7.\nPlayers without a place: 9, 10.\n"
+             QStringLiteral("Players sharing a cell at column 12, row 14: 4, 7.\nPlayers without a place: 9, 10.\n"
                             "The file is shorter than a full tactic (341 of 359 bytes); saving "
                             "fills in the rest."));
 
@@ -687,7 +704,7 @@ void EditorWindowTest::panelShowsCodesAndChecks()
     clickArea(window, 1);
     QCOMPARE(panel->areaText(), QStringLiteral("Ball area 1"));
     QVERIFY(panel->checksText().startsWith("The file is shorter"));
-    QCOMPARE(panel->rowTexts(10), QStringList({ "10", "91", "" }));
+    QCOMPARE(panel->rowTexts(10), QStringList({ "10", "91", "column 6, row 15, centre, own half" }));
 }
 
 void EditorWindowTest::mirrorNeedsPartners()
