@@ -225,8 +225,7 @@ void EditorWindowTest::opensThroughTheOpenDialog()
     EditorWindow window(fake.prompts());
     open(window, fake, team);
     QCOMPARE(fake.openCalls.size(), 1);
-    QCOMPARE(fake.openCalls[0].filterList,
-             QStringLiteral("ZUNK Tsctics Files(*.tac)") + QChar(0) + "*.TAC");
+    QCOMPARE(fake.openCalls[0].filterList, QStringLiteral("Tactics files") + QChar(0) + "*.tac" + QChar(0) + "All files" + QChar(0) + "*");
     QCOMPARE(fake.openCalls[0].title, std::optional<QString>(QStringLiteral("Open File")));
     QVERIFY(!fake.openCalls[0].defaultExt.has_value());
     QCOMPARE(window.windowTitle(), QStringLiteral("team.tac[*] \u2014 tacedit"));
@@ -681,7 +680,9 @@ void EditorWindowTest::panelShowsCodesAndChecks()
     const QString path = writeFixture(*dir, QStringLiteral("short.tac"), bytes);
     FakePrompts fake;
     EditorWindow window(fake.prompts());
+    fake.askAnswers = { "Open" }; // shorter than a tactic: asked first
     open(window, fake, path);
+    QCOMPARE(fake.asked.size(), 1);
 
     PlayerPanel *panel = window.panel();
     QCOMPARE(panel->areaText(), QStringLiteral("Ball area 18, the centre"));
