@@ -14,10 +14,10 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
-#include <QStatusBar>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QUndoStack>
 
 using namespace tactics;
@@ -238,9 +238,10 @@ void EditorWindow::showPointer(std::optional<AreaNumber> pointed, int pointedPla
         pointerLabel->setText(areaText);
         return;
     }
-    pointerLabel->setText(tr("%1 \u2014 player %2 at %3")
-                              .arg(areaText, QString::number(pointedPlayer),
-                                   columnAndRow(tacticDocument->tactic().code(pointedPlayer, area))));
+    pointerLabel->setText(
+        tr("%1 \u2014 player %2 at %3")
+            .arg(areaText, QString::number(pointedPlayer),
+                 columnAndRow(tacticDocument->tactic().code(pointedPlayer, area))));
 }
 
 void EditorWindow::fillRecentMenu()

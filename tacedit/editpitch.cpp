@@ -389,9 +389,10 @@ bool EditPitch::event(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         if (const int player = playerAt(help->pos())) {
-            QToolTip::showText(help->globalPos(),
-                               tr("Player %1: %2").arg(player).arg(placeWords(codes.at(player - 1))),
-                               this, markerRect(markerOrigin(player)));
+            QToolTip::showText(
+                help->globalPos(),
+                tr("Player %1: %2").arg(player).arg(placeWords(codes.at(player - 1))), this,
+                markerRect(markerOrigin(player)));
         } else {
             QToolTip::hideText();
             event->ignore();

@@ -57,8 +57,8 @@ void FileCommands::open()
     if (!maybeSave()) {
         return;
     }
-    const QString path = prompts.openFile(window, editorFilterList(), tr("Open File"),
-                                          std::nullopt, startFolder());
+    const QString path = prompts.openFile(window, editorFilterList(), tr("Open File"), std::nullopt,
+                                          startFolder());
     if (!path.isEmpty()) {
         openPath(path);
     }
@@ -124,11 +124,11 @@ bool FileCommands::save()
 
 bool FileCommands::saveAs()
 {
-    const QString name = document->path().isEmpty()
-        ? tr("Untitled") + QStringLiteral(".tac")
-        : QFileInfo(document->path()).fileName();
-    const QString path = prompts.saveFile(window, editorFilterList(), tr("Save File"),
-                                          QStringLiteral("tac"), QDir(startFolder()).filePath(name));
+    const QString name = document->path().isEmpty() ? tr("Untitled") + QStringLiteral(".tac")
+                                                    : QFileInfo(document->path()).fileName();
+    const QString path
+        = prompts.saveFile(window, editorFilterList(), tr("Save File"), QStringLiteral("tac"),
+                           QDir(startFolder()).filePath(name));
     if (path.isEmpty()) {
         return false;
     }
@@ -183,7 +183,8 @@ QString FileCommands::startFolder() const
 void FileCommands::rememberFolder(const QString &path)
 {
     // As bytes, as the recent files are: a name that is not UTF-8 stays itself.
-    QSettings().setValue(QStringLiteral("lastFolder"), argumentBytes(QFileInfo(path).absolutePath()));
+    QSettings().setValue(QStringLiteral("lastFolder"),
+                         argumentBytes(QFileInfo(path).absolutePath()));
 }
 
 void FileCommands::tellSaveFailed(const QString &path, const std::error_code &error)

@@ -44,7 +44,8 @@ void FormationCommands::stepPlayer(AreaNumber area, int player, int dx, int dy)
     const CellCode from = document->tactic().code(player, area);
     if (!CellOfCode(from)) {
         const Rect zone = AreaRect(area);
-        if (const auto middle = codeUnder({ zone.left + zone.width / 2, zone.top + zone.height / 2 })) {
+        if (const auto middle
+            = codeUnder({ zone.left + zone.width / 2, zone.top + zone.height / 2 })) {
             movePlayer(area, player, *middle);
         }
         return;

@@ -180,7 +180,9 @@ void EditorFilesTest::untitledSavesThroughSaveAs()
     QVERIFY(window.isWindowModified());
     action(window, "save")->trigger();
     QCOMPARE(fake.saveCalls.size(), 2);
-    QCOMPARE(fake.saveCalls[1].filterList, QStringLiteral("Tactics files") + QChar(0) + "*.tac" + QChar(0) + "All files" + QChar(0) + "*");
+    QCOMPARE(fake.saveCalls[1].filterList,
+             QStringLiteral("Tactics files") + QChar(0) + "*.tac" + QChar(0) + "All files"
+                 + QChar(0) + "*");
     QCOMPARE(fake.saveCalls[1].title, std::optional<QString>(QStringLiteral("Save File")));
     QCOMPARE(fake.saveCalls[1].defaultExt, std::optional<QString>(QStringLiteral("tac")));
     QVERIFY(fake.asked.isEmpty());
