@@ -186,7 +186,6 @@ QString EditorWindow::keyboardReference()
               "1 to 9, 0\tselect player 1 to 10\n"
               "Shift+arrow key\tmove the selected player one cell; a player with no place is "
               "put in the middle of the area\n"
-              "Tab\tgo between the pitch and the menus\n"
               "\n"
               "Everywhere:\n"
               "Ctrl+N\tnew tactic from the 4-4-2 sample\n"
