@@ -93,6 +93,7 @@ private slots:
     void mirrorNeedsPartners();
     void mirrorCommandsThroughTheMenu();
     void commandThatChangesNothingSaysSo();
+    void keyboardPlacesAPlayerWithNoPlace();
     void droppedFileOpens();
     void recentFilesAreRemembered();
     void recentFilesForgetWhatFailsToOpen();
@@ -829,6 +830,24 @@ void EditorWindowTest::commandThatChangesNothingSaysSo()
     QCOMPARE(action(window, "undo")->text(),
              QStringLiteral("&Undo Move Player 1 to column 8, row 9 in Ball Area 18"));
     QVERIFY(fake.told.isEmpty() && fake.asked.isEmpty());
+}
+
+void EditorWindowTest::keyboardPlacesAPlayerWithNoPlace()
+{
+    QByteArray bytes = original;
+    bytes[byteOffset(9, 18)] = char(0xF4);
+    const QString path = writeFixture(*dir, QStringLiteral("unplaced.tac"), bytes);
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(showActive(window));
+    open(window, fake, path);
+    QTest::keyClick(window.pitch(), Qt::Key_9);
+    QTest::keyClick(window.pitch(), Qt::Key_Up, Qt::ShiftModifier);
+    // In the middle of the area: the cell just below the centre spot.
+    QCOMPARE(int(window.document()->tactic().code(9, 18)), 0x77);
+    QCOMPARE(window.document()->undoStack()->count(), 1);
+    QCOMPARE(window.panel()->rowTexts(9),
+             QStringList({ "9", "77", "column 8, row 9, centre, own half" }));
 }
 
 void EditorWindowTest::droppedFileOpens()
