@@ -1,6 +1,7 @@
 #include "accessible/pitchaccessible.h"
 
 #include "accessible/accessiblepitch.h"
+#include "tactics/cellplace.h"
 #include "tactics/pitchgeometry.h"
 
 #include <QCoreApplication>
@@ -110,14 +111,14 @@ QString areaName(int area)
 
 QString playerName(int player, std::optional<CellCode> code)
 {
-    const auto cell = code ? CellOfCode(*code) : std::nullopt;
-    if (!cell) {
+    const auto place = code ? placeOfCode(*code) : std::nullopt;
+    if (!place) {
         return QCoreApplication::translate("PitchAccessible", "Player %1, no place").arg(player);
     }
     return QCoreApplication::translate("PitchAccessible", "Player %1, column %2, row %3")
         .arg(player)
-        .arg(cellColumn(*cell) + 1)
-        .arg(cellRow(*cell) + 1);
+        .arg(place->column)
+        .arg(place->row);
 }
 
 PitchAccessible::PitchAccessible(QWidget *widget, const AccessiblePitch *pitch)

@@ -21,6 +21,9 @@ QAbstractButton *addChoice(QMessageBox &box, const QString &choice)
     if (choice == Choice::cancel) {
         return box.addButton(QMessageBox::Cancel);
     }
+    if (choice == Choice::open) {
+        return box.addButton(QMessageBox::Open);
+    }
     const QString label = choice == Choice::replace ? QObject::tr("&Replace")
         : choice == Choice::overwrite               ? QObject::tr("&Overwrite")
         : choice == Choice::keepLeft                ? QObject::tr("Keep the &Left Half")

@@ -40,6 +40,7 @@ namespace Choice {
 inline const QString save = QStringLiteral("Save");
 inline const QString discard = QStringLiteral("Discard");
 inline const QString cancel = QStringLiteral("Cancel");
+inline const QString open = QStringLiteral("Open");
 inline const QString replace = QStringLiteral("Replace");
 inline const QString overwrite = QStringLiteral("Overwrite");
 inline const QString keepLeft = QStringLiteral("Keep the Left Half");

@@ -1,5 +1,6 @@
 #include "tacedit/editorwindow.h"
 
+#include "accessible/placewords.h"
 #include "names/filenames.h"
 #include "tacedit/comparecommands.h"
 #include "tacedit/editpitch.h"
@@ -13,9 +14,13 @@
 #include "tactics/pitchlookup.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QUndoStack>
 
 using namespace tactics;
@@ -81,6 +86,12 @@ EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
     layout->addWidget(playerPanel, 0, Qt::AlignTop);
     setCentralWidget(client);
     createMenus();
+    pointerLabel = new QLabel;
+    pointerLabel->setObjectName(QStringLiteral("pointer"));
+    statusBar()->addPermanentWidget(pointerLabel);
+    connect(formations, &FormationCommands::reported, this,
+            [this](const QString &message) { statusBar()->showMessage(message); });
+    connect(editPitch, &EditPitch::pointerMoved, this, &EditorWindow::showPointer);
 
     connect(editPitch, &EditPitch::areaClicked, this, &EditorWindow::selectArea);
     connect(editPitch, &EditPitch::areaClicked, plays, &PlayCommands::areaClicked);
@@ -140,6 +151,8 @@ void EditorWindow::createMenus()
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), pictures,
                    &PictureCommands::exportSheet);
     fileMenu->addSeparator();
+    addNamedAction(fileMenu, tr("&Close"), "close", QKeySequence(Qt::CTRL | Qt::Key_W), this,
+                   &QWidget::close);
     fileMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
 
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
@@ -179,6 +192,84 @@ void EditorWindow::createMenus()
 
     plays->addMenu(menuBar());
     compares->addMenu(menuBar());
+    QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
+    addNamedAction(helpMenu, tr("&Keyboard Reference"), "keyboardReference",
+                   QKeySequence::HelpContents, this, &EditorWindow::showKeyboardReference);
+    addNamedAction(helpMenu, tr("&About tacedit"), "about", {}, this, &EditorWindow::showAbout);
+}
+
+QString EditorWindow::keyboardReference()
+{
+    return tr("On the pitch:\n"
+              "Arrow keys\tselect the next ball area\n"
+              "1 to 9, 0\tselect player 1 to 10\n"
+              "Shift+arrow key\tmove the selected player one cell; a player with no place is "
+              "put in the middle of the area\n"
+              "\n"
+              "Everywhere:\n"
+              "Ctrl+N\tnew tactic from the 4-4-2 sample\n"
+              "Ctrl+O\topen a tactic\n"
+              "Ctrl+S\tsave\n"
+              "Ctrl+Shift+S\tsave as\n"
+              "Ctrl+W\tclose the window\n"
+              "Ctrl+Q\tquit\n"
+              "Ctrl+Z\tundo\n"
+              "Ctrl+Shift+Z\tredo\n"
+              "Ctrl+C\tcopy the area's formation as ten hex codes\n"
+              "Ctrl+V\tpaste such a formation into the area\n"
+              "Ctrl+E\texport the pitch as shown to a picture\n"
+              "Ctrl+Shift+E\texport a sheet of all 35 areas\n"
+              "F5\tplay the selected area's column\n"
+              "Shift+F5\tpick a path area by area; again to play it\n"
+              "F6\tpause the play\n"
+              "F7\tstep to the next area\n"
+              "F8\tstop the play\n"
+              "F9\tcompare with the selected area\n"
+              "Shift+F9\tcompare with another tactic\n"
+              "Ctrl+F9\tstop comparing\n"
+              "F1\tthis list\n"
+              "Alt with an underlined letter\topen that menu");
+}
+
+void EditorWindow::showKeyboardReference()
+{
+    QMessageBox box(QMessageBox::Information, tr("Keyboard Reference \u2014 tacedit"),
+                    keyboardReference(), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void EditorWindow::showAbout()
+{
+    QMessageBox::about(
+        this, tr("About tacedit"),
+        tr("<p><b>tacedit %1</b></p><p>An editor of football tactics files: where each of ten "
+           "players stands for each of the 35 ball areas.</p><p>Free software under the MIT "
+           "licence. Copyright (c) 2026 the tacview developers.</p><p><a href=\"%2\">%2</a></p>")
+            .arg(QCoreApplication::applicationVersion().toHtmlEscaped(),
+                 QStringLiteral("https://github.com/tacview/tacview")));
+}
+
+QString EditorWindow::pointerText() const
+{
+    return pointerLabel->text();
+}
+
+void EditorWindow::showPointer(std::optional<AreaNumber> pointed, int pointedPlayer)
+{
+    if (!pointed) {
+        pointerLabel->clear();
+        return;
+    }
+    const QString areaText = tr("Ball area %1").arg(*pointed);
+    if (!pointedPlayer) {
+        pointerLabel->setText(areaText);
+        return;
+    }
+    pointerLabel->setText(
+        tr("%1 \u2014 player %2 at %3")
+            .arg(areaText, QString::number(pointedPlayer),
+                 columnAndRow(tacticDocument->tactic().code(pointedPlayer, area))));
 }
 
 void EditorWindow::fillRecentMenu()

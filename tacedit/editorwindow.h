@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class EditPitch;
 class FileCommands;
 class FormationCommands;
@@ -13,6 +15,7 @@ class PictureCommands;
 class PlayCommands;
 class CompareCommands;
 class PlayerPanel;
+class QLabel;
 class QMenu;
 class TacticDocument;
 
@@ -34,6 +37,10 @@ public:
     CompareCommands *compareCommands() const { return compares; }
     tactics::AreaNumber selectedArea() const { return area; }
     int selectedPlayer() const { return player; }
+    /// Every key the editor takes, one to a line, for the Help menu.
+    static QString keyboardReference();
+    /// What the status bar says of the place under the pointer.
+    QString pointerText() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -51,6 +58,9 @@ private:
     void startAfresh();
     void refresh();
     void updateTitle();
+    void showPointer(std::optional<tactics::AreaNumber> pointed, int pointedPlayer);
+    void showKeyboardReference();
+    void showAbout();
 
     TacticDocument *tacticDocument = nullptr;
     EditPitch *editPitch = nullptr;
@@ -61,6 +71,7 @@ private:
     PlayCommands *plays = nullptr;
     CompareCommands *compares = nullptr;
     QMenu *recentMenu = nullptr;
+    QLabel *pointerLabel = nullptr;
     tactics::AreaNumber area = tactics::centreArea;
     int player = 0;
 };

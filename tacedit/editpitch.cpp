@@ -2,6 +2,7 @@
 
 #include "accessible/pitchaccessible.h"
 #include "pitch/arrowkeys.h"
+#include "accessible/placewords.h"
 #include "pitch/pitchitems.h"
 #include "pitch/pitchpainting.h"
 #include "tactics/pitchgeometry.h"
@@ -12,6 +13,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include <array>
 
 using namespace tactics;
 
@@ -20,6 +24,13 @@ namespace {
 constexpr int ringMargin = 3;
 constexpr QColor ringColour(255, 255, 0);
 constexpr QColor hoverColour(0, 0, 255, 96);
+// The selected area: a thick solid frame, plainly not the faint hover outline, and the ball.
+constexpr QColor selectedColour(0, 0, 160);
+constexpr int selectedWidth = 3;
+constexpr int ballSize = 13;
+constexpr int focusWidth = 2;
+// A teammate on the same cell is drawn this far to the left of the one after him.
+constexpr int sharingStep = 12;
 constexpr QColor highlightFill(255, 255, 255, 96);
 constexpr QColor highlightEdge(255, 255, 255);
 constexpr QColor numberColour(255, 255, 255);
@@ -34,10 +45,17 @@ Point toPoint(QPoint point)
     return { point.x(), point.y() };
 }
 
-/// The pixels of a one-pixel outline of `rect`: all that changes when it comes or goes.
-QRegion outline(const QRect &rect)
+/// The pixels of an outline of `rect`: all that changes when it comes or goes.
+QRegion outline(const QRect &rect, int width = 1)
 {
-    return QRegion(rect) - QRegion(rect.adjusted(1, 1, -1, -1));
+    return QRegion(rect) - QRegion(rect.adjusted(width, width, -width, -width));
+}
+
+QRect ballRect(const QRect &area)
+{
+    QRect ball(0, 0, ballSize, ballSize);
+    ball.moveCenter(area.center());
+    return ball;
 }
 
 } // namespace
@@ -72,7 +90,23 @@ QPoint EditPitch::markerOrigin(int player) const
     if (animatedOrigins) {
         return (*animatedOrigins)[player - 1];
     }
-    return markerPlace(codes.at(player - 1));
+    return markerPlace(codes.at(player - 1)) + QPoint(sharingOffset(player), 0);
+}
+
+int EditPitch::sharingOffset(int player) const
+{
+    const CellCode code = codes.at(player - 1);
+    if (!CellOfCode(code)) {
+        return 0;
+    }
+    // The last one, drawn in front, keeps the place; those before him step aside to the left.
+    int after = 0;
+    for (int other = player + 1; other <= playerCount; ++other) {
+        if (codes.at(other - 1) == code) {
+            ++after;
+        }
+    }
+    return -after * sharingStep;
 }
 
 int EditPitch::liftedPlayer() const
@@ -104,11 +138,19 @@ void EditPitch::updateMarker(int player)
 
 void EditPitch::setCodes(const AreaCodes &newCodes)
 {
+    std::array<QPoint, playerCount> before;
     for (int player = 1; player <= playerCount; ++player) {
-        if (codes[player - 1] != newCodes[player - 1]) {
+        before[player - 1] = markerOrigin(player);
+    }
+    const AreaCodes old = codes;
+    codes = newCodes;
+    for (int player = 1; player <= playerCount; ++player) {
+        // A teammate leaving or joining a cell moves the others on it aside.
+        if (markerOrigin(player) != before[player - 1]) {
+            update(markerArea(before[player - 1]));
             updateMarker(player);
-            codes[player - 1] = newCodes[player - 1];
-            updateMarker(player);
+        }
+        if (old[player - 1] != codes[player - 1]) {
             announcePlayerMoved(this, player);
         }
     }
@@ -119,10 +161,16 @@ void EditPitch::setSelectedArea(AreaNumber area)
     if (area == selectedArea) {
         return;
     }
-    update(outline(toQRect(AreaRect(selectedArea))));
+    update(selectionRegion(selectedArea));
     selectedArea = area;
-    update(outline(toQRect(AreaRect(selectedArea))));
+    update(selectionRegion(selectedArea));
     announceShownArea(this);
+}
+
+QRegion EditPitch::selectionRegion(AreaNumber area) const
+{
+    const QRect rect = toQRect(AreaRect(area));
+    return outline(rect, selectedWidth) + ballRect(rect);
 }
 
 std::optional<CellCode> EditPitch::playerCode(int player) const
@@ -217,6 +265,12 @@ void EditPitch::paintOverlays(QPainter &painter, const QImage &marker)
         painter.setPen(QPen(hoverColour, 1));
         painter.drawRect(toQRect(AreaRect(*hovered)).adjusted(0, 0, -1, -1));
     }
+    paintSelectedArea(painter);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), focusWidth, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
     if (highlighted) {
         painter.setPen(QPen(highlightEdge, 1));
         painter.setBrush(highlightFill);
@@ -240,6 +294,24 @@ void EditPitch::paintOverlays(QPainter &painter, const QImage &marker)
         }
         paintNumber(painter, lifted);
     }
+}
+
+void EditPitch::paintSelectedArea(QPainter &painter)
+{
+    const QRect rect = toQRect(AreaRect(selectedArea));
+    for (const QRect &band : outline(rect, selectedWidth) - outline(rect)) {
+        painter.fillRect(band, selectedColour);
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF ball(ballRect(rect));
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(ball.adjusted(1, 1, -1, -1));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QRectF(0, 0, 5, 5).translated(ball.center() - QPointF(2.5, 2.5)));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
 }
 
 void EditPitch::paintNumber(QPainter &painter, int player)
@@ -274,6 +346,7 @@ void EditPitch::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
     setHovered(areaUnder(toPoint(point)));
+    emit pointerMoved(hovered, playerAt(point));
     if (!pressedPlayer || !(event->buttons() & Qt::LeftButton)) {
         return;
     }
@@ -301,6 +374,37 @@ void EditPitch::mouseReleaseEvent(QMouseEvent *event)
 void EditPitch::leaveEvent(QEvent *)
 {
     setHovered(std::nullopt);
+    emit pointerMoved(std::nullopt, 0);
+}
+
+void EditPitch::focusInEvent(QFocusEvent *event)
+{
+    update(outline(rect(), focusWidth + 1));
+    QWidget::focusInEvent(event);
+}
+
+void EditPitch::focusOutEvent(QFocusEvent *event)
+{
+    update(outline(rect(), focusWidth + 1));
+    QWidget::focusOutEvent(event);
+}
+
+bool EditPitch::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (const int player = playerAt(help->pos())) {
+            QToolTip::showText(
+                help->globalPos(),
+                tr("Player %1: %2").arg(player).arg(placeWords(codes.at(player - 1))), this,
+                markerRect(markerOrigin(player)));
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void EditPitch::keyPressEvent(QKeyEvent *event)

@@ -60,6 +60,8 @@ signals:
     void areaStepped(int dx, int dy);
     /// Shift with an arrow key: move the selected player one cell.
     void playerStepped(int dx, int dy);
+    /// The pointer is over `area` (nothing off the zones) and over `player`'s marker (or 0).
+    void pointerMoved(std::optional<tactics::AreaNumber> area, int player);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -68,6 +70,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void setHovered(std::optional<tactics::AreaNumber> area);
@@ -76,6 +81,11 @@ private:
     void paintOverlays(QPainter &painter, const QImage &marker);
     void paintNumber(QPainter &painter, int player);
     void paintComparison(QPainter &painter, const QImage &marker);
+    void paintSelectedArea(QPainter &painter);
+    /// Where the selected area's frame and ball are drawn: all that changes with the area.
+    QRegion selectionRegion(tactics::AreaNumber area) const;
+    /// How far a marker is moved aside so that teammates on the same cell can all be read.
+    int sharingOffset(int player) const;
     /// The player drawn in front of the others: the one dragged, else the one selected.
     int liftedPlayer() const;
 

@@ -4,8 +4,11 @@
 #include "names/filenames.h"
 #include "tacedit/tacticdocument.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -54,10 +57,8 @@ void FileCommands::open()
     if (!maybeSave()) {
         return;
     }
-    const QString folder
-        = document->path().isEmpty() ? QString() : QFileInfo(document->path()).absolutePath();
-    const QString path
-        = prompts.openFile(window, tacticsFilterList(), tr("Open File"), std::nullopt, folder);
+    const QString path = prompts.openFile(window, editorFilterList(), tr("Open File"), std::nullopt,
+                                          startFolder());
     if (!path.isEmpty()) {
         openPath(path);
     }
@@ -79,7 +80,24 @@ bool FileCommands::openPath(const QString &path)
         recent.remove(path);
         return false;
     }
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QFileInfo info(path);
+    if (!tactics::looksLikeTactic(argumentBytes(info.fileName()).toStdString(),
+                                  tactic.original().size())) {
+        const QString answer = prompts.ask(
+            window,
+            tr("%1 does not look like a tactics file: its name does not end in .tac, or it is "
+               "%2 bytes long where a tactic is %3 bytes and a little more. Open it all the "
+               "same? Saving it changes only the players' bytes.")
+                .arg(quoted(shownText(info.fileName())))
+                .arg(tactic.original().size())
+                .arg(tactics::Tactic::fullSize),
+            { Choice::open, Choice::cancel });
+        if (answer != Choice::open) {
+            return false;
+        }
+    }
+    const QString absolute = info.absoluteFilePath();
+    rememberFolder(absolute);
     document->reset(tactic, absolute);
     recent.add(absolute);
     return true;
@@ -106,8 +124,11 @@ bool FileCommands::save()
 
 bool FileCommands::saveAs()
 {
-    const QString path = prompts.saveFile(window, tacticsFilterList(), tr("Save File"),
-                                          QStringLiteral("tac"), document->path());
+    const QString name = document->path().isEmpty() ? tr("Untitled") + QStringLiteral(".tac")
+                                                    : QFileInfo(document->path()).fileName();
+    const QString path
+        = prompts.saveFile(window, editorFilterList(), tr("Save File"), QStringLiteral("tac"),
+                           QDir(startFolder()).filePath(name));
     if (path.isEmpty()) {
         return false;
     }
@@ -144,7 +165,26 @@ bool FileCommands::saveTo(const QString &path)
         return false;
     }
     recent.add(document->path());
+    rememberFolder(document->path());
     return true;
+}
+
+QString FileCommands::startFolder() const
+{
+    const QString last
+        = argumentText(QSettings().value(QStringLiteral("lastFolder")).toByteArray());
+    if (!last.isEmpty() && QFileInfo(last).isDir()) {
+        return last;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void FileCommands::rememberFolder(const QString &path)
+{
+    // As bytes, as the recent files are: a name that is not UTF-8 stays itself.
+    QSettings().setValue(QStringLiteral("lastFolder"),
+                         argumentBytes(QFileInfo(path).absolutePath()));
 }
 
 void FileCommands::tellSaveFailed(const QString &path, const std::error_code &error)

@@ -36,6 +36,9 @@ public:
 
 private:
     bool openPath(const QString &path);
+    /// Where the file dialogs start: the folder last used, else the documents folder.
+    QString startFolder() const;
+    void rememberFolder(const QString &path);
     bool saveTo(const QString &path);
     void tellSaveFailed(const QString &path, const std::error_code &error);
     /// Asks whether to save when the new file cannot keep all that the old one had.

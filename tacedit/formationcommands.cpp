@@ -1,5 +1,6 @@
 #include "tacedit/formationcommands.h"
 
+#include "accessible/placewords.h"
 #include "tacedit/tacticdocument.h"
 #include "tactics/codetext.h"
 #include "tactics/pitchlookup.h"
@@ -18,19 +19,41 @@ FormationCommands::FormationCommands(TacticDocument *document, const EditorPromp
 {
 }
 
+void FormationCommands::change(const TacticEdit &edit, const QString &name, AreaNumber area)
+{
+    if (document->edit(edit, name, area)) {
+        emit reported(tr("Done: %1.").arg(name));
+    } else {
+        emit reported(tr("Nothing to do: %1 would leave the tactic as it is.").arg(name));
+    }
+}
+
 void FormationCommands::movePlayer(AreaNumber area, int player, CellCode code)
 {
-    document->edit(moveEdit(document->tactic(), player, area, code),
-                   tr("Move Player %1").arg(player), area);
+    change(moveEdit(document->tactic(), player, area, code),
+           tr("Move Player %1 to %2 in Ball Area %3").arg(player).arg(columnAndRow(code)).arg(area),
+           area);
 }
 
 void FormationCommands::stepPlayer(AreaNumber area, int player, int dx, int dy)
 {
     if (!player) {
+        emit reported(tr("Select a player first: keys 1 to 9 and 0, or a click on his marker."));
         return;
     }
-    if (const auto code = neighbourCode(document->tactic().code(player, area), dx, dy)) {
+    const CellCode from = document->tactic().code(player, area);
+    if (!CellOfCode(from)) {
+        const Rect zone = AreaRect(area);
+        if (const auto middle
+            = codeUnder({ zone.left + zone.width / 2, zone.top + zone.height / 2 })) {
+            movePlayer(area, player, *middle);
+        }
+        return;
+    }
+    if (const auto code = neighbourCode(from, dx, dy)) {
         movePlayer(area, player, *code);
+    } else {
+        emit reported(tr("Player %1 is at the edge of the pitch.").arg(player));
     }
 }
 
@@ -50,8 +73,8 @@ void FormationCommands::paste(AreaNumber area)
                          .arg(QString::fromStdString(parsed.problem)));
         return;
     }
-    document->edit(setCodesEdit(document->tactic(), area, *parsed.codes), tr("Paste Formation"),
-                   area);
+    change(setCodesEdit(document->tactic(), area, *parsed.codes),
+           tr("Paste Formation into Ball Area %1").arg(area), area);
 }
 
 std::optional<Partners> FormationCommands::partners()
@@ -79,16 +102,16 @@ std::optional<Partners> FormationCommands::partners()
 void FormationCommands::mirrorFormation(AreaNumber area)
 {
     if (const auto found = partners()) {
-        document->edit(mirrorFormationEdit(document->tactic(), *found, area),
-                       tr("Mirror Formation"), area);
+        change(mirrorFormationEdit(document->tactic(), *found, area),
+               tr("Mirror Formation of Ball Area %1").arg(area), area);
     }
 }
 
 void FormationCommands::mirrorToOpposite(AreaNumber area)
 {
     if (const auto found = partners()) {
-        document->edit(mirrorToOppositeEdit(document->tactic(), *found, area),
-                       tr("Mirror to the Opposite Area"), area);
+        change(mirrorToOppositeEdit(document->tactic(), *found, area),
+               tr("Mirror Ball Area %1 to the Opposite Area").arg(area), area);
     }
 }
 
@@ -107,5 +130,8 @@ void FormationCommands::makeSymmetric(AreaNumber area)
         return;
     }
     const Half kept = answer == Choice::keepLeft ? Half::Left : Half::Right;
-    document->edit(makeSymmetricEdit(document->tactic(), *found, kept), tr("Make Symmetric"), area);
+    change(makeSymmetricEdit(document->tactic(), *found, kept),
+           kept == Half::Left ? tr("Make Symmetric, Keeping the Left Half")
+                              : tr("Make Symmetric, Keeping the Right Half"),
+           area);
 }

@@ -21,7 +21,8 @@ public:
     FormationCommands(TacticDocument *document, const EditorPrompts &prompts, QWidget *window);
 
     void movePlayer(tactics::AreaNumber area, int player, tactics::CellCode code);
-    /// One cell across the screen; nothing for a player with no place or at the edge.
+    /// One cell across the screen; a player with no place is put in the middle of the area.
+    /// Nothing at the edge.
     void stepPlayer(tactics::AreaNumber area, int player, int dx, int dy);
     void copy(tactics::AreaNumber area);
     void paste(tactics::AreaNumber area);
@@ -29,7 +30,13 @@ public:
     void mirrorToOpposite(tactics::AreaNumber area);
     void makeSymmetric(tactics::AreaNumber area);
 
+signals:
+    /// What the last command did, or that it changed nothing, for the status bar.
+    void reported(const QString &message);
+
 private:
+    /// Makes the change as one undo step named `name`, or says that there was nothing to do.
+    void change(const tactics::TacticEdit &edit, const QString &name, tactics::AreaNumber area);
     /// The partners, or nothing after telling the user who has none.
     std::optional<tactics::Partners> partners();
 

@@ -1,5 +1,6 @@
 #include "tacedit/playerpanel.h"
 
+#include "accessible/placewords.h"
 #include "tactics/checks.h"
 #include "tactics/codetext.h"
 #include "tactics/pitchgeometry.h"
@@ -29,7 +30,8 @@ QString checks(const Tactic &tactic, const AreaCodes &codes)
 {
     QStringList lines;
     for (const auto &group : playersSharingCells(codes)) {
-        lines.append(PlayerPanel::tr("Players sharing a cell: %1.").arg(playerList(group)));
+        lines.append(PlayerPanel::tr("Players sharing a cell at %1: %2.")
+                         .arg(columnAndRow(codes[group.front() - 1]), playerList(group)));
     }
     const auto withoutPlace = playersWithoutPlace(codes);
     if (withoutPlace.size() == 1) {
@@ -58,7 +60,7 @@ PlayerPanel::PlayerPanel(QWidget *parent)
     , table(new QTableWidget(playerCount, 3, this))
     , checksLabel(new QLabel(this))
 {
-    table->setHorizontalHeaderLabels({ tr("Player"), tr("Code"), QString() });
+    table->setHorizontalHeaderLabels({ tr("Player"), tr("Code"), tr("Place") });
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -92,7 +94,7 @@ PlayerPanel::PlayerPanel(QWidget *parent)
     layout->addWidget(new QLabel(tr("Checks"), this));
     layout->addWidget(checksLabel);
     layout->addStretch();
-    setFixedWidth(240);
+    setFixedWidth(330);
 }
 
 void PlayerPanel::showArea(const Tactic &tactic, AreaNumber area)
@@ -105,7 +107,12 @@ void PlayerPanel::showArea(const Tactic &tactic, AreaNumber area)
         const QString hex = QString::fromLatin1(formatCode(code));
         table->item(row, 1)->setText(hex);
         table->item(row, 1)->setData(Qt::AccessibleTextRole, tr("Code %1").arg(hex));
-        table->item(row, 2)->setText(CellOfCode(code) ? QString() : tr("no place"));
+        table->item(row, 2)->setText(placeWords(code));
+        const QString tip = tr("Player %1: %2, code %3. Drag the row onto the pitch to place him.")
+                                .arg(QString::number(row + 1), placeWords(code), hex);
+        for (int column = 0; column < 3; ++column) {
+            table->item(row, column)->setToolTip(tip);
+        }
     }
     checksLabel->setText(checks(tactic, codes));
 }

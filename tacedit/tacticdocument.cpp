@@ -25,12 +25,14 @@ void TacticDocument::reset(const tactics::Tactic &tactic, const QString &path)
     emit resetDone();
 }
 
-void TacticDocument::edit(const tactics::TacticEdit &edit, const QString &text,
+bool TacticDocument::edit(const tactics::TacticEdit &edit, const QString &text,
                           tactics::AreaNumber area)
 {
-    if (!edit.empty()) {
-        stack.push(new EditCommand(this, edit, area, text));
+    if (edit.empty()) {
+        return false;
     }
+    stack.push(new EditCommand(this, edit, area, text));
+    return true;
 }
 
 void TacticDocument::apply(const tactics::TacticEdit &edit, tactics::AreaNumber area, bool forward)

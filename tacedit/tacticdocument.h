@@ -29,8 +29,9 @@ public:
     void reset(const tactics::Tactic &tactic, const QString &path);
 
     /// Makes a change that can be undone. `area` is the ball area shown while it was made,
-    /// shown again when it is undone or redone. An empty edit changes nothing.
-    void edit(const tactics::TacticEdit &edit, const QString &text, tactics::AreaNumber area);
+    /// shown again when it is undone or redone. An empty edit changes nothing and adds no step:
+    /// false then.
+    bool edit(const tactics::TacticEdit &edit, const QString &text, tactics::AreaNumber area);
 
     /// Writes the tactic to `path` at once or not at all, keeping what the file it replaces had;
     /// `confirm` is asked first when something cannot be kept. On success the document belongs

@@ -107,4 +107,22 @@ std::error_code readTactic(const std::string &path, Tactic &tactic)
     return error;
 }
 
+bool looksLikeTactic(std::string_view fileName, std::size_t size)
+{
+    // Bytes beyond the formations are kept on save; a few kilobytes of them are still likely.
+    constexpr std::size_t generousTail = 4096;
+    constexpr std::string_view extension = ".tac";
+    if (fileName.size() < extension.size()) {
+        return false;
+    }
+    const std::string_view end = fileName.substr(fileName.size() - extension.size());
+    for (std::size_t i = 0; i < extension.size(); ++i) {
+        const char c = end[i] >= 'A' && end[i] <= 'Z' ? char(end[i] - 'A' + 'a') : end[i];
+        if (c != extension[i]) {
+            return false;
+        }
+    }
+    return size >= Tactic::fullSize && size <= Tactic::fullSize + generousTail;
+}
+
 } // namespace tactics

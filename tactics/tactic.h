@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -50,6 +51,10 @@ private:
     std::vector<std::uint8_t> bytes;
     std::array<CellCode, playerCount * areaCount> players {};
 };
+
+/// Whether a file of this name and size looks like a tactic: named `.tac` in any case, at
+/// least `Tactic::fullSize` long and not longer than that plus a generous tail.
+bool looksLikeTactic(std::string_view fileName, std::size_t size);
 
 /// Reads the whole file at `path` (local 8-bit encoding) once, into `tactic`. Refuses what is
 /// not a regular file and anything longer than `Tactic::maxSize`; on failure `tactic` is left

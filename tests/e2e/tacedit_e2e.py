@@ -50,9 +50,15 @@ def main():
         check(ignored_signals(editor.pid) & (1 << (SIGXFSZ - 1)), "SIGXFSZ is not ignored")
 
         def pitch_origin():
-            # Read afresh: the window may still be placed or sized after it shows.
+            # Read afresh: the window may still be placed or sized after it shows. The status
+            # bar lies under the pitch: the pitch ends where its plain colour does.
             left, top, _, height = session.geometry(window)
-            return left, top + height - PITCH_H
+            image = session.screenshot("window")
+            bottom = top + height - 1
+            status = image.at(left + 5, bottom)
+            while bottom > top and image.at(left + 5, bottom) == status:
+                bottom -= 1
+            return left, bottom + 1 - PITCH_H
 
         origin = pitch_origin()
 

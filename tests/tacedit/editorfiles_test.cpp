@@ -132,9 +132,11 @@ void EditorFilesTest::openRefusesWhatIsNoTacticsFile()
     QCOMPARE(window.document()->tactic().code(1, 18), 0x77);
     QVERIFY(window.isWindowModified());
 
-    // The longest a tactics file may be opens.
-    fake.askAnswers = { "Discard" };
+    // The longest a tactics file may be opens, once the user says so.
+    fake.askAnswers = { "Discard", "Open" };
     open(window, fake, dir->filePath("longest.tac"));
+    QVERIFY2(fake.asked.last().contains("does not look like a tactics file"),
+             qPrintable(fake.asked.last()));
     QCOMPARE(window.document()->path(), dir->filePath("longest.tac"));
     QCOMPARE(fake.told.size(), 1);
 }
@@ -146,7 +148,9 @@ void EditorFilesTest::shortFileIsExtendedOnSave()
     const QString path = writeFixture(*dir, QStringLiteral("short.tac"), bytes);
     FakePrompts fake;
     EditorWindow window(fake.prompts());
+    fake.askAnswers = { "Open" };
     open(window, fake, path);
+    QCOMPARE(fake.asked.size(), 1);
     moveCentrePlayer(window, 10, 0xE7);
     action(window, "save")->trigger();
     QVERIFY(fake.told.isEmpty());
@@ -177,7 +181,8 @@ void EditorFilesTest::untitledSavesThroughSaveAs()
     action(window, "save")->trigger();
     QCOMPARE(fake.saveCalls.size(), 2);
     QCOMPARE(fake.saveCalls[1].filterList,
-             QStringLiteral("ZUNK Tsctics Files(*.tac)") + QChar(0) + "*.TAC");
+             QStringLiteral("Tactics files") + QChar(0) + "*.tac" + QChar(0) + "All files"
+                 + QChar(0) + "*");
     QCOMPARE(fake.saveCalls[1].title, std::optional<QString>(QStringLiteral("Save File")));
     QCOMPARE(fake.saveCalls[1].defaultExt, std::optional<QString>(QStringLiteral("tac")));
     QVERIFY(fake.asked.isEmpty());

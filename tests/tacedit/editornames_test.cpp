@@ -230,21 +230,49 @@ void EditorNamesTest::dropIsTakenAsACopy()
 
 void EditorNamesTest::filePromptsStartAtTheDocument()
 {
-    const QString path = writeFixture(*dir, QStringLiteral("team.tac"), editorFixture());
+    // The documents folder as the desktop names it, for the first time; no folder used yet.
+    const QString documents = dir->filePath(QStringLiteral("Documents"));
+    QVERIFY(QDir().mkpath(documents));
+    QFile dirs(settingsDir.filePath(QStringLiteral("user-dirs.dirs")));
+    QVERIFY(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents) + "\"\n");
+    dirs.close();
+    QSettings().remove(QStringLiteral("lastFolder"));
+    const QString folder = dir->filePath(QStringLiteral("team"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/team.tac");
+    writeBytes(QFile::encodeName(path), editorFixture());
+
     FakePrompts fake;
-    EditorWindow window(fake.prompts());
-    action(window, "saveAs")->trigger();
+    EditorPrompts prompts = fake.prompts();
+    prompts.saveFile = nullptr; // the real dialog
+    EditorWindow window(prompts);
+    const auto saveAsShows = [&window] {
+        QString startedIn;
+        QString proposed;
+        QStringList filters;
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog);
+            startedIn = dialog->directory().absolutePath();
+            const auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            proposed = edit->text();
+            filters = dialog->nameFilters();
+        });
+        action(window, "saveAs")->trigger();
+        return QStringList({ startedIn, proposed, filters.join(u'|') });
+    };
+    const QString filters = QStringLiteral("Tactics files (*.tac)|All files (*)");
+    QCOMPARE(saveAsShows(), QStringList({ documents, "Untitled.tac", filters }));
     action(window, "open")->trigger();
+    QCOMPARE(fake.openCalls.value(0).start, documents);
+
+    // Then the folder last used, and the document's own name.
     QVERIFY(window.openFile(path));
-    action(window, "saveAs")->trigger();
+    QCOMPARE(saveAsShows(), QStringList({ folder, "team.tac", filters }));
     action(window, "open")->trigger();
-    QCOMPARE(fake.saveCalls.size(), 2);
-    QCOMPARE(fake.openCalls.size(), 2);
-    // Untitled: the prompts' own start; then the document's folder, and its name to save.
-    QCOMPARE(fake.saveCalls[0].start, QString());
-    QCOMPARE(fake.openCalls[0].start, QString());
-    QCOMPARE(fake.saveCalls[1].start, path);
-    QCOMPARE(fake.openCalls[1].start, dir->path());
+    QCOMPARE(fake.openCalls.value(1).start, folder);
 }
 
 void EditorNamesTest::savePromptTakesALongPath()

@@ -19,9 +19,11 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 #include <QtTest>
 
 using ByteChanges = QList<QPair<int, int>>;
@@ -90,6 +92,8 @@ private slots:
     void panelShowsCodesAndChecks();
     void mirrorNeedsPartners();
     void mirrorCommandsThroughTheMenu();
+    void commandThatChangesNothingSaysSo();
+    void keyboardPlacesAPlayerWithNoPlace();
     void droppedFileOpens();
     void recentFilesAreRemembered();
     void recentFilesForgetWhatFailsToOpen();
@@ -175,11 +179,29 @@ void EditorWindowTest::pitchIsDrawnAsTheViewerDrawsIt()
     const QImage seen = viewer.pitch()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage edited = window.pitch()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(edited.size(), seen.size());
-    // Alike pixel for pixel but for the numbers on the markers.
+    // Alike pixel for pixel but for the numbers on the markers and the selected area's
+    // thicker frame and ball.
     QRegion numbers;
     for (int player = 1; player <= 10; ++player) {
         numbers += QRect(markerOrigin(fixtureCode(player, 18)) + QPoint(2, 2), QSize(13, 13));
     }
+    const QRect selected = areaRect(18);
+    const QRegion frame
+        = QRegion(selected.adjusted(1, 1, -1, -1)) - QRegion(selected.adjusted(3, 3, -3, -3));
+    const QRect ball(selected.center() - QPoint(6, 6), QSize(13, 13));
+    numbers += frame + ball;
+    for (const QPoint edge :
+         { selected.topLeft() + QPoint(1, 40), selected.topLeft() + QPoint(2, 40),
+           selected.bottomRight() - QPoint(40, 2) }) {
+        QCOMPARE(edited.pixelColor(edge), QColor(0, 0, 160));
+        QVERIFY(seen.pixelColor(edge) != QColor(0, 0, 160));
+    }
+    // The ball: white with a black edge and middle, plain on the grass and on the centre spot.
+    const QPoint ballEdge(ball.left() + 1, ball.center().y());
+    QVERIFY(qGray(edited.pixel(ballEdge)) < 64);
+    QVERIFY(qGray(seen.pixel(ballEdge)) >= 64);
+    QVERIFY(qGray(edited.pixel(ball.center() + QPoint(3, 0))) > 200);
+    QVERIFY(qGray(edited.pixel(ball.center())) < 64);
     int differing = 0;
     for (int y = 0; y < seen.height(); ++y) {
         for (int x = 0; x < seen.width(); ++x) {
@@ -209,12 +231,14 @@ void EditorWindowTest::opensThroughTheOpenDialog()
     open(window, fake, team);
     QCOMPARE(fake.openCalls.size(), 1);
     QCOMPARE(fake.openCalls[0].filterList,
-             QStringLiteral("ZUNK Tsctics Files(*.tac)") + QChar(0) + "*.TAC");
+             QStringLiteral("Tactics files") + QChar(0) + "*.tac" + QChar(0) + "All files"
+                 + QChar(0) + "*");
     QCOMPARE(fake.openCalls[0].title, std::optional<QString>(QStringLiteral("Open File")));
     QVERIFY(!fake.openCalls[0].defaultExt.has_value());
     QCOMPARE(window.windowTitle(), QStringLiteral("team.tac[*] \u2014 tacedit"));
     QCOMPARE(shownCodes(window, 18), fixtureArea(18));
-    QCOMPARE(window.panel()->rowTexts(3), QStringList({ "3", "22", "" }));
+    QCOMPARE(window.panel()->rowTexts(3),
+             QStringList({ "3", "22", "column 13, row 14, right, own half" }));
 
     // A cancelled dialog leaves everything as it was.
     action(window, "open")->trigger();
@@ -377,7 +401,8 @@ void EditorWindowTest::panelRowDragGivesAPlace()
     QTest::mouseRelease(rows, Qt::LeftButton, {}, onPitch);
 
     QCOMPARE(window.document()->tactic().code(10, 18), 0xA5);
-    QCOMPARE(window.panel()->rowTexts(10), QStringList({ "10", "A5", "" }));
+    QCOMPARE(window.panel()->rowTexts(10),
+             QStringList({ "10", "A5", "column 5, row 11, left, own half" }));
     QCOMPARE(window.pitch()->grab().toImage().pixelColor(markerProbe(0xA5)), red);
     QCOMPARE(window.selectedPlayer(), 10);
 }
@@ -664,18 +689,22 @@ void EditorWindowTest::panelShowsCodesAndChecks()
     const QString path = writeFixture(*dir, QStringLiteral("short.tac"), bytes);
     FakePrompts fake;
     EditorWindow window(fake.prompts());
+    fake.askAnswers = { "Open" }; // shorter than a tactic: asked first
     open(window, fake, path);
+    QCOMPARE(fake.asked.size(), 1);
 
     PlayerPanel *panel = window.panel();
     QCOMPARE(panel->areaText(), QStringLiteral("Ball area 18, the centre"));
-    QCOMPARE(panel->rowTexts(1), QStringList({ "1", "02", "" }));
-    QCOMPARE(panel->rowTexts(7), QStringList({ "7", "32", "" }));
+    QCOMPARE(panel->rowTexts(1), QStringList({ "1", "02", "column 15, row 14, right, own half" }));
+    QCOMPARE(panel->rowTexts(7), QStringList({ "7", "32", "column 12, row 14, right, own half" }));
     QCOMPARE(panel->rowTexts(9), QStringList({ "9", "F4", "no place" }));
     QCOMPARE(panel->rowTexts(10), QStringList({ "10", "FF", "no place" }));
-    QCOMPARE(panel->checksText(),
-             QStringLiteral("Players sharing a cell: 4, 7.\nPlayers without a place: 9, 10.\n"
-                            "The file is shorter than a full tactic (341 of 359 bytes); saving "
-                            "fills in the rest."));
+    QCOMPARE(
+        panel->checksText(),
+        QStringLiteral(
+            "Players sharing a cell at column 12, row 14: 4, 7.\nPlayers without a place: 9, 10.\n"
+            "The file is shorter than a full tactic (341 of 359 bytes); saving "
+            "fills in the rest."));
 
     // Kept current: player 7, in front, moves away.
     drag(window.pitch(), markerMiddle(0x32), markerMiddle(0x77));
@@ -687,7 +716,8 @@ void EditorWindowTest::panelShowsCodesAndChecks()
     clickArea(window, 1);
     QCOMPARE(panel->areaText(), QStringLiteral("Ball area 1"));
     QVERIFY(panel->checksText().startsWith("The file is shorter"));
-    QCOMPARE(panel->rowTexts(10), QStringList({ "10", "91", "" }));
+    QCOMPARE(panel->rowTexts(10),
+             QStringList({ "10", "91", "column 6, row 15, centre, own half" }));
 }
 
 void EditorWindowTest::mirrorNeedsPartners()
@@ -776,6 +806,48 @@ void EditorWindowTest::mirrorCommandsThroughTheMenu()
     action(window, "makeSymmetric")->trigger();
     QCOMPARE(window.document()->undoStack()->count(), 6);
     QVERIFY(fake.told.isEmpty());
+}
+
+void EditorWindowTest::commandThatChangesNothingSaysSo()
+{
+    // The 4-4-2 sample is symmetric: mirroring its centre area changes nothing.
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QUndoStack *stack = window.document()->undoStack();
+    action(window, "mirrorFormation")->trigger();
+    QCOMPARE(stack->count(), 0);
+    QVERIFY(!window.isWindowModified());
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Nothing to do: Mirror Formation of Ball Area 18 would leave the "
+                            "tactic as it is."));
+
+    // A change is one step, named by what it did.
+    window.pitch()->dropAt(1, markerMiddle(0x77));
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->undoText(), QStringLiteral("Move Player 1 to column 8, row 9 in Ball Area 18"));
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Done: Move Player 1 to column 8, row 9 in Ball Area 18."));
+    QCOMPARE(action(window, "undo")->text(),
+             QStringLiteral("&Undo Move Player 1 to column 8, row 9 in Ball Area 18"));
+    QVERIFY(fake.told.isEmpty() && fake.asked.isEmpty());
+}
+
+void EditorWindowTest::keyboardPlacesAPlayerWithNoPlace()
+{
+    QByteArray bytes = original;
+    bytes[byteOffset(9, 18)] = char(0xF4);
+    const QString path = writeFixture(*dir, QStringLiteral("unplaced.tac"), bytes);
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(showActive(window));
+    open(window, fake, path);
+    QTest::keyClick(window.pitch(), Qt::Key_9);
+    QTest::keyClick(window.pitch(), Qt::Key_Up, Qt::ShiftModifier);
+    // In the middle of the area: the cell just below the centre spot.
+    QCOMPARE(int(window.document()->tactic().code(9, 18)), 0x77);
+    QCOMPARE(window.document()->undoStack()->count(), 1);
+    QCOMPARE(window.panel()->rowTexts(9),
+             QStringList({ "9", "77", "column 8, row 9, centre, own half" }));
 }
 
 void EditorWindowTest::droppedFileOpens()

@@ -164,3 +164,26 @@ TEST(ReadTactic, ReadsTheFileOnceAsItWasThen)
     EXPECT_EQ(tactic.code(10, 35), bytes[358]);
     EXPECT_EQ(tactic.bytesToSave(), bytes);
 }
+
+TEST(Tactic, WhatLooksLikeATactic)
+{
+    const struct
+    {
+        const char *name;
+        std::size_t size;
+        bool looks;
+    } cases[] = {
+        { "team.tac", 359, true },
+        { "TEAM.TAC", 400, true },
+        { "a.Tac", 359 + 4096, true },
+        { "team.tac", 358, false },
+        { "team.tac", 359 + 4097, false },
+        { "LICENSE", 1070, false },
+        { "team.tac.txt", 359, false },
+        { "tac", 359, false },
+        { ".tac", 359, true },
+    };
+    for (const auto &[name, size, looks] : cases) {
+        EXPECT_EQ(looksLikeTactic(name, size), looks) << name << " " << size;
+    }
+}
