@@ -35,6 +35,13 @@
     </message>
 </context>
 <context>
+    <name>EditPitch</name>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Spieler %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>
@@ -132,6 +139,100 @@ Open it from the command line instead.</source>
         <source>Export S&amp;heet of All Areas...</source>
         <translation>Ü&amp;bersicht aller Ballzonen exportieren...</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Reference</source>
+        <translation>&amp;Tastaturübersicht</translation>
+    </message>
+    <message>
+        <source>&amp;About tacedit</source>
+        <translation>&amp;Über tacedit</translation>
+    </message>
+    <message>
+        <source>On the pitch:
+Arrow keys	select the next ball area
+1 to 9, 0	select player 1 to 10
+Shift+arrow key	move the selected player one cell; a player with no place is put in the middle of the area
+
+Everywhere:
+Ctrl+N	new tactic from the 4-4-2 sample
+Ctrl+O	open a tactic
+Ctrl+S	save
+Ctrl+Shift+S	save as
+Ctrl+W	close the window
+Ctrl+Q	quit
+Ctrl+Z	undo
+Ctrl+Shift+Z	redo
+Ctrl+C	copy the area&apos;s formation as ten hex codes
+Ctrl+V	paste such a formation into the area
+Ctrl+E	export the pitch as shown to a picture
+Ctrl+Shift+E	export a sheet of all 35 areas
+F5	play the selected area&apos;s column
+Shift+F5	pick a path area by area; again to play it
+F6	pause the play
+F7	step to the next area
+F8	stop the play
+F9	compare with the selected area
+Shift+F9	compare with another tactic
+Ctrl+F9	stop comparing
+F1	this list
+Alt with an underlined letter	open that menu</source>
+        <translation>Auf dem Spielfeld:
+Pfeiltasten	die nächste Ballzone wählen
+1 bis 9, 0	Spieler 1 bis 10 wählen
+Umschalt+Pfeiltaste	den gewählten Spieler eine Zelle weiter setzen; ein Spieler ohne Position kommt in die Mitte der Zone
+
+Überall:
+Strg+N	neue Taktik aus dem Muster 4-4-2
+Strg+O	eine Taktik öffnen
+Strg+S	speichern
+Strg+Umschalt+S	speichern unter
+Strg+W	das Fenster schließen
+Strg+Q	beenden
+Strg+Z	rückgängig
+Strg+Umschalt+Z	wiederholen
+Strg+C	die Formation der Zone als zehn Hex-Codes kopieren
+Strg+V	eine solche Formation in die Zone einfügen
+Strg+E	das Spielfeld wie gezeigt als Bild exportieren
+Strg+Umschalt+E	einen Bogen aller 35 Zonen exportieren
+F5	die Spalte der gewählten Zone abspielen
+Umschalt+F5	einen Weg Zone für Zone wählen; nochmals zum Abspielen
+F6	das Abspielen anhalten
+F7	zur nächsten Zone gehen
+F8	das Abspielen beenden
+F9	mit der gewählten Zone vergleichen
+Umschalt+F9	mit einer anderen Taktik vergleichen
+Strg+F9	den Vergleich beenden
+F1	diese Liste
+Alt mit einem unterstrichenen Buchstaben	dieses Menü öffnen</translation>
+    </message>
+    <message>
+        <source>Keyboard Reference — tacedit</source>
+        <translation>Tastaturübersicht — tacedit</translation>
+    </message>
+    <message>
+        <source>About tacedit</source>
+        <translation>Über tacedit</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Editor für Fußball-Taktikdateien: wo jeder der zehn Spieler in jeder der 35 Ballzonen steht.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ball area %1</source>
+        <translation>Ballzone %1</translation>
+    </message>
+    <message>
+        <source>%1 — player %2 at %3</source>
+        <translation>%1 — Spieler %2 auf %3</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -212,6 +313,14 @@ Save it all the same?</source>
 
 Trotzdem speichern?</translation>
     </message>
+    <message>
+        <source>%1 does not look like a tactics file: its name does not end in .tac, or it is %2 bytes long where a tactic is %3 bytes and a little more. Open it all the same? Saving it changes only the players&apos; bytes.</source>
+        <translation>%1 sieht nicht wie eine Taktikdatei aus: Der Name endet nicht auf .tac, oder sie ist %2 Bytes lang, wo eine Taktik %3 Bytes und wenig mehr hat. Trotzdem öffnen? Beim Speichern ändern sich nur die Bytes der Spieler.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -255,20 +364,12 @@ Trotzdem speichern?</translation>
 <context>
     <name>FormationCommands</name>
     <message>
-        <source>Move Player %1</source>
-        <translation>Spieler %1 versetzen</translation>
-    </message>
-    <message>
         <source>The clipboard holds no formation; nothing was changed.
 
 %1</source>
         <translation>Die Zwischenablage enthält keine Formation; es wurde nichts geändert.
 
 %1</translation>
-    </message>
-    <message>
-        <source>Paste Formation</source>
-        <translation>Formation einfügen</translation>
     </message>
     <message>
         <source>Player %1 has no partner: nobody stands on his place in the centre area mirrored across the middle column.</source>
@@ -283,20 +384,48 @@ Trotzdem speichern?</translation>
         <translation>Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <source>Mirror Formation</source>
-        <translation>Formation spiegeln</translation>
-    </message>
-    <message>
-        <source>Mirror to the Opposite Area</source>
-        <translation>Auf die gegenüberliegende Zone spiegeln</translation>
-    </message>
-    <message>
         <source>Make the tactic symmetric: every area of one half is mirrored onto the other half. Which half do you keep?</source>
         <translation>Die Taktik symmetrisch machen: Jede Zone der einen Hälfte wird auf die andere Hälfte gespiegelt. Welche Hälfte behalten Sie?</translation>
     </message>
     <message>
-        <source>Make Symmetric</source>
-        <translation>Symmetrisch machen</translation>
+        <source>Done: %1.</source>
+        <translation>Erledigt: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: %1 would leave the tactic as it is.</source>
+        <translation>Nichts zu tun: %1 ließe die Taktik, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Move Player %1 to %2 in Ball Area %3</source>
+        <translation>Spieler %1 in Ballzone %3 auf %2 setzen</translation>
+    </message>
+    <message>
+        <source>Select a player first: keys 1 to 9 and 0, or a click on his marker.</source>
+        <translation>Wählen Sie zuerst einen Spieler: Tasten 1 bis 9 und 0 oder ein Klick auf seine Markierung.</translation>
+    </message>
+    <message>
+        <source>Player %1 is at the edge of the pitch.</source>
+        <translation>Spieler %1 steht am Rand des Spielfelds.</translation>
+    </message>
+    <message>
+        <source>Paste Formation into Ball Area %1</source>
+        <translation>Formation in Ballzone %1 einfügen</translation>
+    </message>
+    <message>
+        <source>Mirror Formation of Ball Area %1</source>
+        <translation>Formation der Ballzone %1 spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror Ball Area %1 to the Opposite Area</source>
+        <translation>Ballzone %1 auf die Gegenzone spiegeln</translation>
+    </message>
+    <message>
+        <source>Make Symmetric, Keeping the Left Half</source>
+        <translation>Symmetrisch machen, linke Hälfte behalten</translation>
+    </message>
+    <message>
+        <source>Make Symmetric, Keeping the Right Half</source>
+        <translation>Symmetrisch machen, rechte Hälfte behalten</translation>
     </message>
 </context>
 <context>
@@ -371,6 +500,37 @@ Trotzdem speichern?</translation>
     </message>
 </context>
 <context>
+    <name>PlaceWords</name>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>no place</source>
+        <translation>keine Position</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>Spalte %1, Reihe %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, own half</source>
+        <translation>%1, %2, eigene Hälfte</translation>
+    </message>
+    <message>
+        <source>%1, %2, other half</source>
+        <translation>%1, %2, gegnerische Hälfte</translation>
+    </message>
+</context>
+<context>
     <name>PlayCommands</name>
     <message>
         <source>&amp;Play</source>
@@ -416,10 +576,6 @@ Trotzdem speichern?</translation>
 <context>
     <name>PlayerPanel</name>
     <message>
-        <source>Players sharing a cell: %1.</source>
-        <translation>Spieler auf demselben Feld: %1.</translation>
-    </message>
-    <message>
         <source>Player %1 has no place.</source>
         <translation>Spieler %1 hat keine Position.</translation>
     </message>
@@ -456,16 +612,24 @@ Trotzdem speichern?</translation>
         <translation>Ballzone %1</translation>
     </message>
     <message>
-        <source>no place</source>
-        <translation>keine Position</translation>
-    </message>
-    <message>
         <source>Player %1</source>
         <translation>Spieler %1</translation>
     </message>
     <message>
         <source>Code %1</source>
         <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>Players sharing a cell at %1: %2.</source>
+        <translation>Spieler auf derselben Zelle bei %1: %2.</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
+        <translation>Spieler %1: %2, Code %3. Ziehen Sie die Zeile auf das Spielfeld, um ihn zu setzen.</translation>
     </message>
 </context>
 <context>
@@ -499,6 +663,14 @@ Trotzdem speichern?</translation>
     <message>
         <source>ZUNK Tsctics Files(*.tac)</source>
         <translation>ZUNK-Taktikdateien (*.tac)</translation>
+    </message>
+    <message>
+        <source>Tactics files</source>
+        <translation>Taktikdateien</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>

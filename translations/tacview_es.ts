@@ -35,6 +35,13 @@
     </message>
 </context>
 <context>
+    <name>EditPitch</name>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Jugador %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>
@@ -132,6 +139,100 @@ Open it from the command line instead.</source>
         <source>Export S&amp;heet of All Areas...</source>
         <translation>Exportar la &amp;hoja de todas las zonas...</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Reference</source>
+        <translation>Referencia del &amp;teclado</translation>
+    </message>
+    <message>
+        <source>&amp;About tacedit</source>
+        <translation>&amp;Acerca de tacedit</translation>
+    </message>
+    <message>
+        <source>On the pitch:
+Arrow keys	select the next ball area
+1 to 9, 0	select player 1 to 10
+Shift+arrow key	move the selected player one cell; a player with no place is put in the middle of the area
+
+Everywhere:
+Ctrl+N	new tactic from the 4-4-2 sample
+Ctrl+O	open a tactic
+Ctrl+S	save
+Ctrl+Shift+S	save as
+Ctrl+W	close the window
+Ctrl+Q	quit
+Ctrl+Z	undo
+Ctrl+Shift+Z	redo
+Ctrl+C	copy the area&apos;s formation as ten hex codes
+Ctrl+V	paste such a formation into the area
+Ctrl+E	export the pitch as shown to a picture
+Ctrl+Shift+E	export a sheet of all 35 areas
+F5	play the selected area&apos;s column
+Shift+F5	pick a path area by area; again to play it
+F6	pause the play
+F7	step to the next area
+F8	stop the play
+F9	compare with the selected area
+Shift+F9	compare with another tactic
+Ctrl+F9	stop comparing
+F1	this list
+Alt with an underlined letter	open that menu</source>
+        <translation>En el campo:
+Flechas	elegir la zona del balón vecina
+1 a 9, 0	elegir al jugador 1 a 10
+Mayús+flecha	mover al jugador elegido una casilla; un jugador sin posición se pone en el centro de la zona
+
+En todas partes:
+Ctrl+N	táctica nueva a partir del modelo 4-4-2
+Ctrl+O	abrir una táctica
+Ctrl+S	guardar
+Ctrl+Mayús+S	guardar como
+Ctrl+W	cerrar la ventana
+Ctrl+Q	salir
+Ctrl+Z	deshacer
+Ctrl+Mayús+Z	rehacer
+Ctrl+C	copiar la formación de la zona como diez códigos hexadecimales
+Ctrl+V	pegar esa formación en la zona
+Ctrl+E	exportar el campo tal como se ve a una imagen
+Ctrl+Mayús+E	exportar una hoja con las 35 zonas
+F5	reproducir la columna de la zona elegida
+Mayús+F5	elegir un camino zona a zona; otra vez para reproducirlo
+F6	pausar la reproducción
+F7	avanzar a la zona siguiente
+F8	detener la reproducción
+F9	comparar con la zona elegida
+Mayús+F9	comparar con otra táctica
+Ctrl+F9	dejar de comparar
+F1	esta lista
+Alt con una letra subrayada	abrir ese menú</translation>
+    </message>
+    <message>
+        <source>Keyboard Reference — tacedit</source>
+        <translation>Referencia del teclado — tacedit</translation>
+    </message>
+    <message>
+        <source>About tacedit</source>
+        <translation>Acerca de tacedit</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un editor de archivos de tácticas de fútbol: dónde se sitúa cada uno de los diez jugadores en cada una de las 35 zonas del balón.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ball area %1</source>
+        <translation>Zona del balón %1</translation>
+    </message>
+    <message>
+        <source>%1 — player %2 at %3</source>
+        <translation>%1 — jugador %2 en %3</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -212,6 +313,14 @@ Save it all the same?</source>
 
 ¿Guardar de todos modos?</translation>
     </message>
+    <message>
+        <source>%1 does not look like a tactics file: its name does not end in .tac, or it is %2 bytes long where a tactic is %3 bytes and a little more. Open it all the same? Saving it changes only the players&apos; bytes.</source>
+        <translation>%1 no parece un archivo de tácticas: su nombre no termina en .tac, o mide %2 bytes cuando una táctica mide %3 bytes y poco más. ¿Abrirlo de todos modos? Al guardarlo solo cambian los bytes de los jugadores.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -255,20 +364,12 @@ Save it all the same?</source>
 <context>
     <name>FormationCommands</name>
     <message>
-        <source>Move Player %1</source>
-        <translation>Mover al jugador %1</translation>
-    </message>
-    <message>
         <source>The clipboard holds no formation; nothing was changed.
 
 %1</source>
         <translation>El portapapeles no contiene ninguna formación; no se ha cambiado nada.
 
 %1</translation>
-    </message>
-    <message>
-        <source>Paste Formation</source>
-        <translation>Pegar formación</translation>
     </message>
     <message>
         <source>Player %1 has no partner: nobody stands on his place in the centre area mirrored across the middle column.</source>
@@ -283,20 +384,48 @@ Save it all the same?</source>
         <translation>No se ha cambiado nada.</translation>
     </message>
     <message>
-        <source>Mirror Formation</source>
-        <translation>Reflejar formación</translation>
-    </message>
-    <message>
-        <source>Mirror to the Opposite Area</source>
-        <translation>Reflejar en la zona opuesta</translation>
-    </message>
-    <message>
         <source>Make the tactic symmetric: every area of one half is mirrored onto the other half. Which half do you keep?</source>
         <translation>Hacer simétrica la táctica: cada zona de una mitad se refleja en la otra mitad. ¿Qué mitad conserva?</translation>
     </message>
     <message>
-        <source>Make Symmetric</source>
-        <translation>Hacer simétrica</translation>
+        <source>Done: %1.</source>
+        <translation>Hecho: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: %1 would leave the tactic as it is.</source>
+        <translation>Nada que hacer: %1 dejaría la táctica como está.</translation>
+    </message>
+    <message>
+        <source>Move Player %1 to %2 in Ball Area %3</source>
+        <translation>Mover al jugador %1 a %2 en la zona del balón %3</translation>
+    </message>
+    <message>
+        <source>Select a player first: keys 1 to 9 and 0, or a click on his marker.</source>
+        <translation>Elija primero un jugador: teclas 1 a 9 y 0, o un clic en su marcador.</translation>
+    </message>
+    <message>
+        <source>Player %1 is at the edge of the pitch.</source>
+        <translation>El jugador %1 está en el borde del campo.</translation>
+    </message>
+    <message>
+        <source>Paste Formation into Ball Area %1</source>
+        <translation>Pegar la formación en la zona del balón %1</translation>
+    </message>
+    <message>
+        <source>Mirror Formation of Ball Area %1</source>
+        <translation>Reflejar la formación de la zona del balón %1</translation>
+    </message>
+    <message>
+        <source>Mirror Ball Area %1 to the Opposite Area</source>
+        <translation>Reflejar la zona del balón %1 en la zona opuesta</translation>
+    </message>
+    <message>
+        <source>Make Symmetric, Keeping the Left Half</source>
+        <translation>Hacer simétrico conservando la mitad izquierda</translation>
+    </message>
+    <message>
+        <source>Make Symmetric, Keeping the Right Half</source>
+        <translation>Hacer simétrico conservando la mitad derecha</translation>
     </message>
 </context>
 <context>
@@ -371,6 +500,37 @@ Save it all the same?</source>
     </message>
 </context>
 <context>
+    <name>PlaceWords</name>
+    <message>
+        <source>left</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>no place</source>
+        <translation>sin posición</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, own half</source>
+        <translation>%1, %2, campo propio</translation>
+    </message>
+    <message>
+        <source>%1, %2, other half</source>
+        <translation>%1, %2, campo contrario</translation>
+    </message>
+</context>
+<context>
     <name>PlayCommands</name>
     <message>
         <source>&amp;Play</source>
@@ -416,10 +576,6 @@ Save it all the same?</source>
 <context>
     <name>PlayerPanel</name>
     <message>
-        <source>Players sharing a cell: %1.</source>
-        <translation>Jugadores en la misma casilla: %1.</translation>
-    </message>
-    <message>
         <source>Player %1 has no place.</source>
         <translation>El jugador %1 no tiene posición.</translation>
     </message>
@@ -456,16 +612,24 @@ Save it all the same?</source>
         <translation>Zona del balón %1</translation>
     </message>
     <message>
-        <source>no place</source>
-        <translation>sin posición</translation>
-    </message>
-    <message>
         <source>Player %1</source>
         <translation>Jugador %1</translation>
     </message>
     <message>
         <source>Code %1</source>
         <translation>Código %1</translation>
+    </message>
+    <message>
+        <source>Players sharing a cell at %1: %2.</source>
+        <translation>Jugadores que comparten casilla en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
+        <translation>Jugador %1: %2, código %3. Arrastre la fila al campo para colocarlo.</translation>
     </message>
 </context>
 <context>
@@ -499,6 +663,14 @@ Save it all the same?</source>
     <message>
         <source>ZUNK Tsctics Files(*.tac)</source>
         <translation>Archivos de táctica ZUNK (*.tac)</translation>
+    </message>
+    <message>
+        <source>Tactics files</source>
+        <translation>Archivos de tácticas</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,17 @@
 %1
 
 %2</source>
-        <translation>Le fichier n’a pas pu être ouvert pour la comparaison :
+        <translation>Le fichier n’a pas pu être ouvert pour la comparaison&#xa0;:
 %1
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>EditPitch</name>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Joueur %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -132,6 +139,100 @@ Ouvrez-le plutôt depuis la ligne de commande.</translation>
         <source>Export S&amp;heet of All Areas...</source>
         <translation>Exporter la &amp;planche de toutes les zones...</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Reference</source>
+        <translation>Référence du &amp;clavier</translation>
+    </message>
+    <message>
+        <source>&amp;About tacedit</source>
+        <translation>À &amp;propos de tacedit</translation>
+    </message>
+    <message>
+        <source>On the pitch:
+Arrow keys	select the next ball area
+1 to 9, 0	select player 1 to 10
+Shift+arrow key	move the selected player one cell; a player with no place is put in the middle of the area
+
+Everywhere:
+Ctrl+N	new tactic from the 4-4-2 sample
+Ctrl+O	open a tactic
+Ctrl+S	save
+Ctrl+Shift+S	save as
+Ctrl+W	close the window
+Ctrl+Q	quit
+Ctrl+Z	undo
+Ctrl+Shift+Z	redo
+Ctrl+C	copy the area&apos;s formation as ten hex codes
+Ctrl+V	paste such a formation into the area
+Ctrl+E	export the pitch as shown to a picture
+Ctrl+Shift+E	export a sheet of all 35 areas
+F5	play the selected area&apos;s column
+Shift+F5	pick a path area by area; again to play it
+F6	pause the play
+F7	step to the next area
+F8	stop the play
+F9	compare with the selected area
+Shift+F9	compare with another tactic
+Ctrl+F9	stop comparing
+F1	this list
+Alt with an underlined letter	open that menu</source>
+        <translation>Sur le terrain :
+Flèches	choisir la zone du ballon voisine
+1 à 9, 0	choisir le joueur 1 à 10
+Maj+flèche	déplacer le joueur choisi d’une case ; un joueur sans position est placé au milieu de la zone
+
+Partout :
+Ctrl+N	nouvelle tactique d’après le modèle 4-4-2
+Ctrl+O	ouvrir une tactique
+Ctrl+S	enregistrer
+Ctrl+Maj+S	enregistrer sous
+Ctrl+W	fermer la fenêtre
+Ctrl+Q	quitter
+Ctrl+Z	annuler
+Ctrl+Maj+Z	rétablir
+Ctrl+C	copier la formation de la zone en dix codes hexadécimaux
+Ctrl+V	coller une telle formation dans la zone
+Ctrl+E	exporter le terrain tel qu’affiché en image
+Ctrl+Maj+E	exporter une planche des 35 zones
+F5	jouer la colonne de la zone choisie
+Maj+F5	choisir un chemin zone par zone ; de nouveau pour le jouer
+F6	mettre la lecture en pause
+F7	passer à la zone suivante
+F8	arrêter la lecture
+F9	comparer avec la zone choisie
+Maj+F9	comparer avec une autre tactique
+Ctrl+F9	arrêter la comparaison
+F1	cette liste
+Alt avec une lettre soulignée	ouvrir ce menu</translation>
+    </message>
+    <message>
+        <source>Keyboard Reference — tacedit</source>
+        <translation>Référence du clavier — tacedit</translation>
+    </message>
+    <message>
+        <source>About tacedit</source>
+        <translation>À propos de tacedit</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un éditeur de fichiers de tactiques de football : où se tient chacun des dix joueurs dans chacune des 35 zones du ballon.&lt;/p&gt;&lt;p&gt;Logiciel libre sous licence MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ball area %1</source>
+        <translation>Zone du ballon %1</translation>
+    </message>
+    <message>
+        <source>%1 — player %2 at %3</source>
+        <translation>%1 — joueur %2 en %3</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -212,6 +313,14 @@ Save it all the same?</source>
 
 Enregistrer quand même&#xa0;?</translation>
     </message>
+    <message>
+        <source>%1 does not look like a tactics file: its name does not end in .tac, or it is %2 bytes long where a tactic is %3 bytes and a little more. Open it all the same? Saving it changes only the players&apos; bytes.</source>
+        <translation>%1 ne ressemble pas à un fichier de tactique : son nom ne finit pas par .tac, ou il fait %2 octets alors qu’une tactique en fait %3 et un peu plus. L’ouvrir quand même ? L’enregistrer ne change que les octets des joueurs.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -255,20 +364,12 @@ Enregistrer quand même&#xa0;?</translation>
 <context>
     <name>FormationCommands</name>
     <message>
-        <source>Move Player %1</source>
-        <translation>Déplacer le joueur %1</translation>
-    </message>
-    <message>
         <source>The clipboard holds no formation; nothing was changed.
 
 %1</source>
         <translation>Le presse-papiers ne contient aucun dispositif&#xa0;; rien n’a été modifié.
 
 %1</translation>
-    </message>
-    <message>
-        <source>Paste Formation</source>
-        <translation>Coller le dispositif</translation>
     </message>
     <message>
         <source>Player %1 has no partner: nobody stands on his place in the centre area mirrored across the middle column.</source>
@@ -283,20 +384,48 @@ Enregistrer quand même&#xa0;?</translation>
         <translation>Rien n’a été modifié.</translation>
     </message>
     <message>
-        <source>Mirror Formation</source>
-        <translation>Dispositif en miroir</translation>
-    </message>
-    <message>
-        <source>Mirror to the Opposite Area</source>
-        <translation>Miroir vers la zone opposée</translation>
-    </message>
-    <message>
         <source>Make the tactic symmetric: every area of one half is mirrored onto the other half. Which half do you keep?</source>
         <translation>Rendre la tactique symétrique&#xa0;: chaque zone d’une moitié est reportée en miroir sur l’autre moitié. Quelle moitié gardez-vous&#xa0;?</translation>
     </message>
     <message>
-        <source>Make Symmetric</source>
-        <translation>Rendre symétrique</translation>
+        <source>Done: %1.</source>
+        <translation>Fait : %1.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: %1 would leave the tactic as it is.</source>
+        <translation>Rien à faire : %1 laisserait la tactique telle quelle.</translation>
+    </message>
+    <message>
+        <source>Move Player %1 to %2 in Ball Area %3</source>
+        <translation>Déplacer le joueur %1 en %2 dans la zone du ballon %3</translation>
+    </message>
+    <message>
+        <source>Select a player first: keys 1 to 9 and 0, or a click on his marker.</source>
+        <translation>Choisissez d’abord un joueur : touches 1 à 9 et 0, ou un clic sur son marqueur.</translation>
+    </message>
+    <message>
+        <source>Player %1 is at the edge of the pitch.</source>
+        <translation>Le joueur %1 est au bord du terrain.</translation>
+    </message>
+    <message>
+        <source>Paste Formation into Ball Area %1</source>
+        <translation>Coller la formation dans la zone du ballon %1</translation>
+    </message>
+    <message>
+        <source>Mirror Formation of Ball Area %1</source>
+        <translation>Refléter la formation de la zone du ballon %1</translation>
+    </message>
+    <message>
+        <source>Mirror Ball Area %1 to the Opposite Area</source>
+        <translation>Refléter la zone du ballon %1 sur la zone opposée</translation>
+    </message>
+    <message>
+        <source>Make Symmetric, Keeping the Left Half</source>
+        <translation>Rendre symétrique en gardant la moitié gauche</translation>
+    </message>
+    <message>
+        <source>Make Symmetric, Keeping the Right Half</source>
+        <translation>Rendre symétrique en gardant la moitié droite</translation>
     </message>
 </context>
 <context>
@@ -326,18 +455,18 @@ Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>“%1” already exists. Replace it?</source>
-        <translation>« %1 » existe déjà. Le remplacer ?</translation>
+        <translation>«&#xa0;%1&#xa0;» existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The new picture cannot keep everything “%1” had, such as its owner or permissions. Replace it all the same?</source>
-        <translation>La nouvelle image ne peut pas garder tout ce qu’avait « %1 », comme son propriétaire ou ses permissions. La remplacer quand même ?</translation>
+        <translation>La nouvelle image ne peut pas garder tout ce qu’avait «&#xa0;%1&#xa0;», comme son propriétaire ou ses permissions. La remplacer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>The picture could not be written:
 %1
 
 %2</source>
-        <translation>L’image n’a pas pu être écrite :
+        <translation>L’image n’a pas pu être écrite&#xa0;:
 %1
 
 %2</translation>
@@ -368,6 +497,37 @@ Enregistrer quand même&#xa0;?</translation>
     <message>
         <source>Player %1, column %2, row %3</source>
         <translation>Joueur %1, colonne %2, rangée %3</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceWords</name>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>no place</source>
+        <translation>sans position</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>colonne %1, rangée %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, own half</source>
+        <translation>%1, %2, propre moitié</translation>
+    </message>
+    <message>
+        <source>%1, %2, other half</source>
+        <translation>%1, %2, moitié adverse</translation>
     </message>
 </context>
 <context>
@@ -402,23 +562,19 @@ Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Slow: Two Seconds an Area</source>
-        <translation>&amp;Lent : deux secondes par zone</translation>
+        <translation>&amp;Lent&#xa0;: deux secondes par zone</translation>
     </message>
     <message>
         <source>&amp;Normal: One Second an Area</source>
-        <translation>&amp;Normal : une seconde par zone</translation>
+        <translation>&amp;Normal&#xa0;: une seconde par zone</translation>
     </message>
     <message>
         <source>&amp;Fast: Half a Second an Area</source>
-        <translation>&amp;Rapide : une demi-seconde par zone</translation>
+        <translation>&amp;Rapide&#xa0;: une demi-seconde par zone</translation>
     </message>
 </context>
 <context>
     <name>PlayerPanel</name>
-    <message>
-        <source>Players sharing a cell: %1.</source>
-        <translation>Joueurs sur la même case&#xa0;: %1.</translation>
-    </message>
     <message>
         <source>Player %1 has no place.</source>
         <translation>Le joueur %1 n’a pas de position.</translation>
@@ -456,16 +612,24 @@ Enregistrer quand même&#xa0;?</translation>
         <translation>Zone du ballon %1</translation>
     </message>
     <message>
-        <source>no place</source>
-        <translation>sans position</translation>
-    </message>
-    <message>
         <source>Player %1</source>
         <translation>Joueur %1</translation>
     </message>
     <message>
         <source>Code %1</source>
         <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>Players sharing a cell at %1: %2.</source>
+        <translation>Joueurs sur la même case en %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
+        <translation>Joueur %1 : %2, code %3. Faites glisser la ligne sur le terrain pour le placer.</translation>
     </message>
 </context>
 <context>
@@ -499,6 +663,14 @@ Enregistrer quand même&#xa0;?</translation>
     <message>
         <source>ZUNK Tsctics Files(*.tac)</source>
         <translation>Fichiers de tactique ZUNK (*.tac)</translation>
+    </message>
+    <message>
+        <source>Tactics files</source>
+        <translation>Fichiers de tactiques</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,13 @@
     </message>
 </context>
 <context>
+    <name>EditPitch</name>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Giocatore %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>
@@ -132,6 +139,100 @@ Aprilo invece dalla riga di comando.</translation>
         <source>Export S&amp;heet of All Areas...</source>
         <translation>Esporta il &amp;foglio di tutte le zone...</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Reference</source>
+        <translation>Riferimento della &amp;tastiera</translation>
+    </message>
+    <message>
+        <source>&amp;About tacedit</source>
+        <translation>&amp;Informazioni su tacedit</translation>
+    </message>
+    <message>
+        <source>On the pitch:
+Arrow keys	select the next ball area
+1 to 9, 0	select player 1 to 10
+Shift+arrow key	move the selected player one cell; a player with no place is put in the middle of the area
+
+Everywhere:
+Ctrl+N	new tactic from the 4-4-2 sample
+Ctrl+O	open a tactic
+Ctrl+S	save
+Ctrl+Shift+S	save as
+Ctrl+W	close the window
+Ctrl+Q	quit
+Ctrl+Z	undo
+Ctrl+Shift+Z	redo
+Ctrl+C	copy the area&apos;s formation as ten hex codes
+Ctrl+V	paste such a formation into the area
+Ctrl+E	export the pitch as shown to a picture
+Ctrl+Shift+E	export a sheet of all 35 areas
+F5	play the selected area&apos;s column
+Shift+F5	pick a path area by area; again to play it
+F6	pause the play
+F7	step to the next area
+F8	stop the play
+F9	compare with the selected area
+Shift+F9	compare with another tactic
+Ctrl+F9	stop comparing
+F1	this list
+Alt with an underlined letter	open that menu</source>
+        <translation>Sul campo:
+Frecce	scegliere la zona della palla vicina
+Da 1 a 9, 0	scegliere il giocatore da 1 a 10
+Maiusc+freccia	spostare il giocatore scelto di una cella; un giocatore senza posizione va al centro della zona
+
+Ovunque:
+Ctrl+N	nuova tattica dal modello 4-4-2
+Ctrl+O	aprire una tattica
+Ctrl+S	salvare
+Ctrl+Maiusc+S	salvare con nome
+Ctrl+W	chiudere la finestra
+Ctrl+Q	uscire
+Ctrl+Z	annullare
+Ctrl+Maiusc+Z	ripetere
+Ctrl+C	copiare la formazione della zona come dieci codici esadecimali
+Ctrl+V	incollare tale formazione nella zona
+Ctrl+E	esportare il campo come mostrato in un’immagine
+Ctrl+Maiusc+E	esportare un foglio con tutte le 35 zone
+F5	riprodurre la colonna della zona scelta
+Maiusc+F5	scegliere un percorso zona per zona; di nuovo per riprodurlo
+F6	mettere in pausa la riproduzione
+F7	passare alla zona successiva
+F8	fermare la riproduzione
+F9	confrontare con la zona scelta
+Maiusc+F9	confrontare con un’altra tattica
+Ctrl+F9	smettere di confrontare
+F1	questo elenco
+Alt con una lettera sottolineata	aprire quel menu</translation>
+    </message>
+    <message>
+        <source>Keyboard Reference — tacedit</source>
+        <translation>Riferimento della tastiera — tacedit</translation>
+    </message>
+    <message>
+        <source>About tacedit</source>
+        <translation>Informazioni su tacedit</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un editor di file di tattiche di calcio: dove sta ciascuno dei dieci giocatori in ciascuna delle 35 zone della palla.&lt;/p&gt;&lt;p&gt;Software libero con licenza MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ball area %1</source>
+        <translation>Zona della palla %1</translation>
+    </message>
+    <message>
+        <source>%1 — player %2 at %3</source>
+        <translation>%1 — giocatore %2 in %3</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -212,6 +313,14 @@ Save it all the same?</source>
 
 Salvare comunque?</translation>
     </message>
+    <message>
+        <source>%1 does not look like a tactics file: its name does not end in .tac, or it is %2 bytes long where a tactic is %3 bytes and a little more. Open it all the same? Saving it changes only the players&apos; bytes.</source>
+        <translation>%1 non sembra un file di tattiche: il suo nome non finisce con .tac, oppure è lungo %2 byte dove una tattica è di %3 byte e poco più. Aprirlo comunque? Salvandolo cambiano solo i byte dei giocatori.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -255,20 +364,12 @@ Salvare comunque?</translation>
 <context>
     <name>FormationCommands</name>
     <message>
-        <source>Move Player %1</source>
-        <translation>Sposta il giocatore %1</translation>
-    </message>
-    <message>
         <source>The clipboard holds no formation; nothing was changed.
 
 %1</source>
         <translation>Gli appunti non contengono uno schieramento; non è stato modificato nulla.
 
 %1</translation>
-    </message>
-    <message>
-        <source>Paste Formation</source>
-        <translation>Incolla schieramento</translation>
     </message>
     <message>
         <source>Player %1 has no partner: nobody stands on his place in the centre area mirrored across the middle column.</source>
@@ -283,20 +384,48 @@ Salvare comunque?</translation>
         <translation>Non è stato modificato nulla.</translation>
     </message>
     <message>
-        <source>Mirror Formation</source>
-        <translation>Specchia schieramento</translation>
-    </message>
-    <message>
-        <source>Mirror to the Opposite Area</source>
-        <translation>Specchia nella zona opposta</translation>
-    </message>
-    <message>
         <source>Make the tactic symmetric: every area of one half is mirrored onto the other half. Which half do you keep?</source>
         <translation>Rendi simmetrica la tattica: ogni zona di una metà viene specchiata sull’altra metà. Quale metà vuoi mantenere?</translation>
     </message>
     <message>
-        <source>Make Symmetric</source>
-        <translation>Rendi simmetrica</translation>
+        <source>Done: %1.</source>
+        <translation>Fatto: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: %1 would leave the tactic as it is.</source>
+        <translation>Niente da fare: %1 lascerebbe la tattica com’è.</translation>
+    </message>
+    <message>
+        <source>Move Player %1 to %2 in Ball Area %3</source>
+        <translation>Sposta il giocatore %1 in %2 nella zona della palla %3</translation>
+    </message>
+    <message>
+        <source>Select a player first: keys 1 to 9 and 0, or a click on his marker.</source>
+        <translation>Scegli prima un giocatore: tasti da 1 a 9 e 0, o un clic sul suo segnalino.</translation>
+    </message>
+    <message>
+        <source>Player %1 is at the edge of the pitch.</source>
+        <translation>Il giocatore %1 è al bordo del campo.</translation>
+    </message>
+    <message>
+        <source>Paste Formation into Ball Area %1</source>
+        <translation>Incolla la formazione nella zona della palla %1</translation>
+    </message>
+    <message>
+        <source>Mirror Formation of Ball Area %1</source>
+        <translation>Rispecchia la formazione della zona della palla %1</translation>
+    </message>
+    <message>
+        <source>Mirror Ball Area %1 to the Opposite Area</source>
+        <translation>Rispecchia la zona della palla %1 sulla zona opposta</translation>
+    </message>
+    <message>
+        <source>Make Symmetric, Keeping the Left Half</source>
+        <translation>Rendi simmetrico mantenendo la metà sinistra</translation>
+    </message>
+    <message>
+        <source>Make Symmetric, Keeping the Right Half</source>
+        <translation>Rendi simmetrico mantenendo la metà destra</translation>
     </message>
 </context>
 <context>
@@ -371,6 +500,37 @@ Salvare comunque?</translation>
     </message>
 </context>
 <context>
+    <name>PlaceWords</name>
+    <message>
+        <source>left</source>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>no place</source>
+        <translation>senza posizione</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <translation>colonna %1, riga %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, own half</source>
+        <translation>%1, %2, propria metà</translation>
+    </message>
+    <message>
+        <source>%1, %2, other half</source>
+        <translation>%1, %2, metà avversaria</translation>
+    </message>
+</context>
+<context>
     <name>PlayCommands</name>
     <message>
         <source>&amp;Play</source>
@@ -416,10 +576,6 @@ Salvare comunque?</translation>
 <context>
     <name>PlayerPanel</name>
     <message>
-        <source>Players sharing a cell: %1.</source>
-        <translation>Giocatori sulla stessa casella: %1.</translation>
-    </message>
-    <message>
         <source>Player %1 has no place.</source>
         <translation>Il giocatore %1 non ha una posizione.</translation>
     </message>
@@ -456,16 +612,24 @@ Salvare comunque?</translation>
         <translation>Zona della palla %1</translation>
     </message>
     <message>
-        <source>no place</source>
-        <translation>senza posizione</translation>
-    </message>
-    <message>
         <source>Player %1</source>
         <translation>Giocatore %1</translation>
     </message>
     <message>
         <source>Code %1</source>
         <translation>Codice %1</translation>
+    </message>
+    <message>
+        <source>Players sharing a cell at %1: %2.</source>
+        <translation>Giocatori che condividono una cella in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
+        <translation>Giocatore %1: %2, codice %3. Trascina la riga sul campo per collocarlo.</translation>
     </message>
 </context>
 <context>
@@ -499,6 +663,14 @@ Salvare comunque?</translation>
     <message>
         <source>ZUNK Tsctics Files(*.tac)</source>
         <translation>File di tattica ZUNK (*.tac)</translation>
+    </message>
+    <message>
+        <source>Tactics files</source>
+        <translation>File di tattiche</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tutti i file</translation>
     </message>
 </context>
 <context>
