@@ -98,6 +98,8 @@ QAccessibleInterface *pitchFactory(const QString &, QObject *object)
 
 } // namespace
 
+// Columns and rows of areas are counted as the areas are numbered and as a cell's place is
+// told: from the right and from the bottom goal line.
 QString areaName(int area)
 {
     const auto number = static_cast<AreaNumber>(area);
@@ -105,8 +107,8 @@ QString areaName(int area)
         ? QCoreApplication::translate("PitchAccessible", "Ball area %1, centre").arg(area)
         : QCoreApplication::translate("PitchAccessible", "Ball area %1, column %2, row %3")
               .arg(area)
-              .arg(areaColumn(number) + 1)
-              .arg(areaRow(number) + 1);
+              .arg(areaColumns - areaColumn(number))
+              .arg(areaRows - areaRow(number));
 }
 
 QString playerName(int player, std::optional<CellCode> code)

@@ -18,7 +18,7 @@ CellPlace placeOfCell(CellIndex cell)
         : column < 2 * flankWidth           ? Flank::Centre
                                             : Flank::Right;
     const PitchHalf half = row < cellRows / 2 ? PitchHalf::Other : PitchHalf::Own;
-    return { column + 1, row + 1, flank, half };
+    return { cellColumns - 1 - column, cellRows - 1 - row, flank, half };
 }
 
 std::optional<CellPlace> placeOfCode(CellCode code)

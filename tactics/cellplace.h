@@ -12,8 +12,9 @@ enum class Flank { Left, Centre, Right };
 /// Where a team's own goal is: at the bottom of the pitch.
 enum class PitchHalf { Own, Other };
 
-/// A cell's place as a user reads it: column and row counted from 1 at the top left, as on
-/// the screen, with its flank and half.
+/// A cell's place as a user reads it, with its flank and half. Column and row are counted as
+/// the cell code's own digits: columns from the right (0 to 14), rows from the bottom goal line
+/// (0 to 15), so that the words and the hex code beside them agree.
 struct CellPlace
 {
     int column = 0;

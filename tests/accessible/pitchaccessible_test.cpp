@@ -18,14 +18,14 @@ namespace {
 // The names and places worked out here, apart from the program's geometry.
 QString areaName(int area)
 {
-    const int k = 35 - area;
     if (area == 18) {
         return QStringLiteral("Ball area 18, centre");
     }
+    // Counted from the right and from the bottom, as the areas are numbered.
     return QStringLiteral("Ball area %1, column %2, row %3")
         .arg(area)
-        .arg(k % 5 + 1)
-        .arg(k / 5 + 1);
+        .arg((area - 1) % 5 + 1)
+        .arg((area - 1) / 5 + 1);
 }
 
 QRect areaRect(int area)
@@ -37,11 +37,8 @@ QRect areaRect(int area)
 
 QString playerName(int player, int code)
 {
-    const int cell = 239 - code;
-    return QStringLiteral("Player %1, column %2, row %3")
-        .arg(player)
-        .arg(cell / 16 + 1)
-        .arg(cell % 16 + 1);
+    // The code's own digits: the column from the right, the row from the bottom goal line.
+    return QStringLiteral("Player %1, column %2, row %3").arg(player).arg(code >> 4).arg(code & 15);
 }
 
 QAccessibleInterface *findPitch(QAccessibleInterface *node)

@@ -68,7 +68,7 @@ def check_pitch(pyatspi, app_name, expect_places):
             markers[child.name] = size
     assert len(areas) == 35, (app_name, sorted(areas))
     assert areas["Ball area 18, centre"] == (100, 90), areas
-    assert areas["Ball area 1, column 5, row 7"] == (100, 90), areas
+    assert areas["Ball area 1, column 1, row 1"] == (100, 90), areas
     assert len(markers) == 10, (app_name, sorted(markers))
     for player in range(1, 11):
         named = [name for name in markers if name.startswith("Player %d," % player)]

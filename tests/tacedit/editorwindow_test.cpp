@@ -238,7 +238,7 @@ void EditorWindowTest::opensThroughTheOpenDialog()
     QCOMPARE(window.windowTitle(), QStringLiteral("team.tac[*] \u2014 tacedit"));
     QCOMPARE(shownCodes(window, 18), fixtureArea(18));
     QCOMPARE(window.panel()->rowTexts(3),
-             QStringList({ "3", "22", "column 13, row 14, right, own half" }));
+             QStringList({ "3", "22", "column 2, row 2, right, own half" }));
 
     // A cancelled dialog leaves everything as it was.
     action(window, "open")->trigger();
@@ -402,7 +402,7 @@ void EditorWindowTest::panelRowDragGivesAPlace()
 
     QCOMPARE(window.document()->tactic().code(10, 18), 0xA5);
     QCOMPARE(window.panel()->rowTexts(10),
-             QStringList({ "10", "A5", "column 5, row 11, left, own half" }));
+             QStringList({ "10", "A5", "column 10, row 5, left, own half" }));
     QCOMPARE(window.pitch()->grab().toImage().pixelColor(markerProbe(0xA5)), red);
     QCOMPARE(window.selectedPlayer(), 10);
 }
@@ -695,14 +695,14 @@ void EditorWindowTest::panelShowsCodesAndChecks()
 
     PlayerPanel *panel = window.panel();
     QCOMPARE(panel->areaText(), QStringLiteral("Ball area 18, the centre"));
-    QCOMPARE(panel->rowTexts(1), QStringList({ "1", "02", "column 15, row 14, right, own half" }));
-    QCOMPARE(panel->rowTexts(7), QStringList({ "7", "32", "column 12, row 14, right, own half" }));
+    QCOMPARE(panel->rowTexts(1), QStringList({ "1", "02", "column 0, row 2, right, own half" }));
+    QCOMPARE(panel->rowTexts(7), QStringList({ "7", "32", "column 3, row 2, right, own half" }));
     QCOMPARE(panel->rowTexts(9), QStringList({ "9", "F4", "no place" }));
     QCOMPARE(panel->rowTexts(10), QStringList({ "10", "FF", "no place" }));
     QCOMPARE(
         panel->checksText(),
         QStringLiteral(
-            "Players sharing a cell at column 12, row 14: 4, 7.\nPlayers without a place: 9, 10.\n"
+            "Players sharing a cell at column 3, row 2: 4, 7.\nPlayers without a place: 9, 10.\n"
             "The file is shorter than a full tactic (341 of 359 bytes); saving "
             "fills in the rest."));
 
@@ -717,7 +717,7 @@ void EditorWindowTest::panelShowsCodesAndChecks()
     QCOMPARE(panel->areaText(), QStringLiteral("Ball area 1"));
     QVERIFY(panel->checksText().startsWith("The file is shorter"));
     QCOMPARE(panel->rowTexts(10),
-             QStringList({ "10", "91", "column 6, row 15, centre, own half" }));
+             QStringList({ "10", "91", "column 9, row 1, centre, own half" }));
 }
 
 void EditorWindowTest::mirrorNeedsPartners()
@@ -824,11 +824,11 @@ void EditorWindowTest::commandThatChangesNothingSaysSo()
     // A change is one step, named by what it did.
     window.pitch()->dropAt(1, markerMiddle(0x77));
     QCOMPARE(stack->count(), 1);
-    QCOMPARE(stack->undoText(), QStringLiteral("Move Player 1 to column 8, row 9 in Ball Area 18"));
+    QCOMPARE(stack->undoText(), QStringLiteral("Move Player 1 to column 7, row 7 in Ball Area 18"));
     QCOMPARE(window.statusBar()->currentMessage(),
-             QStringLiteral("Done: Move Player 1 to column 8, row 9 in Ball Area 18."));
+             QStringLiteral("Done: Move Player 1 to column 7, row 7 in Ball Area 18."));
     QCOMPARE(action(window, "undo")->text(),
-             QStringLiteral("&Undo Move Player 1 to column 8, row 9 in Ball Area 18"));
+             QStringLiteral("&Undo Move Player 1 to column 7, row 7 in Ball Area 18"));
     QVERIFY(fake.told.isEmpty() && fake.asked.isEmpty());
 }
 
@@ -847,7 +847,7 @@ void EditorWindowTest::keyboardPlacesAPlayerWithNoPlace()
     QCOMPARE(int(window.document()->tactic().code(9, 18)), 0x77);
     QCOMPARE(window.document()->undoStack()->count(), 1);
     QCOMPARE(window.panel()->rowTexts(9),
-             QStringList({ "9", "77", "column 8, row 9, centre, own half" }));
+             QStringList({ "9", "77", "column 7, row 7, centre, own half" }));
 }
 
 void EditorWindowTest::droppedFileOpens()
