@@ -59,6 +59,26 @@ bool acceptAsCopy(QDropEvent *event)
     return false;
 }
 
+// The reference is a list of "key<TAB>what it does" lines under headings; shown as a table so
+// that long keys keep their descriptions in one column. Every part is escaped, so the text is
+// shown as written, whatever a translation holds.
+QString keyboardReferenceTable(const QString &reference)
+{
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
+    for (const QString &line : reference.split(u'\n')) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab < 0) {
+            html += QStringLiteral("<tr><td colspan=\"2\"><b>%1</b>&nbsp;</td></tr>")
+                        .arg(line.toHtmlEscaped());
+        } else {
+            html += QStringLiteral("<tr><td style=\"white-space:pre\">%1&nbsp;&nbsp;</td>"
+                                   "<td>%2</td></tr>")
+                        .arg(line.left(tab).toHtmlEscaped(), line.mid(tab + 1).toHtmlEscaped());
+        }
+    }
+    return html + QStringLiteral("</table>");
+}
+
 } // namespace
 
 EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
@@ -234,8 +254,8 @@ QString EditorWindow::keyboardReference()
 void EditorWindow::showKeyboardReference()
 {
     QMessageBox box(QMessageBox::Information, tr("Keyboard Reference \u2014 tacedit"),
-                    keyboardReference(), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
+                    keyboardReferenceTable(keyboardReference()), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::RichText);
     box.exec();
 }
 
