@@ -39,6 +39,8 @@ protected:
 
 private:
     bool rowMouseEvent(QMouseEvent *event);
+    /// Each row as tall as its wrapped place, and all ten shown.
+    void fitRows();
 
     QLabel *areaLabel = nullptr;
     QTableWidget *table = nullptr;
