@@ -124,13 +124,23 @@ void PlayerPanel::showArea(const Tactic &tactic, AreaNumber area)
 
 void PlayerPanel::fitRows()
 {
-    table->resizeRowsToContents();
-    const int least = table->verticalHeader()->defaultSectionSize();
-    for (int row = 0; row < playerCount; ++row) {
-        table->setRowHeight(row, std::max(least, table->rowHeight(row)));
+    // Until shown the Place column has no width of its own yet: a place would wrap at every word
+    // and make the window as tall.
+    if (isVisible()) {
+        table->resizeRowsToContents();
+        const int least = table->verticalHeader()->defaultSectionSize();
+        for (int row = 0; row < playerCount; ++row) {
+            table->setRowHeight(row, std::max(least, table->rowHeight(row)));
+        }
     }
     table->setFixedHeight(table->horizontalHeader()->sizeHint().height()
                           + table->verticalHeader()->length() + 2 * table->frameWidth());
+}
+
+void PlayerPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitRows();
 }
 
 void PlayerPanel::setSelectedPlayer(int player)
