@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace tactics;
 
 namespace {
@@ -78,9 +80,11 @@ PlayerPanel::PlayerPanel(QWidget *parent)
         table->item(row, 0)->setData(Qt::AccessibleTextRole, tr("Player %1").arg(row + 1));
     }
     table->resizeColumnsToContents();
-    table->setFixedHeight(table->horizontalHeader()->height()
-                          + playerCount * table->verticalHeader()->defaultSectionSize()
-                          + 2 * table->frameWidth());
+    // Places in words wrap at the column's width; the rows grow to show them whole.
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, &PlayerPanel::fitRows);
+    connect(table->horizontalHeader(), &QHeaderView::geometriesChanged, this,
+            &PlayerPanel::fitRows);
+    fitRows();
 
     checksLabel->setWordWrap(true);
     checksLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -115,6 +119,28 @@ void PlayerPanel::showArea(const Tactic &tactic, AreaNumber area)
         }
     }
     checksLabel->setText(checks(tactic, codes));
+    fitRows();
+}
+
+void PlayerPanel::fitRows()
+{
+    // Until shown the Place column has no width of its own yet: a place would wrap at every word
+    // and make the window as tall.
+    if (isVisible()) {
+        table->resizeRowsToContents();
+        const int least = table->verticalHeader()->defaultSectionSize();
+        for (int row = 0; row < playerCount; ++row) {
+            table->setRowHeight(row, std::max(least, table->rowHeight(row)));
+        }
+    }
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height()
+                          + table->verticalHeader()->length() + 2 * table->frameWidth());
+}
+
+void PlayerPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitRows();
 }
 
 void PlayerPanel::setSelectedPlayer(int player)

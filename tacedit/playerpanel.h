@@ -36,9 +36,12 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool rowMouseEvent(QMouseEvent *event);
+    /// Each row as tall as its wrapped place, and all ten shown.
+    void fitRows();
 
     QLabel *areaLabel = nullptr;
     QTableWidget *table = nullptr;

@@ -1,0 +1,160 @@
+#include "tacedit/editorwindow.h"
+#include "tacedit/editpitch.h"
+#include "tacedit/playerpanel.h"
+#include "tactics/tactic.h"
+#include "tests/tacedit/editorfixtures.h"
+#include "translations/apptranslations.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tactics;
+
+/// The editor in each language, left to right and right to left: nothing in the panel narrower
+/// than its text, and the pitch drawn the same way round whatever the direction.
+class EditorLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void panelFitsItsTexts_data();
+    void panelFitsItsTexts();
+    void cleanup();
+
+private:
+    std::unique_ptr<QTranslator> translator;
+};
+
+namespace {
+
+QString fitMessage(const QString &what, const QString &text, int needed, int has)
+{
+    return QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(what, text).arg(needed).arg(has);
+}
+
+// Each label wide enough for its line, or tall enough for its wrapped lines.
+void checkLabels(const PlayerPanel &panel)
+{
+    for (const QLabel *label : panel.findChildren<QLabel *>()) {
+        const QRect room = label->contentsRect();
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(label->width());
+            QVERIFY2(needed <= label->height(),
+                     qPrintable(fitMessage(QStringLiteral("label"), label->text(), needed,
+                                           label->height())));
+        } else {
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(needed <= room.width(),
+                     qPrintable(
+                         fitMessage(QStringLiteral("label"), label->text(), needed, room.width())));
+        }
+    }
+}
+
+// Every header section wide enough for its title, every cell tall enough for its text wrapped
+// at the column's width.
+void checkTable(const QTableWidget &table)
+{
+    const QHeaderView *header = table.horizontalHeader();
+    const int margin
+        = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    for (int column = 0; column < table.columnCount(); ++column) {
+        const int width = table.columnWidth(column);
+        const QString title = table.horizontalHeaderItem(column)->text();
+        QVERIFY2(header->sectionSizeHint(column) <= width,
+                 qPrintable(fitMessage(QStringLiteral("header"), title,
+                                       header->sectionSizeHint(column), width)));
+        for (int row = 0; row < table.rowCount(); ++row) {
+            const QString text = table.item(row, column)->text();
+            const int needed
+                = table.fontMetrics()
+                      .boundingRect(QRect(0, 0, width - 2 * margin, 10000), Qt::TextWordWrap, text)
+                      .height();
+            QVERIFY2(
+                needed <= table.rowHeight(row),
+                qPrintable(fitMessage(QStringLiteral("cell"), text, needed, table.rowHeight(row))));
+            const QRect cell = table.visualRect(table.model()->index(row, column));
+            QVERIFY2(table.viewport()->rect().contains(cell), qPrintable(text));
+        }
+    }
+}
+
+} // namespace
+
+void EditorLayoutTest::panelFitsItsTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    for (const char *language : { "en", "de", "fr", "es", "it" }) {
+        QTest::addRow("%s left to right", language)
+            << QString::fromLatin1(language) << Qt::LeftToRight;
+        QTest::addRow("%s right to left", language)
+            << QString::fromLatin1(language) << Qt::RightToLeft;
+    }
+}
+
+void EditorLayoutTest::panelFitsItsTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    if (language != QStringLiteral("en")) {
+        translator = std::make_unique<QTranslator>();
+        QVERIFY(translator->load(QStringLiteral("tacview_") + language, translationsFolder()));
+        QCoreApplication::installTranslator(translator.get());
+    }
+    QApplication::setLayoutDirection(direction);
+
+    EditorWindow window;
+    QVERIFY(window.openFile(QStringLiteral(TACEDIT_EXAMPLES "/433.tac")));
+    QVERIFY(showActive(window));
+    PlayerPanel &panel = *window.panel();
+    const auto *table = panel.findChild<QTableWidget *>();
+    QVERIFY(table);
+
+    // The panel whole inside the window, beside the pitch on the side the direction puts it.
+    const QRect panelRect(panel.mapTo(&window, QPoint(0, 0)), panel.size());
+    QVERIFY(window.rect().contains(panelRect));
+    const int pitchX = window.pitch()->mapTo(&window, QPoint(0, 0)).x();
+    QCOMPARE(panelRect.x() > pitchX, direction == Qt::LeftToRight);
+
+    QCoreApplication::sendPostedEvents();
+    checkLabels(panel);
+    checkTable(*table);
+
+    // Every code a player can have, ten at a time, in the Place column.
+    Tactic tactic(std::vector<std::uint8_t>(Tactic::fullSize));
+    for (int first = 0; first < 256; first += playerCount) {
+        for (int player = 1; player <= playerCount; ++player) {
+            tactic.setCode(player, 1, static_cast<CellCode>((first + player - 1) % 256));
+        }
+        panel.showArea(tactic, 1);
+        QCoreApplication::sendPostedEvents(); // the layout follows the rows' new heights
+        checkTable(*table);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+
+    // The pitch is a picture of the ground, not text: it is never mirrored.
+    const QImage drawn = window.pitch()->grab().toImage();
+    window.pitch()->setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(drawn, window.pitch()->grab().toImage());
+}
+
+void EditorLayoutTest::cleanup()
+{
+    if (translator) {
+        QCoreApplication::removeTranslator(translator.get());
+        translator.reset();
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+QTEST_MAIN(EditorLayoutTest)
+#include "editorlayout_test.moc"
