@@ -22,9 +22,9 @@ std::error_code notRegularFile(const struct stat &status)
     return TacticsError::NotRegularFile;
 }
 
-} // namespace
-
-std::error_code openRegularFile(const std::string &path, int &fd, struct stat *openedStatus)
+/// Opens `path` read-only and sets `fd` and `openedStatus` if it names a regular file; anything
+/// else fails at once, leaving them alone.
+std::error_code openRegularFile(const std::string &path, int &fd, struct stat &openedStatus)
 {
     // Opening a FIFO would release a writer waiting on it, so the type is looked at first.
     struct stat status
@@ -51,11 +51,11 @@ std::error_code openRegularFile(const std::string &path, int &fd, struct stat *o
         return notRegularFile(status);
     }
     fd = opened;
-    if (openedStatus) {
-        *openedStatus = status;
-    }
+    openedStatus = status;
     return {};
 }
+
+} // namespace
 
 std::error_code RegularFile::open(const std::string &path)
 {
@@ -64,7 +64,7 @@ std::error_code RegularFile::open(const std::string &path)
     struct stat status
     {
     };
-    if (const std::error_code error = openRegularFile(path, fd, &status)) {
+    if (const std::error_code error = openRegularFile(path, fd, status)) {
         return error;
     }
     handle = fd;

@@ -5,8 +5,6 @@
 #include "tactics/tacticsfile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <unistd.h>
 
 namespace tactics {
 
@@ -23,22 +21,20 @@ std::size_t playerOffset(PlayerNumber player, AreaNumber area)
 }
 
 /// Reads until the end of the file, or until it has proved longer than `limit`.
-std::error_code readAll(int fd, std::size_t limit, std::vector<std::uint8_t> &into)
+std::error_code readAll(const RegularFile &file, std::size_t limit, std::vector<std::uint8_t> &into)
 {
     std::vector<std::uint8_t> bytes(limit + 1);
     std::size_t got = 0;
     while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return { errno, std::generic_category() };
+        std::size_t n = 0;
+        if (const std::error_code error
+            = file.readAt(got, bytes.data() + got, bytes.size() - got, n)) {
+            return error;
         }
         if (n == 0) {
             break;
         }
-        got += static_cast<std::size_t>(n);
+        got += n;
     }
     if (got > limit) {
         return TacticsError::TooLong;
@@ -94,13 +90,12 @@ std::vector<std::uint8_t> Tactic::bytesToSave() const
 
 std::error_code readTactic(const std::string &path, Tactic &tactic)
 {
-    int fd = -1;
-    if (const std::error_code error = openRegularFile(path, fd)) {
+    RegularFile file;
+    if (const std::error_code error = file.open(path)) {
         return error;
     }
     std::vector<std::uint8_t> bytes;
-    const std::error_code error = readAll(fd, Tactic::maxSize, bytes);
-    ::close(fd);
+    const std::error_code error = readAll(file, Tactic::maxSize, bytes);
     if (!error) {
         tactic = Tactic(std::move(bytes));
     }

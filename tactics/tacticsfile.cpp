@@ -1,13 +1,5 @@
 #include "tactics/tacticsfile.h"
 
-#include "tactics/regularfile.h"
-#include "tactics/systemerror.h"
-
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <utility>
-
 namespace tactics {
 
 namespace {
@@ -43,39 +35,9 @@ std::error_code make_error_code(TacticsError error)
     return { static_cast<int>(error), tacticsCategory() };
 }
 
-TacticsFile::~TacticsFile()
-{
-    Close();
-}
-
-TacticsFile::TacticsFile(TacticsFile &&other) noexcept
-    : fd(std::exchange(other.fd, -1))
-    , identity(other.identity)
-{
-}
-
-TacticsFile &TacticsFile::operator=(TacticsFile &&other) noexcept
-{
-    if (this != &other) {
-        Close();
-        fd = std::exchange(other.fd, -1);
-        identity = other.identity;
-    }
-    return *this;
-}
-
 std::error_code TacticsFile::Open(const std::string &path)
 {
-    Close();
-    struct stat status
-    {
-    };
-    if (const std::error_code error = openRegularFile(path, fd, &status)) {
-        return error;
-    }
-    identity
-        = { static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino) };
-    return {};
+    return file.open(path);
 }
 
 std::optional<CellCode> TacticsFile::ReadByteAt(FilePosition position) const
@@ -87,7 +49,7 @@ std::optional<CellCode> TacticsFile::ReadByteAt(FilePosition position) const
 std::optional<CellCode> TacticsFile::ReadByteAt(FilePosition position,
                                                 std::error_code &reason) const
 {
-    if (fd < 0) {
+    if (!isOpen()) {
         reason = std::make_error_code(std::errc::bad_file_descriptor);
         return std::nullopt;
     }
@@ -96,12 +58,10 @@ std::optional<CellCode> TacticsFile::ReadByteAt(FilePosition position,
         return std::nullopt;
     }
     unsigned char byte = 0;
-    ssize_t got = 0;
-    do {
-        got = ::pread(fd, &byte, 1, static_cast<off_t>(position) - 1);
-    } while (got < 0 && errno == EINTR);
-    if (got < 0) {
-        reason = lastSystemError();
+    std::size_t got = 0;
+    if (const std::error_code error
+        = file.readAt(static_cast<std::uint64_t>(position) - 1, &byte, 1, got)) {
+        reason = error;
         return std::nullopt;
     }
     if (got == 0) {
@@ -115,7 +75,7 @@ std::optional<CellCode> TacticsFile::ReadByteAt(FilePosition position,
 std::vector<CellCode> TacticsFile::readBytesAt(FilePosition position, int count,
                                                std::error_code &reason) const
 {
-    if (fd < 0) {
+    if (!isOpen()) {
         reason = std::make_error_code(std::errc::bad_file_descriptor);
         return {};
     }
@@ -127,20 +87,18 @@ std::vector<CellCode> TacticsFile::readBytesAt(FilePosition position, int count,
     std::size_t got = 0;
     reason.clear();
     while (got < bytes.size()) {
-        const ssize_t read = ::pread(fd, bytes.data() + got, bytes.size() - got,
-                                     static_cast<off_t>(position) - 1 + static_cast<off_t>(got));
-        if (read < 0 && errno == EINTR) {
-            continue;
-        }
-        if (read < 0) {
-            reason = lastSystemError();
+        std::size_t read = 0;
+        if (const std::error_code error
+            = file.readAt(static_cast<std::uint64_t>(position) - 1 + got, bytes.data() + got,
+                          bytes.size() - got, read)) {
+            reason = error;
             return {};
         }
         if (read == 0) {
             reason = TacticsError::EndOfFile;
             break;
         }
-        got += static_cast<std::size_t>(read);
+        got += read;
     }
     bytes.resize(got);
     return bytes;
@@ -148,9 +106,7 @@ std::vector<CellCode> TacticsFile::readBytesAt(FilePosition position, int count,
 
 void TacticsFile::Close()
 {
-    if (fd >= 0) {
-        ::close(std::exchange(fd, -1));
-    }
+    file.close();
 }
 
 } // namespace tactics

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tactics/regularfile.h"
 #include "tactics/types.h"
 
 #include <cstdint>
@@ -15,13 +16,6 @@ namespace tactics {
 class TacticsFile
 {
 public:
-    TacticsFile() = default;
-    ~TacticsFile();
-    TacticsFile(const TacticsFile &) = delete;
-    TacticsFile &operator=(const TacticsFile &) = delete;
-    TacticsFile(TacticsFile &&other) noexcept;
-    TacticsFile &operator=(TacticsFile &&other) noexcept;
-
     /// Opens a regular file for reading; the path is the name's bytes as the system takes them.
     /// Anything else (nothing there, a directory, a FIFO, a device) is refused without being
     /// opened, and the error says why in words a user can read.
@@ -42,24 +36,18 @@ public:
     /// Closes the file; does nothing when none is open.
     void Close();
 
-    bool isOpen() const { return fd >= 0; }
+    bool isOpen() const { return file.isOpen(); }
 
-    /// Which file is open, whatever the path it was opened by: device and inode numbers.
-    struct Identity
-    {
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        friend bool operator==(const Identity &, const Identity &) = default;
-    };
+    /// Which file is open, whatever the path it was opened by.
+    using Identity = RegularFile::Identity;
     /// The open file's identity; nothing when none is open.
     std::optional<Identity> fileIdentity() const
     {
-        return isOpen() ? std::optional(identity) : std::nullopt;
+        return isOpen() ? std::optional(file.identity()) : std::nullopt;
     }
 
 private:
-    int fd = -1;
-    Identity identity;
+    RegularFile file;
 };
 
 /// Errors of our own, beside the system's.

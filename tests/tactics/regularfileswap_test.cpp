@@ -40,11 +40,8 @@ TEST(RegularFile, RefusesAFifoSwappedInAfterTheLook)
     ASSERT_EQ(::mkfifo(replacement.c_str(), 0600), 0);
 
     swapped = path;
-    int fd = -1;
-    struct stat status
-    {
-    };
-    const std::error_code error = tactics::openRegularFile(path, fd, &status);
+    tactics::RegularFile file;
+    const std::error_code error = file.open(path);
     ASSERT_TRUE(swapped.empty()) << "the type was not looked at by path";
     struct stat now
     {
@@ -53,8 +50,5 @@ TEST(RegularFile, RefusesAFifoSwappedInAfterTheLook)
     ASSERT_TRUE(S_ISFIFO(now.st_mode));
 
     EXPECT_EQ(error, tactics::TacticsError::NotRegularFile);
-    EXPECT_EQ(fd, -1);
-    if (fd >= 0) {
-        ::close(fd);
-    }
+    EXPECT_FALSE(file.isOpen());
 }
