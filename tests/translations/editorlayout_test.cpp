@@ -128,7 +128,8 @@ void EditorLayoutTest::panelFitsItsTexts()
     checkTable(*table);
 
     // Every code a player can have, ten at a time, in the Place column.
-    Tactic tactic(std::vector<std::uint8_t>(Tactic::fullSize));
+    const std::vector<std::uint8_t> zeros(Tactic::fullSize);
+    Tactic tactic(zeros);
     for (int first = 0; first < 256; first += playerCount) {
         for (int player = 1; player <= playerCount; ++player) {
             tactic.setCode(player, 1, static_cast<CellCode>((first + player - 1) % 256));
