@@ -1,13 +1,19 @@
 #include "tests/tacdump/commandrun.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <grp.h>
+#include <optional>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -83,7 +89,21 @@ void drain(int outFd, int errFd, Finished &finished)
 
 Finished runCommand(const Command &command)
 {
-    std::vector<QByteArray> argumentStrings { command.program };
+    // Another user may not reach the program where it was built (under a home folder of mode
+    // 700, as root's is): that user runs a copy that anyone may read.
+    std::optional<QTemporaryDir> reachable;
+    QByteArray program = command.program;
+    if (command.user) {
+        reachable.emplace(QDir::tempPath() + QStringLiteral("/commandrun-XXXXXX"));
+        const QString copy = reachable->filePath(QFileInfo(QFile::decodeName(program)).fileName());
+        if (!reachable->isValid() || !QFile::copy(QFile::decodeName(program), copy)
+            || ::chmod(QFile::encodeName(reachable->path()).constData(), 0755) != 0
+            || ::chmod(QFile::encodeName(copy).constData(), 0755) != 0) {
+            qFatal("cannot copy %s where another user may run it", program.constData());
+        }
+        program = QFile::encodeName(copy);
+    }
+    std::vector<QByteArray> argumentStrings { program };
     argumentStrings.insert(argumentStrings.end(), command.arguments.begin(),
                            command.arguments.end());
     std::vector<char *> argv = pointers(argumentStrings);
