@@ -6,7 +6,7 @@
 #include "tacdump/tacticsdump.h"
 #include "tacdump/textreport.h"
 
-#include "tactics/standarddescriptors.h"
+#include "tactics/standardstreams.h"
 #include "tactics/tacticsfile.h"
 
 #include <QBuffer>
@@ -14,7 +14,6 @@
 #include <QImageWriter>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -226,10 +225,7 @@ int writeShown(const QString &text)
 
 int main(int argc, char *argv[])
 {
-    tactics::holdStandardDescriptors();
-    // A reader that has gone makes a write fail with EPIPE, reported like any other failed
-    // write, instead of ending tacdump without a word.
-    std::signal(SIGPIPE, SIG_IGN);
+    tactics::setUpStandardStreams();
     QStringList arguments;
     for (int index = 0; index < argc; ++index) {
         arguments << argumentText(QByteArray(argv[index]));

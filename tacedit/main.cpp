@@ -1,7 +1,7 @@
 #include "display/displaydepth.h"
 #include "names/filenames.h"
 #include "tacedit/editorwindow.h"
-#include "tactics/standarddescriptors.h"
+#include "tactics/standardstreams.h"
 
 #include "translations/apptranslations.h"
 
@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -109,12 +108,7 @@ int answerWithoutDisplay(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    tactics::holdStandardDescriptors();
-    // Writing past a file size limit then fails like any other write, and is reported, rather
-    // than ending the program with the user's edits.
-    std::signal(SIGXFSZ, SIG_IGN);
-    // A broken pipe on standard output is reported as a failed write.
-    std::signal(SIGPIPE, SIG_IGN);
+    tactics::setUpStandardStreams();
 
     if (asksHelpOrVersion(argc, argv)) {
         return answerWithoutDisplay(argc, argv);

@@ -1,12 +1,13 @@
-#include "tactics/standarddescriptors.h"
+#include "tactics/standardstreams.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace tactics {
 
-void holdStandardDescriptors()
+void setUpStandardStreams()
 {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
         if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
@@ -14,6 +15,8 @@ void holdStandardDescriptors()
             ::open("/dev/null", O_RDONLY | O_CLOEXEC);
         }
     }
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace tactics
