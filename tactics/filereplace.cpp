@@ -17,6 +17,8 @@ public:
             return "The file is not writable";
         case ReplaceError::Declined:
             return "Not replaced: the new file could not keep everything the old one had";
+        case ReplaceError::InUse:
+            return "The file is in use by another program";
         }
         return "Unknown error";
     }

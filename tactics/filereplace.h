@@ -30,15 +30,18 @@ enum class ReplaceError {
     DanglingLink = 1,
     NotWritable,
     Declined,
+    /// Another program holds the file open and lets no one replace it (Windows).
+    InUse,
 };
 
 const std::error_category &replaceCategory();
 std::error_code make_error_code(ReplaceError error);
 
-/// Whether `path` (local 8-bit encoding) may be replaced: nothing there yet, or a regular file
-/// the user may write, or a symbolic link that leads to one. A directory, a FIFO, a device, a
-/// dangling link or a loop of links is refused with the reason. `exists` tells whether there
-/// is a file to replace.
+/// Whether `path` (local 8-bit encoding; UTF-8 on Windows) may be replaced: nothing there yet,
+/// or a regular file the user may write, or a symbolic link that leads to one. A directory, a
+/// FIFO or pipe, a device (on Windows also a device name such as CON or NUL, in any folder), a
+/// dangling link, a loop of links or a read-only file is refused with the reason. `exists`
+/// tells whether there is a file to replace.
 std::error_code checkReplaceable(const std::string &path, bool &exists);
 
 /// Called, when something cannot be kept, before the old file goes; false keeps the old file.
@@ -49,7 +52,9 @@ using ConfirmLosses = std::function<bool(const ReplaceLosses &)>;
 /// the old file or the new one, never a part. A symbolic link is followed and stays. The new
 /// file takes over the old one's owner and group as far as the system allows, its permission
 /// bits, and its extended attributes and ACLs; what it could not take over goes to `confirm`
-/// first, and without a yes nothing is replaced (ReplaceError::Declined). What a save cut
+/// first, and without a yes nothing is replaced (ReplaceError::Declined). On Windows the new
+/// file takes over the old one's attributes, security descriptor, creation time and alternate
+/// streams, and a file another program holds open gives ReplaceError::InUse. What a save cut
 /// short left in the folder is removed first. On any failure the old file is as it was,
 /// nothing is left beside it, and the system's reason comes back.
 std::error_code replaceFile(const std::string &path, std::string_view bytes,

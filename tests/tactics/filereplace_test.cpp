@@ -1,14 +1,13 @@
 #include "tactics/filereplace.h"
 
-#include "tests/support/fileattributes.h"
 #include "tests/support/scratchdir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace {
 
@@ -30,30 +29,57 @@ std::vector<std::string> namesIn(const std::filesystem::path &folder)
 
 } // namespace
 
-// A folder with a default ACL gives it to every new file; the replacement of a file that had
-// none must not take it, while a file made new takes it as any other would.
-TEST(ReplaceFile, TakesNoAttributeFromTheFolderThatTheOldFileHadNot)
+// The new bytes whole, in place of whatever was there, and nothing left beside them.
+TEST(ReplaceFile, WritesTheWholeFileAndLeavesNothingBeside)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<std::uint8_t> old; // empty: no file there yet
+        std::string bytes;
+    } cases[] = {
+        { "new.tac", {}, "new" },
+        { "longer.tac", { 1, 2, 3, 4, 5, 6, 7, 8 }, "new" },
+        { "shorter.tac", { 1 }, std::string(70000, 'x') },
+        { "emptied.tac", { 1, 2, 3 }, "" },
+    };
+    for (const auto &[name, old, bytes] : cases) {
+        ScratchDir dir;
+        const std::string path = old.empty() ? (dir.path() / name).string() : dir.write(name, old);
+        const std::error_code error = tactics::replaceFile(path, bytes, nullptr);
+        EXPECT_FALSE(error) << name << ": " << error.message();
+        EXPECT_EQ(contents(path), bytes) << name;
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>({ name })) << name;
+    }
+}
+
+TEST(ReplaceFile, TellsWhatIsThereAndRefusesAFolder)
 {
     ScratchDir dir;
-    const std::string old = dir.write("old.tac", { 1, 2, 3 });
-    if (!addUserAcl(dir.path().string(), 1234, defaultAclAttribute)) {
-        GTEST_SKIP() << "This file system keeps no access control lists";
+    const std::string file = dir.write("team.tac", { 1, 2, 3 });
+    const std::string missingFolder = (dir.path() / "missing" / "team.tac").string();
+    const struct
+    {
+        std::string path;
+        std::error_code checked;
+        bool exists;
+        std::error_code replaced;
+    } cases[] = {
+        { file, {}, true, {} },
+        { (dir.path() / "new.tac").string(), {}, false, {} },
+        { dir.path().string(), std::make_error_code(std::errc::is_a_directory), false,
+          std::make_error_code(std::errc::is_a_directory) },
+        { missingFolder, {}, false, std::make_error_code(std::errc::no_such_file_or_directory) },
+    };
+    for (const auto &[path, checked, exists, replaced] : cases) {
+        bool there = !exists;
+        EXPECT_EQ(tactics::checkReplaceable(path, there), checked) << path;
+        EXPECT_EQ(there, exists) << path;
+        EXPECT_EQ(tactics::replaceFile(path, "new", nullptr), replaced) << path;
     }
-    ASSERT_FALSE(attribute(old, aclAttribute));
-    const std::string added = (dir.path() / "new.tac").string();
-
-    for (const std::string &path : { old, added }) {
-        const std::error_code error
-            = tactics::replaceFile(path, "new", [](const tactics::ReplaceLosses &) {
-                  ADD_FAILURE() << "nothing should be lost";
-                  return false;
-              });
-        EXPECT_FALSE(error) << error.message();
-        EXPECT_EQ(contents(path), "new");
-    }
-    EXPECT_FALSE(attribute(old, aclAttribute));
-    EXPECT_TRUE(attribute(added, aclAttribute));
-    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>({ "new.tac", "old.tac" }));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path()));
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>({ "new.tac", "team.tac" }));
+    EXPECT_EQ(contents(file), "new");
 }
 
 // Without a yes nothing is replaced, and nothing is left beside the file.
@@ -62,7 +88,7 @@ TEST(ReplaceFile, WhatCannotBeKeptIsToldBeforeReplacing)
     ScratchDir dir;
     const std::string path = dir.write("team.tac", { 'o', 'l', 'd' });
     const std::string other = (dir.path() / "other.tac").string();
-    ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    std::filesystem::create_hard_link(path, other);
 
     int asked = 0;
     for (const bool yes : { false, true }) {
@@ -81,4 +107,24 @@ TEST(ReplaceFile, WhatCannotBeKeptIsToldBeforeReplacing)
         EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>({ "other.tac", "team.tac" }));
     }
     EXPECT_EQ(asked, 2);
+}
+
+// What a save cut short left is known by its name and its age; anything else stays.
+TEST(ReplaceFile, RemovesOldTemporariesOfOursOnly)
+{
+    ScratchDir dir;
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char *name :
+         { ".tacsave-Ab12Cd", ".tacsave-Fresh1", ".tacsave-toolong", "team.tac.Ab12Cd" }) {
+        const std::string path = dir.write(name, { 'p', 'a', 'r', 't' });
+        if (std::string_view(name) != ".tacsave-Fresh1") {
+            std::filesystem::last_write_time(path, old);
+        }
+    }
+    const std::string path = dir.write("team.tac", { 'o', 'l', 'd' });
+    EXPECT_FALSE(tactics::replaceFile(path, "new", nullptr));
+    EXPECT_EQ(contents(path), "new");
+    EXPECT_EQ(namesIn(dir.path()),
+              std::vector<std::string>(
+                  { ".tacsave-Fresh1", ".tacsave-toolong", "team.tac", "team.tac.Ab12Cd" }));
 }

@@ -2,48 +2,13 @@
 #include "tactics/regularfile.h"
 #include "tactics/tacticsfile.h"
 #include "tests/support/scratchdir.h"
+#include "tests/support/windowstest.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
 using namespace tactics;
-
-namespace {
-
-std::string narrow(const std::wstring &wide)
-{
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size,
-                          nullptr, nullptr);
-    return text;
-}
-
-bool runsUnderWine()
-{
-    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-    return ntdll && ::GetProcAddress(ntdll, "wine_get_version");
-}
-
-struct Handle
-{
-    HANDLE value;
-    ~Handle()
-    {
-        if (value != INVALID_HANDLE_VALUE) {
-            ::CloseHandle(value);
-        }
-    }
-};
-
-} // namespace
 
 TEST(RegularFileWindows, RefusesDeviceNamesWithoutOpeningThem)
 {
