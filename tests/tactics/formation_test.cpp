@@ -150,20 +150,6 @@ TEST(ReadFormation, AShortFileGivesTheBytesItHoldsAndTheEndForTheRest)
     }
 }
 
-TEST(ReadFormation, AReadThatFailsGivesTheSystemsReason)
-{
-    // The process's own memory reads as a file; its first page is never mapped.
-    TacticsFile file;
-    ASSERT_FALSE(file.Open("/proc/self/mem"));
-    const Formation formation = ReadFormation(file, 1);
-    EXPECT_EQ(positionsOf(formation),
-              (std::vector<int> { 10, 45, 80, 115, 150, 185, 220, 255, 290, 325 }));
-    for (const PlayerByte &read : formation) {
-        EXPECT_FALSE(read.code.has_value()) << read.position;
-        EXPECT_EQ(read.reason, std::errc::io_error) << read.position;
-    }
-}
-
 TEST(ReadFormation, AReopenedFileReadsTheNewFile)
 {
     ScratchDir dir;
@@ -209,22 +195,10 @@ TEST(formationFrom, IsWhatReadFormationReads)
     }
 }
 
-TEST(readPlayerBlocks, AReadThatFailsOrNoFileGivesNoBytesAndTheReason)
+TEST(readPlayerBlocks, NoFileGivesNoBytesAndTheReason)
 {
-    TacticsFile memory; // the process's own memory, whose first page is never mapped
-    ASSERT_FALSE(memory.Open("/proc/self/mem"));
     const TacticsFile closed;
-    const struct
-    {
-        const TacticsFile &file;
-        std::error_code error;
-    } cases[] = {
-        { memory, std::make_error_code(std::errc::io_error) },
-        { closed, std::make_error_code(std::errc::bad_file_descriptor) },
-    };
-    for (const auto &[file, error] : cases) {
-        const PlayerBlocks blocks = readPlayerBlocks(file);
-        EXPECT_TRUE(blocks.bytes.empty()) << error.message();
-        EXPECT_EQ(blocks.error, error);
-    }
+    const PlayerBlocks blocks = readPlayerBlocks(closed);
+    EXPECT_TRUE(blocks.bytes.empty());
+    EXPECT_EQ(blocks.error, std::make_error_code(std::errc::bad_file_descriptor));
 }

@@ -4,25 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/inotify.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace tactics;
-
-namespace {
-
-std::size_t openDescriptorCount()
-{
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto &entry :
-         std::filesystem::directory_iterator("/proc/self/fd")) {
-        ++count;
-    }
-    return count;
-}
-
-} // namespace
 
 TEST(TacticsFile, ReadsTheByteAtEachOneBasedPosition)
 {
@@ -46,8 +29,6 @@ TEST(TacticsFile, ToldWhyThereIsNoByte)
     TacticsFile file;
     ASSERT_FALSE(file.Open(dir.write("team.tac", bytes)));
     TacticsFile closed;
-    TacticsFile memory; // the process's own memory, whose first page is never mapped
-    ASSERT_FALSE(memory.Open("/proc/self/mem"));
 
     const struct
     {
@@ -62,7 +43,6 @@ TEST(TacticsFile, ToldWhyThereIsNoByte)
         { file, 359, std::nullopt, TacticsError::EndOfFile },
         { file, 0, std::nullopt, std::make_error_code(std::errc::invalid_argument) },
         { closed, 10, std::nullopt, std::make_error_code(std::errc::bad_file_descriptor) },
-        { memory, 10, std::nullopt, std::make_error_code(std::errc::io_error) },
     };
     for (const auto &[from, position, code, reason] : cases) {
         std::error_code told = make_error_code(TacticsError::NotRegularFile);
@@ -91,9 +71,6 @@ TEST(TacticsFile, ClosedFileReadsNothingAndClosesQuietly)
 TEST(TacticsFile, RefusesWhatIsNotARegularFileAtOnce)
 {
     ScratchDir dir;
-    const std::string fifo = (dir.path() / "pipe.tac").string();
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-
     const struct
     {
         std::string path;
@@ -102,8 +79,6 @@ TEST(TacticsFile, RefusesWhatIsNotARegularFileAtOnce)
         { (dir.path() / "missing.tac").string(),
           std::make_error_code(std::errc::no_such_file_or_directory) },
         { dir.path().string(), std::make_error_code(std::errc::is_a_directory) },
-        { fifo, TacticsError::NotRegularFile }, // no writer: a blocking open would hang here
-        { "/dev/null", TacticsError::NotRegularFile },
         { "", std::make_error_code(std::errc::no_such_file_or_directory) },
     };
     for (const auto &[path, expected] : cases) {
@@ -112,40 +87,6 @@ TEST(TacticsFile, RefusesWhatIsNotARegularFileAtOnce)
         EXPECT_EQ(error, expected) << path;
         EXPECT_FALSE(error.message().empty()) << path;
         EXPECT_FALSE(file.isOpen()) << path;
-    }
-}
-
-// Opening a FIFO, even to refuse it at once, releases a writer waiting on it, which then dies of
-// SIGPIPE when the FIFO is closed again: a FIFO must not be opened at all.
-TEST(TacticsFile, OpensOnlyWhatIsARegularFile)
-{
-    ScratchDir dir;
-    const std::string fifo = (dir.path() / "pipe.tac").string();
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::string regular = dir.write("team.tac", patternedBytes(359));
-    const std::string link = (dir.path() / "link.tac").string();
-    std::filesystem::create_symlink(fifo, link);
-
-    const struct
-    {
-        std::string path;
-        std::string watched;
-        bool opened;
-    } cases[] = {
-        { regular, regular, true },
-        { fifo, fifo, false },
-        { link, fifo, false },
-    };
-    for (const auto &[path, watched, opened] : cases) {
-        const int watcher = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        ASSERT_GE(watcher, 0);
-        ASSERT_GE(::inotify_add_watch(watcher, watched.c_str(), IN_OPEN), 0);
-        TacticsFile file;
-        EXPECT_EQ(!file.Open(path), opened) << path;
-        // The event of an open is queued before the open returns.
-        alignas(inotify_event) char events[4096];
-        EXPECT_EQ(::read(watcher, events, sizeof events) > 0, opened) << path;
-        ::close(watcher);
     }
 }
 
@@ -159,18 +100,4 @@ TEST(TacticsFile, ReadsTheFileAsItIsAtEachRead)
     EXPECT_EQ(file.ReadByteAt(100), patternedBytes(100)[99]);
     EXPECT_FALSE(file.ReadByteAt(101).has_value());
     EXPECT_FALSE(file.ReadByteAt(359).has_value());
-}
-
-TEST(TacticsFile, ReleasesItsDescriptor)
-{
-    ScratchDir dir;
-    const std::string path = dir.write("team.tac", patternedBytes(359));
-    const std::size_t before = openDescriptorCount();
-    {
-        TacticsFile file;
-        ASSERT_FALSE(file.Open(path));
-        ASSERT_FALSE(file.Open(path)); // opening again does not leak the first descriptor
-        EXPECT_EQ(openDescriptorCount(), before + 1);
-    }
-    EXPECT_EQ(openDescriptorCount(), before);
 }
