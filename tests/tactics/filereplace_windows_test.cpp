@@ -275,3 +275,25 @@ TEST(ReplaceFileWindows, LeavesATemporaryThatASaveHolds)
     EXPECT_EQ(contents(path), "new");
     EXPECT_EQ(namesIn(dir), std::vector<std::wstring>({ L".tacsave-Held99", L"team.tac" }));
 }
+
+// A symbolic link stays a link, and the file it leads to takes the new bytes.
+TEST(ReplaceFileWindows, FollowsASymbolicLinkThatStays)
+{
+    ScratchDir dir;
+    const std::string target = dir.write("team.tac", { 'o', 'l', 'd' });
+    const std::wstring link = dir.path().wstring() + L"\\link.tac";
+    if (!::CreateSymbolicLinkW(link.c_str(), widen(target).c_str(),
+                               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
+        GTEST_SKIP() << "No right to make symbolic links here (developer mode or privilege)";
+    }
+    const DWORD made = ::GetFileAttributesW(link.c_str());
+    if (made == INVALID_FILE_ATTRIBUTES || !(made & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        ASSERT_TRUE(runsUnderWine()) << "CreateSymbolicLinkW succeeded and made no link";
+        GTEST_SKIP() << "Wine reports a symbolic link made but makes none";
+    }
+    const std::error_code error = replaceFile(narrow(link), "new", nullptr);
+    EXPECT_FALSE(error) << error.message();
+    EXPECT_EQ(contents(target), "new");
+    EXPECT_TRUE(::GetFileAttributesW(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+    EXPECT_EQ(namesIn(dir), std::vector<std::wstring>({ L"link.tac", L"team.tac" }));
+}
