@@ -331,7 +331,7 @@ std::error_code replaceFile(const std::string &path, std::string_view bytes,
     if (!error && !::FlushFileBuffers(file.get())) {
         error = lastSystemError();
     }
-    // Closed before it replaces the old file, which takes its name and needs it unopened.
+    // Closed first: it is open for no one else, and ReplaceFileW opens it again.
     if (!file.close() && !error) {
         error = lastSystemError();
     }
