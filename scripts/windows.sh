@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Cross-builds the programs for Windows (x86-64) with MinGW-w64 into build-windows/ and runs
-# their tests under Wine. Installs the Debian packages that are missing first (with apt-get as
-# root, with sudo otherwise).
+# Cross-builds the programs for Windows (x86-64) with MinGW-w64 into build-windows/, runs their
+# tests under Wine, and writes a zip and an installer of them into build-windows/, each tested
+# under Wine too; the zip's path is the last line. Installs the Debian packages that are missing
+# first (with apt-get as root, with sudo otherwise).
 #
 # Debian has no Qt for Windows, so Qt is built here once from Debian's own source of the Qt
 # that is installed (its moc, rcc and uic are then the host tools) and kept in a cache outside
@@ -9,7 +10,7 @@
 # later runs and later clones. An interrupted Qt build resumes where it stopped; the cache
 # counts only once Qt is installed into it.
 #
-#   bash scripts/windows.sh        Qt, then the programs and their tests (the zip follows)
+#   bash scripts/windows.sh        Qt, the programs and their tests, the zip and the installer
 #   bash scripts/windows.sh qt     only Qt for Windows
 #
 # TACVIEW_JOBS sets the number of parallel jobs (all processors by default). The Qt build runs
