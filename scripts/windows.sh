@@ -301,7 +301,7 @@ styles/qwindowsvistastyle.dll) is used under the GNU Lesser General Public Licen
 version 3 (licences/qt/LGPL-3.0-only.txt, which adds to licences/qt/GPL-3.0-only.txt).
 Its copyright notices, and those of the libraries built into it (zlib, libpng, libjpeg,
 PCRE2, HarfBuzz, FreeType, double-conversion and others), are in licences/qt/copyright.txt.
-It was built, unmodified, from Debian's source package
+It was built from Debian's source package, with Debian's patches and no change of ours:
 
     qt6-base $qt_debian_version
 
@@ -309,7 +309,7 @@ It was built, unmodified, from Debian's source package
 pool/main/q/qt6-base/ and at snapshot.debian.org), with Debian 12's MinGW-w64 cross
 compiler, configured as
 
-    configure ${qt_flags[*]} -- -G Ninja
+$(echo "configure ${qt_flags[*]} -- -G Ninja" | fold -s -w 80 | sed 's/^/    /; s/ *$//')
 
 with a CMake toolchain file that names the x86_64-w64-mingw32-*-posix compilers
 (cmake/mingw-w64.cmake in tacview's source) and Debian's Qt $qt_version as the host Qt.

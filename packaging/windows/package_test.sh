@@ -234,6 +234,28 @@ if remains=$(find "$WINEPREFIX/drive_c" -iname '*tacview*' -o -iname '*tacedit*'
 fi
 pass "the uninstaller leaves no file, entry or key of ours"
 
+# Another program's claim on .tac stays, through the install and the uninstall; the editor is
+# offered beside it.
+wine reg add "$classes\\.tac" /ve /d Other.tactics /f >/dev/null
+wine reg add "$classes\\.tac\\OpenWithProgids" /v Other.tactics /d '' /f >/dev/null
+wine "$installer" /S
+wineserver --wait
+[ "$(registry_default "$classes\\.tac")" = Other.tactics ] \
+    || fail "the installer took .tac from another program"
+registry_has "$classes\\.tac\\OpenWithProgids" /v tacedit.tactics \
+    || fail "the editor is not under Open with beside another program"
+wine "$installed/uninstall.exe" /S
+wineserver --wait
+[ "$(registry_default "$classes\\.tac")" = Other.tactics ] \
+    || fail "the uninstaller took .tac from another program"
+registry_has "$classes\\.tac\\OpenWithProgids" /v Other.tactics \
+    || fail "the uninstaller removed another program's Open with entry"
+if registry_has "$classes\\.tac\\OpenWithProgids" /v tacedit.tactics; then
+    fail "the editor's Open with entry is left"
+fi
+[ ! -e "$installed" ] || fail "the installed folder is left"
+pass "another program's claim on .tac is kept"
+
 if ((failures)); then
     echo "$failures check(s) of the Windows packages failed" >&2
     exit 1
