@@ -33,7 +33,7 @@ packages=(
     wine64 wine
     nsis
     googletest
-    qt6-translations-l10n unzip xvfb xdotool python3
+    qt6-translations-l10n unzip xvfb xdotool python3 locales
 )
 
 source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"

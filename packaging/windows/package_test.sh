@@ -137,6 +137,23 @@ fi
 wineserver -k 2>/dev/null || true
 wineserver --wait
 
+# The translations are found where the programs look for them: Wine takes the language of
+# Windows from the locale, made here for this test alone.
+mkdir -p "$work/locale"
+localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" 2>/dev/null || true
+if [ -d "$work/locale/de_DE.UTF-8" ]; then
+    LOCPATH="$work/locale" LC_ALL=de_DE.UTF-8 wine "$folder/tacedit.exe" >/dev/null 2>&1 &
+    if wait_for_window '^Unbenannt — tacedit$' >/dev/null; then
+        pass "the editor speaks German where Windows does"
+    else
+        fail "the editor did not show its German title"
+    fi
+    wineserver -k 2>/dev/null || true
+    wineserver --wait
+else
+    fail "cannot make a German locale for the test"
+fi
+
 # --- The installer ------------------------------------------------------------------------
 
 windows_folder() {
