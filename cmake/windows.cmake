@@ -1,5 +1,11 @@
 # What a build for Windows (MinGW-w64) does differently; included from the top CMakeLists.txt.
 
+# A Windows program keeps what it needs in its own folder, which may be moved or unpacked
+# anywhere: the programs at the top (where Qt puts them in the build tree too), the sample files
+# and the translations in folders beside them.
+set(CMAKE_INSTALL_BINDIR .)
+set(TACVIEW_DATA_DIR .)
+
 # The linker already marks the programs for address space randomisation and data that does
 # not execute; the stack protector comes with its own runtime library.
 add_compile_options(-fstack-protector-strong)

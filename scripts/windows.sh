@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Cross-builds the programs for Windows (x86-64) with MinGW-w64 into build-windows/ and runs
-# their tests under Wine. Installs the Debian packages that are missing first (with apt-get as
-# root, with sudo otherwise).
+# Cross-builds the programs for Windows (x86-64) with MinGW-w64 into build-windows/, runs their
+# tests under Wine, and writes a zip and an installer of them into build-windows/, each tested
+# under Wine too; the zip's path is the last line. Installs the Debian packages that are missing
+# first (with apt-get as root, with sudo otherwise).
 #
 # Debian has no Qt for Windows, so Qt is built here once from Debian's own source of the Qt
 # that is installed (its moc, rcc and uic are then the host tools) and kept in a cache outside
@@ -9,7 +10,7 @@
 # later runs and later clones. An interrupted Qt build resumes where it stopped; the cache
 # counts only once Qt is installed into it.
 #
-#   bash scripts/windows.sh        Qt, then the programs and their tests (the zip follows)
+#   bash scripts/windows.sh        Qt, the programs and their tests, the zip and the installer
 #   bash scripts/windows.sh qt     only Qt for Windows
 #
 # TACVIEW_JOBS sets the number of parallel jobs (all processors by default). The Qt build runs
@@ -32,6 +33,7 @@ packages=(
     wine64 wine
     nsis
     googletest
+    qt6-translations-l10n unzip xvfb xdotool python3 locales
 )
 
 source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
@@ -201,7 +203,10 @@ cmake -S "$root" -B "$build/windows" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 ninja -C "$build/windows" -j "$jobs"
 ctest --test-dir "$build/windows" --output-on-failure
 
-# --- The zip ---------------------------------------------------------------------------------
+# --- The zip and the installer ---------------------------------------------------------------
+# Both hold the one folder staged here: the programs, the DLLs and Qt plugins that they load, the
+# samples and the translations where the programs look for them, the README and the licences.
+
 # Copies into folder $1 the DLLs that the programs and DLLs given after it import, and those
 # that these import in turn, from the runtime folders; the system's own DLLs are not there.
 deploy_dlls() {
@@ -224,6 +229,146 @@ deploy_dlls() {
         done < <("$triplet-objdump" -p "$file" | sed -n 's/^\s*DLL Name: //p')
     done
 }
+
+# Copies text file $1 to $2 with Windows line ends.
+text_file() {
+    sed 's/\r$//; s/$/\r/' "$1" >"$2"
+}
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/windows/CMakeCache.txt")
+package=tacview-$version-windows-x86_64
+staged="$build/package/$package"
+languages=(de fr es it)
+
+stage_package() {
+    rm -rf "$staged"
+    mkdir -p "$staged"/{platforms,styles,examples,translations,licences/qt,licences/mingw-runtime}
+    local program
+    for program in tacview tacedit tacdump; do
+        "$triplet-strip" -o "$staged/$program.exe" "$build/windows/$program.exe"
+    done
+    # The platform and the style are the only plugins loaded: the pictures are compiled in, and
+    # PNG, the one format read or written, is built into Qt.
+    cp "$qt/plugins/platforms/qwindows.dll" "$staged/platforms/"
+    cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$staged/styles/"
+    deploy_dlls "$staged" "$staged"/*.exe "$staged"/platforms/*.dll "$staged"/styles/*.dll
+    # Symbols are of no use to a user: the runtime DLLs carry them, and some debug sections.
+    local dll
+    for dll in "$staged"/*.dll "$staged"/*/*.dll; do
+        "$triplet-strip" --strip-unneeded "$dll"
+    done
+    cp "$root"/examples/*.tac "$staged/examples/"
+    local language
+    for language in "${languages[@]}"; do
+        cp "$build/windows/translations/tacview_$language.qm" "$staged/translations/"
+        cp "/usr/share/qt6/translations/qtbase_$language.qm" "$staged/translations/"
+    done
+    # Qt looks for its own texts (buttons, dialogs) under its prefix: here, the folder itself.
+    printf '[Paths]\r\nPrefix = .\r\nTranslations = translations\r\n' >"$staged/qt.conf"
+
+    text_file "$root/README.md" "$staged/README.txt"
+    text_file "$root/LICENSE" "$staged/LICENSE.txt"
+    local licences="$staged/licences"
+    text_file "$qt_source/LICENSES/LGPL-3.0-only.txt" "$licences/qt/LGPL-3.0-only.txt"
+    text_file "$qt_source/LICENSES/GPL-3.0-only.txt" "$licences/qt/GPL-3.0-only.txt"
+    text_file "$qt_source/debian/copyright" "$licences/qt/copyright.txt"
+    text_file /usr/share/doc/qt6-translations-l10n/copyright \
+        "$licences/qt/translations-copyright.txt"
+    text_file /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright \
+        "$licences/mingw-runtime/gcc-runtime-copyright.txt"
+    text_file /usr/share/doc/mingw-w64-x86-64-dev/copyright \
+        "$licences/mingw-runtime/mingw-w64-copyright.txt"
+    text_file /usr/share/common-licenses/GPL-3 "$licences/mingw-runtime/GPL-3.txt"
+    source_notes >"$build/package/SOURCE.txt"
+    text_file "$build/package/SOURCE.txt" "$licences/SOURCE.txt"
+}
+
+# Which source each part of the folder that is not tacview's own was built from, and how.
+source_notes() {
+    local gcc mingw translations
+    gcc=$(dpkg-query -W -f='${source:Package} ${source:Version}' \
+        gcc-mingw-w64-x86-64-posix-runtime)
+    mingw=$(dpkg-query -W -f='${source:Package} ${source:Version}' mingw-w64-x86-64-dev)
+    translations=$(dpkg-query -W -f='${source:Package} ${source:Version}' qt6-translations-l10n)
+    cat <<EOF
+The source of what this folder holds besides tacview's own programs
+===================================================================
+
+tacview's own source is at https://github.com/tacview/tacview (MIT licence, LICENSE.txt).
+
+Qt $qt_version (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms/qwindows.dll,
+styles/qwindowsvistastyle.dll) is used under the GNU Lesser General Public License
+version 3 (licences/qt/LGPL-3.0-only.txt, which adds to licences/qt/GPL-3.0-only.txt).
+Its copyright notices, and those of the libraries built into it (zlib, libpng, libjpeg,
+PCRE2, HarfBuzz, FreeType, double-conversion and others), are in licences/qt/copyright.txt.
+It was built from Debian's source package, with Debian's patches and no change of ours:
+
+    qt6-base $qt_debian_version
+
+(qt6-base_$qt_debian_version.dsc with the files it names, in the Debian archive under
+pool/main/q/qt6-base/ and at snapshot.debian.org), with Debian 12's MinGW-w64 cross
+compiler, configured as
+
+$(echo "configure ${qt_flags[*]} -- -G Ninja" | fold -s -w 80 | sed 's/^/    /; s/ *$//')
+
+with a CMake toolchain file that names the x86_64-w64-mingw32-*-posix compilers
+(cmake/mingw-w64.cmake in tacview's source) and Debian's Qt $qt_version as the host Qt.
+You may replace these DLLs with your own build of Qt $qt_version for MinGW-w64.
+
+Qt's translations, translations/qtbase_*.qm, come from Debian's package
+qt6-translations-l10n, source package $translations
+(licences/qt/translations-copyright.txt).
+
+The MinGW-w64 runtime: libstdc++-6.dll, libgcc_s_seh-1.dll and libssp-0.dll are part of
+GCC, under the GNU General Public License version 3 with the GCC Runtime Library
+Exception (both in licences/mingw-runtime/gcc-runtime-copyright.txt, the GPL also in
+licences/mingw-runtime/GPL-3.txt), built from Debian's source package $gcc.
+libwinpthread-1.dll is winpthreads from MinGW-w64, under the licence given for
+mingw-w64-libraries/winpthreads in licences/mingw-runtime/mingw-w64-copyright.txt, built
+from Debian's source package $mingw.
+EOF
+}
+
+# Writes the installer's lists of the staged files: what it installs, and what its
+# uninstaller removes.
+installer_files() {
+    local file folder
+    echo '!macro InstallFiles'
+    while read -r folder; do
+        echo "    SetOutPath \"\$INSTDIR${folder:+\\${folder//\//\\}}\""
+        find "$staged/$folder" -mindepth 1 -maxdepth 1 -type f | sort | while read -r file; do
+            echo "    File \"$file\""
+        done
+    done < <(cd "$staged" && find . -type d | sed 's|^\./\{0,1\}||' | sort)
+    echo '!macroend'
+    echo '!macro UninstallFiles'
+    (cd "$staged" && find . -type f | sed 's|^\./||' | sort) | while read -r file; do
+        echo "    Delete \"\$INSTDIR\\${file//\//\\}\""
+    done
+    # Deepest first; a folder that holds something of the user's stays.
+    (cd "$staged" && find . -mindepth 1 -type d | sed 's|^\./||' | sort -r) | while read -r folder; do
+        echo "    RMDir \"\$INSTDIR\\${folder//\//\\}\""
+    done
+    echo '!macroend'
+}
+
+fetch_qt_source
+stage_package
+zip="$build/$package.zip"
+rm -f "$zip"
+(cd "$build/package" && zip -q -r -X -9 "$zip" "$package")
+
+installer="$build/$package-setup.exe"
+installer_files >"$build/package/files.nsh"
+makensis -V2 -DVERSION="$version" -DFILES="$build/package/files.nsh" \
+    -DICON="$root/assets/tacview.ico" -DOUTFILE="$installer" \
+    -DSIZE_KB="$(du -sk "$staged" | cut -f1)" "$root/packaging/windows/tacview.nsi"
+
+# The zip unpacked and the installer run as a user would, in a Wine prefix of their own.
+bash "$root/packaging/windows/package_test.sh" "$zip" "$installer"
+
+echo "Installer: $installer"
+echo "$zip"
 
 exit
 }
