@@ -1,4 +1,5 @@
 #include "names/filenames.h"
+#include "names/programarguments.h"
 #include "pitch/pitchpictures.h"
 #include "tacdump/jsonreport.h"
 #include "tacdump/options.h"
@@ -226,16 +227,17 @@ int writeShown(const QString &text)
 int main(int argc, char *argv[])
 {
     tactics::setUpStandardStreams();
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index) {
-        arguments << argumentText(QByteArray(argv[index]));
-    }
+    const QStringList arguments = programArguments(argc, argv);
     const std::unique_ptr<QCoreApplication> app = createApplication(arguments);
     QCoreApplication::setApplicationName(QStringLiteral("tacdump"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TACVIEW_VERSION));
 
     const ParsedCommandLine commandLine = parseCommandLine(arguments);
     if (!commandLine.error.isEmpty()) {
+        if (!commandLine.usageError) {
+            printError(commandLine.error);
+            return badInput;
+        }
         return usageError(commandLine.error);
     }
     if (!commandLine.shown.isEmpty()) {
