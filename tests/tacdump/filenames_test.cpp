@@ -11,6 +11,8 @@ private slots:
     void quoted();
     void argumentKeepsItsBytes_data();
     void argumentKeepsItsBytes();
+    void loneSurrogateNamesNoOtherFile_data();
+    void loneSurrogateNamesNoOtherFile();
 };
 
 void FileNamesTest::quoted_data()
@@ -83,6 +85,35 @@ void FileNamesTest::argumentKeepsItsBytes()
     QFETCH(QString, text);
     QCOMPARE(argumentText(bytes), text);
     QCOMPARE(argumentBytes(text), bytes);
+}
+
+void FileNamesTest::loneSurrogateNamesNoOtherFile_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("high surrogate alone")
+        << QStringLiteral("a") + QChar(0xD800) + "b.tac" << QByteArray("a\xed\xa0\x80" "b.tac");
+    QTest::newRow("high surrogate at the end")
+        << QStringLiteral("a") + QChar(0xDBFF) << QByteArray("a\xed\xaf\xbf");
+    QTest::newRow("low surrogate that stands for no byte")
+        << QString(QChar(0xDFFF)) << QByteArray("\xed\xbf\xbf");
+    QTest::newRow("two high surrogates, then a pair")
+        << QString() + QChar(0xD83D) + QChar(0xD83D) + QChar(0xDE00)
+        << QByteArray("\xed\xa0\xbd\xf0\x9f\x98\x80");
+}
+
+// A lone surrogate has no UTF-8. It must not become "?" or U+FFFD, the names of other files,
+// nor anything that decodes as UTF-8 to a name.
+void FileNamesTest::loneSurrogateNamesNoOtherFile()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+
+    QCOMPARE(argumentBytes(text), bytes);
+    QStringDecoder strict(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = strict(bytes);
+    QVERIFY(strict.hasError());
 }
 
 QTEST_APPLESS_MAIN(FileNamesTest)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// What the tests of tacdump find different from one system to another; one source file per
+// system.
+
+/// Makes a FIFO at `path`; empty when it was made, else why it cannot be.
+QString makeFifo(const QString &path);
+
+/// Why the captions that tacdump draws here differ from the README's, which are drawn on Linux
+/// with its fonts; empty when they do not.
+QString otherCaptionFonts();

@@ -1,0 +1,19 @@
+#include "tests/tacdump/testsystem.h"
+
+#include <QFile>
+
+#include <cstring>
+#include <sys/stat.h>
+
+QString makeFifo(const QString &path)
+{
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0) {
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    return {};
+}
+
+QString otherCaptionFonts()
+{
+    return {};
+}
