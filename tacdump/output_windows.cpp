@@ -107,9 +107,9 @@ std::error_code writeInPlace(const QByteArray &path, const QByteArray &bytes)
     if (!name) {
         return std::make_error_code(std::errc::invalid_argument);
     }
-    const HANDLE handle = ::CreateFileW(name->c_str(), GENERIC_WRITE,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle
+        = ::CreateFileW(name->c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return systemError(::GetLastError());
     }

@@ -92,15 +92,15 @@ void FileNamesTest::loneSurrogateNamesNoOtherFile_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
 
+    const QString smiley = QString() + QChar(0xD83D) + QChar(0xDE00);
     QTest::newRow("high surrogate alone")
-        << QStringLiteral("a") + QChar(0xD800) + "b.tac" << QByteArray("a\xed\xa0\x80" "b.tac");
+        << "a" + QString(QChar(0xD800)) + "b.tac" << QByteArray("a\355\240\200b.tac");
     QTest::newRow("high surrogate at the end")
-        << QStringLiteral("a") + QChar(0xDBFF) << QByteArray("a\xed\xaf\xbf");
+        << "a" + QString(QChar(0xDBFF)) << QByteArray("a\355\257\277");
     QTest::newRow("low surrogate that stands for no byte")
-        << QString(QChar(0xDFFF)) << QByteArray("\xed\xbf\xbf");
+        << QString(QChar(0xDFFF)) << QByteArray("\355\277\277");
     QTest::newRow("two high surrogates, then a pair")
-        << QString() + QChar(0xD83D) + QChar(0xD83D) + QChar(0xDE00)
-        << QByteArray("\xed\xa0\xbd\xf0\x9f\x98\x80");
+        << QChar(0xD83D) + smiley << QByteArray("\355\240\275\360\237\230\200");
 }
 
 // A lone surrogate has no UTF-8. It must not become "?" or U+FFFD, the names of other files,

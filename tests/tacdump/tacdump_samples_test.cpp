@@ -45,11 +45,11 @@ void TacdumpSamplesTest::jsonIsTheCommittedJson()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     for (const char *sample : { "442.tac", "433.tac", "352.tac" }) {
-        QVERIFY(QFile::copy(QStringLiteral(SOURCE_DIR "/examples/") + sample,
-                            dir.filePath(sample)));
+        QVERIFY(
+            QFile::copy(QStringLiteral(SOURCE_DIR "/examples/") + sample, dir.filePath(sample)));
     }
-    const QByteArray committed = fileBytes(QStringLiteral(SOURCE_DIR "/tests/tacdump/json/")
-                                           + expected);
+    const QByteArray committed
+        = fileBytes(QStringLiteral(SOURCE_DIR "/tests/tacdump/json/") + expected);
     QVERIFY(committed.size() > 1000);
 
     Command command;
@@ -63,10 +63,10 @@ void TacdumpSamplesTest::jsonIsTheCommittedJson()
     const QList<QByteArray> lines = finished.out.split('\n');
     const QList<QByteArray> committedLines = committed.split('\n');
     for (qsizetype line = 0; line < std::min(lines.size(), committedLines.size()); ++line) {
-        QVERIFY2(lines[line] == committedLines[line],
-                 qPrintable(QStringLiteral("line %1: %2")
-                                .arg(line + 1)
-                                .arg(QString::fromUtf8(lines[line]))));
+        QVERIFY2(
+            lines[line] == committedLines[line],
+            qPrintable(
+                QStringLiteral("line %1: %2").arg(line + 1).arg(QString::fromUtf8(lines[line]))));
     }
     QCOMPARE(finished.out, committed);
 }

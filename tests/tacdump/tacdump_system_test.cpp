@@ -2,6 +2,7 @@
 // Windows' ANSI code page, line ends, and an output that is an input by another name.
 #include "tests/support/tacticsfixture.h"
 #include "tests/tacdump/commandrun.h"
+#include "tests/tacdump/testsystem.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,6 +36,8 @@ private slots:
     void lineEndsAreNewlines();
     void outputIsNeverTheInput_data();
     void outputIsNeverTheInput();
+    void loneSurrogateNamesNoOtherFile_data();
+    void loneSurrogateNamesNoOtherFile();
 
 private:
     QString at(const QString &name) const { return dir->filePath(name); }
@@ -166,6 +169,44 @@ void TacdumpSystemTest::outputIsNeverTheInput()
     QCOMPARE(QString::fromUtf8(finished.err),
              "tacdump: " + input + ": The output would overwrite this tactics file\n");
     QCOMPARE(fileBytes(input), team);
+}
+
+void TacdumpSystemTest::loneSurrogateNamesNoOtherFile_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QString>("shownName");
+    // U+D800 as argumentBytes keeps it; the runner hands Windows the lone surrogate itself.
+    QTest::newRow("to read") << QList<QByteArray> { "--json", "@\xed\xa0\x80.tac" }
+                             << "$'@\\355\\240\\200.tac'";
+    QTest::newRow("to read and draw")
+        << QList<QByteArray> { "--png", "@out.png", "--area", "18", "@\xed\xa0\x80.tac" }
+        << "$'@\\355\\240\\200.tac'";
+}
+
+// A name that holds a lone surrogate is refused: never read as the file of another name that a
+// lossy conversion would make of it ("?" is no name on Windows; U+FFFD is).
+void TacdumpSystemTest::loneSurrogateNamesNoOtherFile()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QString, shownName);
+
+    writeFixture(*dir, QStringLiteral(u"\uFFFD.tac"), team);
+    Command command;
+    command.program = tacdump;
+    for (QByteArray &argument : arguments) {
+        if (argument.startsWith('@')) {
+            argument = dir->path().toUtf8() + '/' + argument.mid(1);
+        }
+    }
+    command.arguments = arguments;
+    const Finished finished = runCommand(command);
+    QCOMPARE(finished.status, 2);
+    QCOMPARE(finished.out, QByteArray());
+    QCOMPARE(QString::fromUtf8(finished.err),
+             "tacdump: " + shownName.replace(u'@', dir->path() + u'/') + ": "
+                 + loneSurrogateReason() + u'\n');
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files),
+             QStringList { QStringLiteral(u"\uFFFD.tac") });
 }
 
 QTEST_GUILESS_MAIN(TacdumpSystemTest)

@@ -11,3 +11,6 @@ QString makeFifo(const QString &path);
 /// Why the captions that tacdump draws here differ from the README's, which are drawn on Linux
 /// with its fonts; empty when they do not.
 QString otherCaptionFonts();
+
+/// What tacdump says of a file name that holds the lone surrogate U+D800, after the name.
+QString loneSurrogateReason();

@@ -17,3 +17,9 @@ QString otherCaptionFonts()
 {
     return {};
 }
+
+// The name's bytes are ED A0 80, which name no file there.
+QString loneSurrogateReason()
+{
+    return QStringLiteral("No such file or directory");
+}
