@@ -36,6 +36,7 @@ private slots:
     void lineEndsAreNewlines();
     void outputIsNeverTheInput_data();
     void outputIsNeverTheInput();
+    void pictureIntoTheNullDevice();
     void loneSurrogateNamesNoOtherFile_data();
     void loneSurrogateNamesNoOtherFile();
 
@@ -140,6 +141,8 @@ void TacdumpSystemTest::outputIsNeverTheInput_data()
         << QStringList { "--png", "@folder/../team.tac", "@team.tac" } << false;
     QTest::newRow("the picture named in other case")
         << QStringList { "--png", "@TEAM.TAC", "@team.tac" } << false;
+    QTest::newRow("the picture through a hard link")
+        << QStringList { "--png", "@hard.png", "@team.tac" } << false;
     QTest::newRow("the picture to standard output, which is the input")
         << QStringList { "--png", "-", "@team.tac" } << true;
     QTest::newRow("JSON to standard output, which is the input")
@@ -156,6 +159,9 @@ void TacdumpSystemTest::outputIsNeverTheInput()
     const QString input = writeFixture(*dir, "team.tac", team);
     writeFixture(*dir, "other.tac", team);
     QVERIFY(QDir(dir->path()).mkdir("folder"));
+    if (const QString linkError = makeHardLink(input, at("hard.png")); !linkError.isEmpty()) {
+        QSKIP(qPrintable(linkError));
+    }
     if (arguments.contains("@TEAM.TAC") && !QFileInfo::exists(at("TEAM.TAC"))) {
         QSKIP("This file system tells names apart by case");
     }
@@ -169,6 +175,22 @@ void TacdumpSystemTest::outputIsNeverTheInput()
     QCOMPARE(QString::fromUtf8(finished.err),
              "tacdump: " + input + ": The output would overwrite this tactics file\n");
     QCOMPARE(fileBytes(input), team);
+}
+
+// A device is written in place: the picture goes into it, and no file of its name is made in
+// the working folder.
+void TacdumpSystemTest::pictureIntoTheNullDevice()
+{
+    writeFixture(*dir, "team.tac", team);
+    Command command;
+    command.workingDirectory = dir->path().toUtf8();
+    const Finished finished
+        = tacdumpRun({ "--png", nullDevice(), "--area", "18", "@team.tac" }, command);
+    QCOMPARE(QString::fromUtf8(finished.err), QString());
+    QCOMPARE(finished.status, 0);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList { "team.tac" });
+    QVERIFY(!QFileInfo(nullDevice()).isDir());
 }
 
 void TacdumpSystemTest::loneSurrogateNamesNoOtherFile_data()

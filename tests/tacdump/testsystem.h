@@ -14,3 +14,10 @@ QString otherCaptionFonts();
 
 /// What tacdump says of a file name that holds the lone surrogate U+D800, after the name.
 QString loneSurrogateReason();
+
+/// Gives the file at `target` the other name `link` (a hard link); empty when it was made, else
+/// why not.
+QString makeHardLink(const QString &target, const QString &link);
+
+/// The name of the device that takes all it is given and keeps nothing.
+QString nullDevice();

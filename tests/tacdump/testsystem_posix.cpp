@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 QString makeFifo(const QString &path)
 {
@@ -22,4 +23,17 @@ QString otherCaptionFonts()
 QString loneSurrogateReason()
 {
     return QStringLiteral("No such file or directory");
+}
+
+QString makeHardLink(const QString &target, const QString &link)
+{
+    if (::link(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) != 0) {
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    return {};
+}
+
+QString nullDevice()
+{
+    return QStringLiteral("/dev/null");
 }
