@@ -130,13 +130,19 @@ QByteArray argumentBytes(const QString &text)
         const char16_t unit = text[at].unicode();
         if (unit >= escapedByteBase + 0x80 && unit <= escapedByteBase + 0xFF) {
             bytes += char(unit - escapedByteBase);
+        } else if (QChar::isHighSurrogate(unit) && at + 1 < text.size()
+                   && text[at + 1].isLowSurrogate()) {
+            bytes += QStringView(text).mid(at, 2).toUtf8();
+            ++at;
+        } else if (QChar::isSurrogate(unit)) {
+            // A lone surrogate has no UTF-8 (Qt would give "?", another name): it keeps the
+            // three bytes that UTF-8 would give it if it allowed one, which no system takes
+            // for valid UTF-8.
+            bytes += char(0xE0 | (unit >> 12));
+            bytes += char(0x80 | ((unit >> 6) & 0x3F));
+            bytes += char(0x80 | (unit & 0x3F));
         } else {
-            const qsizetype length = QChar::isHighSurrogate(unit) && at + 1 < text.size()
-                    && text[at + 1].isLowSurrogate()
-                ? 2
-                : 1;
-            bytes += QStringView(text).mid(at, length).toUtf8();
-            at += length - 1;
+            bytes += QStringView(text).mid(at, 1).toUtf8();
         }
     }
     return bytes;

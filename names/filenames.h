@@ -11,7 +11,10 @@
 /// the lone surrogate U+DC80 to U+DCFF, so that argumentBytes gives the bytes back unchanged.
 QString argumentText(const QByteArray &bytes);
 
-/// The bytes of an argument that argumentText decoded.
+/// The bytes of an argument that argumentText decoded, or the UTF-8 of any other text. A lone
+/// surrogate that stands for no byte comes out as bytes that are not UTF-8 (ED A0 80 for
+/// U+D800), so that it names no other file; canBeFileName tells whether the system can take
+/// it at all.
 QByteArray argumentBytes(const QString &text);
 
 /// Text that argumentText decoded as a window shows it: each byte that is not UTF-8 as U+FFFD.

@@ -1,5 +1,7 @@
 #include "names/filenames.h"
+#include "names/programarguments.h"
 #include "pitch/pitchpictures.h"
+#include "tacdump/drawingplatform.h"
 #include "tacdump/jsonreport.h"
 #include "tacdump/options.h"
 #include "tacdump/output.h"
@@ -57,8 +59,9 @@ void skipRuntimeFolderWarning(QtMsgType type, const QMessageLogContext &context,
 }
 
 /// Text needs no more than the core; pictures need fonts, so the GUI, but drawn into images
-/// only: always offscreen, whatever platform the environment names, so that no display is
-/// needed or even tried. Qt gets none of the arguments, which are tacdump's own.
+/// only: always on a platform that needs no display, whatever platform the environment names,
+/// so that none is needed or even tried. Qt gets none of the arguments, which are tacdump's
+/// own.
 std::unique_ptr<QCoreApplication> createApplication(const QStringList &arguments)
 {
     static char programName[] = "tacdump";
@@ -72,7 +75,7 @@ std::unique_ptr<QCoreApplication> createApplication(const QStringList &arguments
     if (!drawsPictures) {
         return std::make_unique<QCoreApplication>(qtArgumentCount, qtArguments);
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", drawingPlatform());
     defaultMessageHandler = qInstallMessageHandler(skipRuntimeFolderWarning);
     return std::make_unique<QGuiApplication>(qtArgumentCount, qtArguments);
 }
@@ -179,11 +182,31 @@ QByteArray report(const QByteArray &name, const TacdumpOptions &options, const T
     return (options.oneArea ? textAreas(shownName, dump) : textTable(shownName, dump)).toUtf8();
 }
 
+/// Whether standard output is one of the files, each of which is told on standard error.
+bool outputIsAnInput(const std::vector<QByteArray> &names,
+                     const std::optional<tactics::TacticsFile::Identity> &output)
+{
+    bool any = false;
+    for (const QByteArray &name : names) {
+        tactics::TacticsFile file;
+        if (output && !file.Open(name.toStdString()) && file.fileIdentity() == output) {
+            printError(QStringLiteral("%1: The output would overwrite this tactics file")
+                           .arg(quotedName(name)));
+            any = true;
+        }
+    }
+    return any;
+}
+
 /// Writes the report of each file in turn; a file that cannot be read is reported on
 /// standard error and the others still are.
 int writeReports(const TacdumpOptions &options)
 {
     const auto output = outputIdentity("-");
+    // The reports of the other files would land in it: nothing is written.
+    if (outputIsAnInput(options.files, output)) {
+        return badInput;
+    }
     StandardOutput out;
     bool anyUnread = false;
     bool first = true;
@@ -226,16 +249,17 @@ int writeShown(const QString &text)
 int main(int argc, char *argv[])
 {
     tactics::setUpStandardStreams();
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index) {
-        arguments << argumentText(QByteArray(argv[index]));
-    }
+    const QStringList arguments = programArguments(argc, argv);
     const std::unique_ptr<QCoreApplication> app = createApplication(arguments);
     QCoreApplication::setApplicationName(QStringLiteral("tacdump"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TACVIEW_VERSION));
 
     const ParsedCommandLine commandLine = parseCommandLine(arguments);
     if (!commandLine.error.isEmpty()) {
+        if (!commandLine.usageError) {
+            printError(commandLine.error);
+            return badInput;
+        }
         return usageError(commandLine.error);
     }
     if (!commandLine.shown.isEmpty()) {

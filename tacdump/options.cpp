@@ -1,6 +1,7 @@
 #include "tacdump/options.h"
 
 #include "names/filenames.h"
+#include "names/programarguments.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,6 +31,17 @@ ParsedCommandLine shown(const QString &text)
     return { {}, {}, text };
 }
 
+/// A name that the system cannot take: refused, not turned into another name.
+ParsedCommandLine unnameable(const QString &name)
+{
+    return { {},
+             QStringLiteral("%1: The name holds a lone UTF-16 surrogate; no file can be opened "
+                            "or written by it.")
+                 .arg(quotedName(argumentBytes(name))),
+             {},
+             false };
+}
+
 /// What the parsed arguments ask for, or what is wrong with them.
 ParsedCommandLine optionsFrom(const QCommandLineParser &parser,
                               const QCommandLineOption &areaOption,
@@ -53,6 +65,9 @@ ParsedCommandLine optionsFrom(const QCommandLineParser &parser,
 
     TacdumpOptions options;
     for (const QString &file : files) {
+        if (!canBeFileName(file)) {
+            return unnameable(file);
+        }
         options.files.push_back(argumentBytes(file));
     }
     options.jsonLines = parser.isSet(jsonLinesOption);
@@ -61,10 +76,14 @@ ParsedCommandLine optionsFrom(const QCommandLineParser &parser,
         if (files.size() > 1) {
             return wrong(QStringLiteral("--png draws one tactics file, not %1.").arg(files.size()));
         }
-        options.pngPath = argumentBytes(parser.value(pngOption));
-        if (options.pngPath->isEmpty()) {
+        const QString pngPath = parser.value(pngOption);
+        if (pngPath.isEmpty()) {
             return wrong(QStringLiteral("--png needs the name of the picture to write."));
         }
+        if (!canBeFileName(pngPath)) {
+            return unnameable(pngPath);
+        }
+        options.pngPath = argumentBytes(pngPath);
     }
     options.oneArea = parser.isSet(areaOption);
     if (options.oneArea) {

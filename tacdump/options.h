@@ -32,8 +32,11 @@ struct ParsedCommandLine
     QString error;
     /// What --help or --version asks to show instead of any report; empty otherwise.
     QString shown;
+    /// Whether the error is in how tacdump is used, which --help explains, rather than in a
+    /// name.
+    bool usageError = true;
 };
 
-/// Reads tacdump's command line, each argument decoded by argumentText so that names keep
-/// their bytes.
+/// Reads tacdump's command line, each argument as programArguments gives it, so that names
+/// keep their bytes.
 ParsedCommandLine parseCommandLine(const QStringList &arguments);

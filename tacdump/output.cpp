@@ -1,53 +1,10 @@
 #include "tacdump/output.h"
 
-#include "tactics/systemerror.h"
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "tacdump/outputsystem.h"
 
 namespace {
 
 constexpr qsizetype bufferSize = 1 << 16;
-
-using tactics::lastSystemError;
-
-std::error_code writeAll(int fd, const char *data, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return lastSystemError();
-        }
-        data += written;
-        size -= written;
-    }
-    return {};
-}
-
-std::error_code closeChecked(int fd)
-{
-    // Linux releases the descriptor even when close fails; it must not be closed again.
-    return ::close(fd) == 0 || errno == EINTR ? std::error_code() : lastSystemError();
-}
-
-/// A device or a FIFO: opened as it is, never created or truncated.
-std::error_code writeInPlace(const QByteArray &path, const QByteArray &bytes)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        return lastSystemError();
-    }
-    std::error_code error = writeAll(fd, bytes.constData(), bytes.size());
-    if (const std::error_code closing = closeChecked(fd); !error) {
-        error = closing;
-    }
-    return error;
-}
 
 } // namespace
 
@@ -67,7 +24,7 @@ void StandardOutput::write(const QByteArray &bytes)
     }
     if (bytes.size() >= bufferSize / 2) {
         if (!error) {
-            error = writeAll(STDOUT_FILENO, bytes.constData(), bytes.size());
+            error = outputsystem::writeStandardOutput(bytes.constData(), bytes.size());
         }
         return;
     }
@@ -77,7 +34,7 @@ void StandardOutput::write(const QByteArray &bytes)
 void StandardOutput::flush()
 {
     if (!error) {
-        error = writeAll(STDOUT_FILENO, buffer.constData(), buffer.size());
+        error = outputsystem::writeStandardOutput(buffer.constData(), buffer.size());
     }
     buffer.clear();
 }
@@ -85,7 +42,7 @@ void StandardOutput::flush()
 std::error_code StandardOutput::finish()
 {
     flush();
-    if (const std::error_code closing = closeChecked(STDOUT_FILENO); !error) {
+    if (const std::error_code closing = outputsystem::closeStandardOutput(); !error) {
         error = closing;
     }
     return error;
@@ -99,14 +56,13 @@ std::error_code writeWholeFile(const QByteArray &path, const QByteArray &bytes,
         out.write(bytes);
         return out.finish();
     }
-    struct stat status
-    {
-    };
-    if (::stat(path.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
-        if (S_ISDIR(status.st_mode)) {
-            return std::make_error_code(std::errc::is_a_directory);
-        }
-        return writeInPlace(path, bytes);
+    switch (outputsystem::targetAt(path)) {
+    case outputsystem::Target::directory:
+        return std::make_error_code(std::errc::is_a_directory);
+    case outputsystem::Target::device:
+        return outputsystem::writeInPlace(path, bytes);
+    case outputsystem::Target::file:
+        break;
     }
     // Nobody is there to ask: what the new picture could not keep leaves the old one as it is.
     return tactics::replaceFile(path.toStdString(),
@@ -115,18 +71,4 @@ std::error_code writeWholeFile(const QByteArray &path, const QByteArray &bytes,
                                     refused = losses;
                                     return false;
                                 });
-}
-
-std::optional<tactics::TacticsFile::Identity> outputIdentity(const QByteArray &path)
-{
-    struct stat status
-    {
-    };
-    const int found
-        = path == "-" ? ::fstat(STDOUT_FILENO, &status) : ::stat(path.constData(), &status);
-    if (found != 0) {
-        return std::nullopt;
-    }
-    return tactics::TacticsFile::Identity { static_cast<std::uint64_t>(status.st_dev),
-                                            static_cast<std::uint64_t>(status.st_ino) };
 }

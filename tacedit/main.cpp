@@ -1,5 +1,5 @@
 #include "display/displaydepth.h"
-#include "names/filenames.h"
+#include "names/programarguments.h"
 #include "tacedit/editorwindow.h"
 #include "tactics/standardstreams.h"
 
@@ -121,10 +121,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TACEDIT_APP_ID));
 
     // Qt has taken its own options out of argv; what is left keeps the names' bytes.
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index) {
-        arguments.append(argumentText(QByteArray(argv[index])));
-    }
+    const QStringList arguments = programArguments(argc, argv);
     EditorCommandLine commandLine;
     if (!commandLine.parser.parse(arguments)) {
         std::fprintf(stderr, "tacedit: %s\n", qUtf8Printable(commandLine.parser.errorText()));

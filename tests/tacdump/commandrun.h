@@ -7,11 +7,15 @@
 #include <utility>
 
 /// How a command is started: its arguments as bytes, where its standard output goes, and
-/// what of its environment and limits differs from the test's.
+/// what of its environment and limits differs from the test's. Each system's way lives in its
+/// own source file; on Windows, where names and arguments are UTF-16, the bytes are UTF-8, and
+/// a closed or broken standard output, limits and users are Linux's only.
 struct Command
 {
     QByteArray program;
     QList<QByteArray> arguments;
+    /// Where the program starts; the test's own folder when empty.
+    QByteArray workingDirectory;
     enum class Output {
         captured,
         /// Closed before the program starts.

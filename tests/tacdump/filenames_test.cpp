@@ -11,6 +11,8 @@ private slots:
     void quoted();
     void argumentKeepsItsBytes_data();
     void argumentKeepsItsBytes();
+    void loneSurrogateNamesNoOtherFile_data();
+    void loneSurrogateNamesNoOtherFile();
 };
 
 void FileNamesTest::quoted_data()
@@ -83,6 +85,35 @@ void FileNamesTest::argumentKeepsItsBytes()
     QFETCH(QString, text);
     QCOMPARE(argumentText(bytes), text);
     QCOMPARE(argumentBytes(text), bytes);
+}
+
+void FileNamesTest::loneSurrogateNamesNoOtherFile_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QString smiley = QString() + QChar(0xD83D) + QChar(0xDE00);
+    QTest::newRow("high surrogate alone")
+        << "a" + QString(QChar(0xD800)) + "b.tac" << QByteArray("a\355\240\200b.tac");
+    QTest::newRow("high surrogate at the end")
+        << "a" + QString(QChar(0xDBFF)) << QByteArray("a\355\257\277");
+    QTest::newRow("low surrogate that stands for no byte")
+        << QString(QChar(0xDFFF)) << QByteArray("\355\277\277");
+    QTest::newRow("two high surrogates, then a pair")
+        << QChar(0xD83D) + smiley << QByteArray("\355\240\275\360\237\230\200");
+}
+
+// A lone surrogate has no UTF-8. It must not become "?" or U+FFFD, the names of other files,
+// nor anything that decodes as UTF-8 to a name.
+void FileNamesTest::loneSurrogateNamesNoOtherFile()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+
+    QCOMPARE(argumentBytes(text), bytes);
+    QStringDecoder strict(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = strict(bytes);
+    QVERIFY(strict.hasError());
 }
 
 QTEST_APPLESS_MAIN(FileNamesTest)

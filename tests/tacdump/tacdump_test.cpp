@@ -2,6 +2,7 @@
 #include "tests/support/tacticsfixture.h"
 #include "tests/support/viewerdriver.h"
 #include "tests/tacdump/commandrun.h"
+#include "tests/tacdump/testsystem.h"
 #include "viewer/form1.h"
 #include "viewer/pitchview.h"
 
@@ -14,8 +15,6 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/stat.h>
 
 #include <functional>
 
@@ -45,6 +44,25 @@ bool isRed(const QImage &image, QPoint p)
 {
     const QColor colour = image.pixelColor(p);
     return colour.red() > 200 && colour.green() < 80 && colour.blue() < 80;
+}
+
+/// Where the sheet's thumbnail k (0 for area 35) and its caption above it lie.
+QPoint sheetCorner(int k)
+{
+    return QPoint(12 + k % 5 * 220, 12 + k / 5 * 309);
+}
+
+/// The sheet with its captions painted over.
+QImage withoutCaptions(QImage sheet)
+{
+    for (int k = 0; k < 35; ++k) {
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 208; ++x) {
+                sheet.setPixelColor(sheetCorner(k) + QPoint(x, y), Qt::white);
+            }
+        }
+    }
+    return sheet;
 }
 
 /// The JSON value at a path like "areas/17/players/0/code".
@@ -86,6 +104,8 @@ private:
     QString path(const QString &name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
+    /// Why there is no FIFO "pipe.tac"; empty when there is.
+    QString noFifo;
 };
 
 void TacdumpTest::initTestCase()
@@ -97,7 +117,7 @@ void TacdumpTest::initTestCase()
     writeFile("nocell", tacticsBytes(359, noCellCode));
     writeFile("empty", {});
     writeFile("Équipe première 4-4-2.TAC", tacticsBytes(359));
-    QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.tac")).constData(), 0600), 0);
+    noFifo = makeFifo(path("pipe.tac"));
 }
 
 Run TacdumpTest::run(QStringList arguments)
@@ -333,11 +353,14 @@ void TacdumpTest::badInput()
     QFETCH(int, status);
     QFETCH(QString, message);
 
+    if (arguments.contains(QStringLiteral("@pipe.tac")) && !noFifo.isEmpty()) {
+        QSKIP(qPrintable(noFifo));
+    }
     const Run result = run(arguments);
     QCOMPARE(result.status, status);
     QCOMPARE(result.out, QString());
     if (message.startsWith(u'@')) {
-        message = path(message.mid(1));
+        message = dir.path() + u'/' + message.mid(1);
     }
     QCOMPARE(result.err, "tacdump: " + message + "\n");
 }
@@ -386,8 +409,7 @@ void TacdumpTest::sheetLaysOutTheAreas()
 
     QImage otherCaption;
     for (const int area : { 35, 31, 18, 11, 5, 1 }) {
-        const int k = 35 - area;
-        const QPoint corner(12 + k % 5 * 220, 12 + k / 5 * 309);
+        const QPoint corner = sheetCorner(35 - area);
         const QPoint thumbnail = corner + QPoint(0, 24);
         // This area's players are all there, and none stands where the next area's would.
         for (int player = 1; player <= 10; ++player) {
@@ -446,10 +468,17 @@ void TacdumpTest::readmePicturesAreCurrent()
     const QString drawn = path(picture);
     const Run result = run(QStringList { "--png", drawn } + arguments);
     QCOMPARE(result.status, 0);
-    const QImage committed(QStringLiteral(SOURCE_DIR "/docs/") + picture);
+    const QImage committed = QImage(QStringLiteral(SOURCE_DIR "/docs/") + picture)
+                                 .convertToFormat(QImage::Format_RGB32);
     QVERIFY(!committed.isNull());
-    QCOMPARE(QImage(drawn).convertToFormat(QImage::Format_RGB32),
-             committed.convertToFormat(QImage::Format_RGB32));
+    const QImage now = QImage(drawn).convertToFormat(QImage::Format_RGB32);
+    if (picture.startsWith(QLatin1String("sheet"))) {
+        QCOMPARE(withoutCaptions(now), withoutCaptions(committed));
+        if (const QString fonts = otherCaptionFonts(); !fonts.isEmpty()) {
+            QSKIP(qPrintable(fonts));
+        }
+    }
+    QCOMPARE(now, committed);
 }
 
 QTEST_MAIN(TacdumpTest)

@@ -147,6 +147,9 @@ Finished runCommand(const Command &command)
             ::close(STDOUT_FILENO);
         }
         ::dup2(errPipe[1], STDERR_FILENO);
+        if (!command.workingDirectory.isEmpty() && ::chdir(command.workingDirectory) != 0) {
+            ::_exit(127);
+        }
         // As a shell starts a command: whatever the test does with SIGPIPE is not handed on.
         ::signal(SIGPIPE, SIG_DFL);
         if (command.fileSizeLimit) {
