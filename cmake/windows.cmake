@@ -1,5 +1,8 @@
 # What a build for Windows (MinGW-w64) does differently; included from the top CMakeLists.txt.
 
+# The programs' icons are resources, compiled by windres.
+enable_language(RC)
+
 # The linker already marks the programs for address space randomisation and data that does
 # not execute; the stack protector comes with its own runtime library.
 add_compile_options(-fstack-protector-strong)

@@ -16,6 +16,7 @@
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -174,6 +175,11 @@ void Form1Test::windowAndMenu()
     QVERIFY(flags & Qt::WindowSystemMenuHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    // As the window system is asked for it.
+    const Qt::WindowFlags asked = form.windowHandle()->flags();
+    QVERIFY(asked & Qt::WindowCloseButtonHint);
+    QVERIFY(!(asked & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(asked & Qt::WindowMaximizeButtonHint));
 
     const QRect screen = form.screen()->availableGeometry();
     QVERIFY(qAbs(form.geometry().center().x() - screen.center().x()) <= 1);
