@@ -530,6 +530,9 @@ void Modcdl32Test::sidebarOneEntryPerFolder()
     QVERIFY(QDir().mkpath(other));
     QVERIFY(QDir().mkpath(places.filePath(u"bookmark"_s)));
     QVERIFY(QFile::link(samples, places.filePath(u"link"_s)));
+    if (remembered.contains(u"samples link"_s) && !QFileInfo(places.filePath(u"link"_s)).isDir()) {
+        QSKIP("This system makes a shortcut file, not a link that leads to the folder");
+    }
     const QMap<QString, QUrl> urlOf {
         { u"computer"_s, QUrl(u"file:"_s) },
         { u"home"_s, QUrl::fromLocalFile(QDir::homePath()) },

@@ -1,5 +1,6 @@
 #include "pitch/pitchpainting.h"
 #include "tests/support/fakeprompt.h"
+#include "tests/support/openfiles.h"
 #include "tests/support/paintrecorder.h"
 #include "tests/support/tacticsfixture.h"
 #include "tests/support/viewerdriver.h"
@@ -28,18 +29,6 @@ namespace {
 const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
 const QColor green(0, 255, 0);
-
-/// How many of this process's descriptors are open on `path`.
-int descriptorsOn(const QString &path)
-{
-    const QString target = QFileInfo(path).canonicalFilePath();
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    int count = 0;
-    for (const QString &fd : fds.entryList(QDir::Files | QDir::System)) {
-        count += QFileInfo(fds.filePath(fd)).symLinkTarget() == target;
-    }
-    return count;
-}
 
 } // namespace
 
@@ -404,14 +393,14 @@ void Form1Test::noFileIsOpenWhileTheDialogIsUp()
     QList<int> descriptors;
     QList<int> loaded;
     fake.whileUp = [&] {
-        descriptors.append(descriptorsOn(fullFile));
+        descriptors.append(openCount(fullFile));
         loaded.append(form.state().fileLoaded);
     };
 
     openTactic(form);
-    QCOMPARE(descriptorsOn(fullFile), 1);
+    QCOMPARE(openCount(fullFile), 1);
     openTactic(form); // with the first file open until the command starts
-    QCOMPARE(descriptorsOn(fullFile), 1);
+    QCOMPARE(openCount(fullFile), 1);
     QCOMPARE(descriptors, QList<int>({ 0, 0 }));
     QCOMPARE(loaded, QList<int>({ 0, 0 }));
 }
@@ -542,17 +531,14 @@ void Form1Test::failedOpenIsShownAndLeavesNoFile()
 
 void Form1Test::closeRequestClosesTheFile()
 {
-    const auto openDescriptors
-        = [] { return QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size(); };
-    const qsizetype before = openDescriptors();
     FakePrompt fake({ fullFile });
     Form1 form(fake.prompt());
     form.show();
     openTactic(form);
-    QCOMPARE(openDescriptors(), before + 1);
+    QCOMPARE(openCount(fullFile), 1);
     QVERIFY(form.close());
     QVERIFY(!form.isVisible());
-    QCOMPARE(openDescriptors(), before);
+    QCOMPARE(openCount(fullFile), 0);
 
     Form1 unused;
     unused.show();
