@@ -45,6 +45,8 @@ private slots:
     void frameFollowsThePointer_data();
     void frameFollowsThePointer();
     void openShowsTheCentreFormation();
+    void openTakesAnyName_data();
+    void openTakesAnyName();
     void clickReadsTheAreasPositions_data();
     void clickReadsTheAreasPositions();
     void clickShowsTheAreasFormation_data();
@@ -273,6 +275,31 @@ void Form1Test::openShowsTheCentreFormation()
     QCOMPARE(
         form.state().recordPos,
         (std::array<tactics::FilePosition, 10> { 27, 62, 97, 132, 167, 202, 237, 272, 307, 342 }));
+}
+
+void Form1Test::openTakesAnyName_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("accents") << u"Équipes"_s << u"Défense à 4.tac"_s;
+    // Beyond the 8-bit code pages of Windows.
+    QTest::newRow("Cyrillic") << u"Команда"_s << u"Тактика 4-4-2.tac"_s;
+    QTest::newRow("Japanese") << u"チーム"_s << u"戦術.tac"_s;
+    QTest::newRow("beyond the BMP") << u"𝔗eam"_s << u"⚽ 𝔗.tac"_s;
+}
+
+void Form1Test::openTakesAnyName()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QVERIFY(QDir(dir->path()).mkdir(folder));
+    const QString file = writeFixture(*dir, folder + u'/' + name, tacticsBytes(359));
+    FakePrompt fake({ file });
+    Form1 form(fake.prompt());
+    openTactic(form);
+
+    QCOMPARE(form.state().fileLoaded, -1);
+    expectFormation(form, 18);
 }
 
 void Form1Test::clickReadsTheAreasPositions_data()
