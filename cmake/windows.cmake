@@ -6,6 +6,9 @@
 set(CMAKE_INSTALL_BINDIR .)
 set(TACVIEW_DATA_DIR .)
 
+# The programs' icons are resources, compiled by windres.
+enable_language(RC)
+
 # The linker already marks the programs for address space randomisation and data that does
 # not execute; the stack protector comes with its own runtime library.
 add_compile_options(-fstack-protector-strong)
@@ -19,3 +22,10 @@ endfunction()
 
 # The test programs are listed when the tests run, under the emulator, not as part of the build.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+
+# The tests set Qt's variables (QT_QPA_PLATFORM, QT_SCALE_FACTOR), which Wine hides from Windows
+# programs unless they are handed on under another name.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+    set(CMAKE_CROSSCOMPILING_EMULATOR
+        ${CMAKE_CURRENT_LIST_DIR}/wineqtenv.sh ${CMAKE_CROSSCOMPILING_EMULATOR})
+endif()

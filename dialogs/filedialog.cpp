@@ -1,5 +1,7 @@
 #include "dialogs/filedialog.h"
 
+#include "dialogs/systemdialog.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -83,7 +85,7 @@ void setUpFileDialog(QFileDialog &dialog, QFileDialog::AcceptMode acceptMode,
                      const QString &filterList, const std::optional<QString> &dialogTitle,
                      const std::optional<QString> &defaultExt)
 {
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails
+    dialog.setOptions(dialogChoice() | QFileDialog::HideNameFilterDetails
                       | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(acceptMode);
     dialog.setFileMode(QFileDialog::AnyFile);

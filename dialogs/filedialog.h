@@ -5,10 +5,10 @@
 
 #include <optional>
 
-// Qt's widget file dialog as the programs show it, set up in this one place.
+// The file dialog as the programs show it, set up in this one place.
 
-/// Sets up `dialog`: Qt's own widgets, the descriptions of `filterList` shown as given, names
-/// matched whatever their case, the side bar, and the program's folder to start in.
+/// Sets up `dialog`: the dialog this system asks with, the descriptions of `filterList` shown as
+/// given, names matched whatever their case, the side bar, and the program's folder to start in.
 /// filterList: description/pattern pairs joined by single NULs (QChar(0)).
 /// dialogTitle / defaultExt: std::nullopt means absent (distinct from an empty text).
 void setUpFileDialog(QFileDialog &dialog, QFileDialog::AcceptMode acceptMode,

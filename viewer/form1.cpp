@@ -2,12 +2,12 @@
 
 #include "dialogs/modcdl32.h"
 #include "dialogs/tacticsfilter.h"
+#include "names/filenames.h"
 #include "tactics/formation.h"
 #include "viewer/pitchview.h"
 #include "viewer/tacviewicon.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -105,8 +105,10 @@ void Form1::mnuOpenClick()
         return;
     }
 
+    // The name as the library takes it, in UTF-8 on each system: the 8-bit code page of
+    // Windows would lose names outside it.
     if (const std::error_code error
-        = tacticsFile.Open(QFile::encodeName(fields.tacticPath).toStdString())) {
+        = tacticsFile.Open(argumentBytes(fields.tacticPath).toStdString())) {
         showFailure(tr("The file could not be opened:\n%1\n\n%2"), error);
         return;
     }

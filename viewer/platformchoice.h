@@ -14,7 +14,7 @@ struct DisplayEnvironment
 };
 
 /// The Qt platforms the viewer asks for, in order of preference, or empty to leave the choice
-/// to Qt. A Wayland compositor neither lets the window centre itself nor honours its
+/// to Qt. On Linux a Wayland compositor neither lets the window centre itself nor honours its
 /// decoration hints, so wherever an X server is reachable the window goes there, unless the
-/// user chose otherwise.
+/// user chose otherwise; Windows has one window system. One source file per system.
 QByteArray choosePlatform(const DisplayEnvironment &environment);

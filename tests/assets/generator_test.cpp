@@ -30,8 +30,9 @@ TEST(Generator, ReproducesTheCommittedAssets)
     ASSERT_EQ(QProcess::execute(QStringLiteral(DRAWASSETS_PATH),
                                 { QString::fromStdString(output.path().string()) }),
               0);
-    std::vector<std::string> names = { "pitch.gif", "tacview.ico", "tacview.png", "tacedit.png",
-                                       "icons/application-x-football-tactics-32.png" };
+    std::vector<std::string> names
+        = { "pitch.gif",   "tacview.ico", "tacview.png",
+            "tacedit.ico", "tacedit.png", "icons/application-x-football-tactics-32.png" };
     for (const int size : { 16, 22, 24, 48, 64, 128, 256 }) {
         for (const char *icon : { "tacview", "tacedit", "application-x-football-tactics" }) {
             names.push_back("icons/" + std::string(icon) + "-" + std::to_string(size) + ".png");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -45,9 +46,9 @@ std::vector<bool> andMask(const QByteArray &bytes, int offset, int depth)
     return mask;
 }
 
-std::vector<QImage> iconImages()
+std::vector<QImage> iconImages(const char *ico = "tacview.ico")
 {
-    QImageReader reader(assetPath("tacview.ico"));
+    QImageReader reader(assetPath(ico));
     std::vector<QImage> images;
     for (int i = 0; i < reader.imageCount(); ++i) {
         reader.jumpToImage(i);
@@ -58,9 +59,25 @@ std::vector<QImage> iconImages()
 
 } // namespace
 
-TEST(Icon, HoldsTheSamePictureIn256ColoursAnd24BitColour)
+// The icon file of each program and the picture its window shows.
+struct IcoFile
 {
-    QFile file(assetPath("tacview.ico"));
+    const char *ico;
+    const char *png;
+};
+
+void PrintTo(const IcoFile &file, std::ostream *out)
+{
+    *out << file.ico;
+}
+
+class IcoFiles : public testing::TestWithParam<IcoFile>
+{
+};
+
+TEST_P(IcoFiles, HoldTheSamePictureIn256ColoursAnd24BitColour)
+{
+    QFile file(assetPath(GetParam().ico));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     ASSERT_GE(bytes.size(), 6 + 2 * 16);
@@ -85,7 +102,7 @@ TEST(Icon, HoldsTheSamePictureIn256ColoursAnd24BitColour)
         EXPECT_EQ(size, 40 + palette + 32 * colourRow + 32 * 4) << "with its AND mask";
     }
 
-    const auto images = iconImages();
+    const auto images = iconImages(GetParam().ico);
     ASSERT_EQ(images.size(), 2u);
     for (const QImage &image : images) {
         EXPECT_EQ(image.size(), QSize(32, 32));
@@ -105,10 +122,17 @@ TEST(Icon, HoldsTheSamePictureIn256ColoursAnd24BitColour)
                 << x << "," << y;
         }
     }
-    const QImage png = QImageReader(assetPath("tacview.png")).read();
+    const QImage png = QImageReader(assetPath(GetParam().png)).read();
     EXPECT_TRUE(png.hasAlphaChannel());
     EXPECT_EQ(png.convertToFormat(QImage::Format_ARGB32), images[0]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, IcoFiles,
+                         testing::Values(IcoFile { "tacview.ico", "tacview.png" },
+                                         IcoFile { "tacedit.ico", "tacedit.png" }),
+                         [](const testing::TestParamInfo<IcoFile> &info) {
+                             return std::string(info.param.ico).substr(0, 7);
+                         });
 
 TEST(Icon, IsAFootballerIn2By2BlocksOfTheNamedColours)
 {

@@ -6,7 +6,12 @@
 #include <QMessageBox>
 
 DialogDriver::DialogDriver(Action action)
-    : action(std::move(action))
+    : DialogDriver(QList<Action> { std::move(action) })
+{
+}
+
+DialogDriver::DialogDriver(QList<Action> actions)
+    : actions(std::move(actions))
 {
     QObject::connect(&timer, &QTimer::timeout, [this] { poll(); });
     timer.start(10);
@@ -37,8 +42,8 @@ void DialogDriver::poll()
     // runs, and the action may open a question box that this timer has to answer.
     running = true;
     QTimer::singleShot(0, &timer, [this, dialog] {
-        action(dialog);
+        actions[next++](dialog);
         running = false;
-        done = true;
+        done = next == actions.size();
     });
 }

@@ -1,6 +1,7 @@
 #include "dialogs/modcdl32.h"
 
 #include "tests/dialogs/dialogdriver.h"
+#include "tests/dialogs/pathlimit.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMap>
@@ -77,21 +79,6 @@ QStringList listedNames(QFileDialog *dialog)
     return names;
 }
 
-// A path of exactly `bytes` bytes in the local 8-bit encoding under `base`, made of `letter`:
-// folders with 100-byte names, created, then a file name, not created, for the rest.
-QString pathOfBytes(const QString &base, qsizetype bytes, QChar letter)
-{
-    const qsizetype letterBytes = QFile::encodeName(QString(letter)).size();
-    QString path = base;
-    const auto left = [&] { return bytes - QFile::encodeName(path).size() - 1; };
-    while (left() > 120) {
-        path += u'/' + QString(100 / letterBytes, letter);
-        QDir().mkpath(path);
-    }
-    const qsizetype rest = left();
-    return path + u'/' + QString(rest / letterBytes, letter) + QString(rest % letterBytes, u'x');
-}
-
 } // namespace
 
 class Modcdl32Test : public QObject
@@ -108,7 +95,7 @@ private slots:
     void listing();
     void chosenPath_data();
     void chosenPath();
-    void refusedPathKeepsTheDialogOpen();
+    void refusedPathIsChosenAgain();
     void pathLimitIsDocumented_data();
     void pathLimitIsDocumented();
     void cancel_data();
@@ -168,7 +155,11 @@ void Modcdl32Test::presentation()
     QString windowTitle;
     QString folder;
     QString proposedName = u"unread"_s;
+    bool qtOwnDialog = false;
+    QByteArray dialogClass;
     DialogDriver driver([&](QFileDialog *dialog) {
+        qtOwnDialog = dialog->testOption(QFileDialog::DontUseNativeDialog);
+        dialogClass = dialog->metaObject()->className();
         parent = dialog->parentWidget();
         modal = dialog->isModal();
         acceptMode = dialog->acceptMode();
@@ -187,6 +178,10 @@ void Modcdl32Test::presentation()
     QCOMPARE(windowTitle, shownTitle);
     QCOMPARE(folder, appDir());
     QCOMPARE(proposedName, QString());
+    QCOMPARE(qtOwnDialog, !systemDialogExpected());
+    if (systemDialogExpected()) {
+        QCOMPARE(dialogClass, QByteArray("QFileDialog"));
+    }
 }
 
 void Modcdl32Test::fileTypes_data()
@@ -263,18 +258,20 @@ void Modcdl32Test::listing()
 void Modcdl32Test::pathLimitIsDocumented_data()
 {
     QTest::addColumn<QString>("document");
-    QTest::newRow("README") << u"README.md"_s;
-    QTest::newRow("tacview(1)") << u"packaging/tacview.1.in"_s;
+    for (const QString &document : limitDocuments()) {
+        QTest::newRow(qPrintable(document)) << document;
+    }
 }
 
-// A user who meets the refusal can read of it, with the same number of bytes.
+// A user who meets the refusal can read of it, with the same number counted the same way.
 void Modcdl32Test::pathLimitIsDocumented()
 {
     QFETCH(QString, document);
     QFile file(QStringLiteral(SOURCE_DIR "/") + document);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QString text = QString::fromUtf8(file.readAll()).simplified();
-    QVERIFY2(text.contains(u"at most 254 bytes"_s), qPrintable(document));
+    const QString limit = refusalText().mid(refusalText().indexOf(u"at most"_s)).chopped(1);
+    QVERIFY2(text.contains(limit), qPrintable(document));
     QVERIFY2(text.contains(u"too long"_s), qPrintable(document));
 }
 
@@ -284,13 +281,10 @@ void Modcdl32Test::chosenPath_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<OptionalText>("defaultExt");
     QTest::addColumn<QString>("path");
-    // The dialog says the path is too long and stays open.
+    // The dialog says the path is too long.
     QTest::addColumn<bool>("refused");
 
-    const QString longest = pathOfBytes(scratch.path(), 254, u'l');
-    const QString tooLong = pathOfBytes(scratch.path(), 255, u'l');
-    const QString tooLongWide = pathOfBytes(scratch.path(), 255, u'é');
-    QVERIFY(tooLongWide.size() < 254);
+    const QList<PathLimitCase> limits = pathLimitCases(scratch.path());
 
     for (const bool save : { false, true }) {
         const char *kind = save ? "save" : "open";
@@ -316,10 +310,10 @@ void Modcdl32Test::chosenPath_data()
                                   << scratchPath(u"notes.txt"_s) << false;
         row("blanks kept") << save << scratchPath(u" two  blanks "_s) << OptionalText()
                            << scratchPath(u" two  blanks "_s) << false;
-        row("254 bytes") << save << longest << OptionalText() << longest << false;
-        row("255 bytes") << save << tooLong << OptionalText() << QString() << true;
-        row("255 bytes in fewer characters")
-            << save << tooLongWide << OptionalText() << QString() << true;
+        for (const PathLimitCase &limit : limits) {
+            row(limit.name) << save << limit.path << OptionalText()
+                            << (limit.refused ? QString() : limit.path) << limit.refused;
+        }
     }
 }
 
@@ -342,29 +336,46 @@ void Modcdl32Test::chosenPath()
     const QString chosen = prompt(save, nullptr, viewerFilter, std::nullopt, defaultExt);
 
     QVERIFY(driver.acted());
-    QCOMPARE(accepted, !refused);
-    QCOMPARE(stillUp, refused);
+    // Qt's own dialog stays open on a refused path; the system's has closed as it answered.
+    const bool keptOpen = refused && !systemDialogExpected();
+    QCOMPARE(accepted, !keptOpen);
+    QCOMPARE(stillUp, keptOpen);
     QCOMPARE(driver.questionAsked(), refused);
     if (refused) {
-        QCOMPARE(driver.question(), u"The path is too long: at most 254 bytes."_s);
+        QCOMPARE(driver.question(), refusalText());
     }
     QCOMPARE(chosen, path);
 }
 
-void Modcdl32Test::refusedPathKeepsTheDialogOpen()
+// After the refusal the user chooses again: in the dialog still open, or in the dialog shown
+// anew in the refused path's folder.
+void Modcdl32Test::refusedPathIsChosenAgain()
 {
-    const QString tooLong = pathOfBytes(scratch.path(), 300, u'r');
+    PathLimitCase tooLong;
+    for (const PathLimitCase &limit : pathLimitCases(scratch.path())) {
+        if (limit.refused) {
+            tooLong = limit;
+        }
+    }
     bool stillUp = false;
-    DialogDriver driver([&](QFileDialog *dialog) {
-        typeAndAccept(dialog, tooLong);
-        stillUp = dialog->isVisible();
-        typeAndAccept(dialog, scratchPath(u"present.tac"_s));
-    });
+    QString folderAgain;
+    DialogDriver driver({ [&](QFileDialog *dialog) {
+                             typeAndAccept(dialog, tooLong.path);
+                             stillUp = dialog->isVisible();
+                         },
+                          [&](QFileDialog *dialog) {
+                              folderAgain = dialog->directory().absolutePath();
+                              typeAndAccept(dialog, scratchPath(u"present.tac"_s));
+                          } });
 
     QCOMPARE(Modcdl32::PromptOpenFile(nullptr, viewerFilter, std::nullopt, std::nullopt),
              scratchPath(u"present.tac"_s));
-    QVERIFY(stillUp);
+    QVERIFY(driver.acted());
     QVERIFY(driver.questionAsked());
+    QCOMPARE(stillUp, !systemDialogExpected());
+    if (systemDialogExpected()) {
+        QCOMPARE(folderAgain, QFileInfo(tooLong.path).absolutePath());
+    }
 }
 
 void Modcdl32Test::cancel_data()
@@ -519,6 +530,9 @@ void Modcdl32Test::sidebarOneEntryPerFolder()
     QVERIFY(QDir().mkpath(other));
     QVERIFY(QDir().mkpath(places.filePath(u"bookmark"_s)));
     QVERIFY(QFile::link(samples, places.filePath(u"link"_s)));
+    if (remembered.contains(u"samples link"_s) && !QFileInfo(places.filePath(u"link"_s)).isDir()) {
+        QSKIP("This system makes a shortcut file, not a link that leads to the folder");
+    }
     const QMap<QString, QUrl> urlOf {
         { u"computer"_s, QUrl(u"file:"_s) },
         { u"home"_s, QUrl::fromLocalFile(QDir::homePath()) },

@@ -102,6 +102,10 @@ void LanguagesTest::editorMenus()
 
 void LanguagesTest::qtOwnTexts()
 {
+    if (const QString absent = qEnvironmentVariable("TACVIEW_QT_TRANSLATIONS_ABSENT");
+        !absent.isEmpty()) {
+        QSKIP(qPrintable(absent));
+    }
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), captions.qtCancel);
 }
 

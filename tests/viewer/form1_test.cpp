@@ -1,5 +1,6 @@
 #include "pitch/pitchpainting.h"
 #include "tests/support/fakeprompt.h"
+#include "tests/support/openfiles.h"
 #include "tests/support/paintrecorder.h"
 #include "tests/support/tacticsfixture.h"
 #include "tests/support/viewerdriver.h"
@@ -16,6 +17,7 @@
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -27,18 +29,6 @@ namespace {
 const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
 const QColor green(0, 255, 0);
-
-/// How many of this process's descriptors are open on `path`.
-int descriptorsOn(const QString &path)
-{
-    const QString target = QFileInfo(path).canonicalFilePath();
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    int count = 0;
-    for (const QString &fd : fds.entryList(QDir::Files | QDir::System)) {
-        count += QFileInfo(fds.filePath(fd)).symLinkTarget() == target;
-    }
-    return count;
-}
 
 } // namespace
 
@@ -55,6 +45,8 @@ private slots:
     void frameFollowsThePointer_data();
     void frameFollowsThePointer();
     void openShowsTheCentreFormation();
+    void openTakesAnyName_data();
+    void openTakesAnyName();
     void clickReadsTheAreasPositions_data();
     void clickReadsTheAreasPositions();
     void clickShowsTheAreasFormation_data();
@@ -174,6 +166,11 @@ void Form1Test::windowAndMenu()
     QVERIFY(flags & Qt::WindowSystemMenuHint);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    // As the window system is asked for it.
+    const Qt::WindowFlags asked = form.windowHandle()->flags();
+    QVERIFY(asked & Qt::WindowCloseButtonHint);
+    QVERIFY(!(asked & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(asked & Qt::WindowMaximizeButtonHint));
 
     const QRect screen = form.screen()->availableGeometry();
     QVERIFY(qAbs(form.geometry().center().x() - screen.center().x()) <= 1);
@@ -278,6 +275,31 @@ void Form1Test::openShowsTheCentreFormation()
     QCOMPARE(
         form.state().recordPos,
         (std::array<tactics::FilePosition, 10> { 27, 62, 97, 132, 167, 202, 237, 272, 307, 342 }));
+}
+
+void Form1Test::openTakesAnyName_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("accents") << u"Équipes"_s << u"Défense à 4.tac"_s;
+    // Beyond the 8-bit code pages of Windows.
+    QTest::newRow("Cyrillic") << u"Команда"_s << u"Тактика 4-4-2.tac"_s;
+    QTest::newRow("Japanese") << u"チーム"_s << u"戦術.tac"_s;
+    QTest::newRow("beyond the BMP") << u"𝔗eam"_s << u"⚽ 𝔗.tac"_s;
+}
+
+void Form1Test::openTakesAnyName()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QVERIFY(QDir(dir->path()).mkdir(folder));
+    const QString file = writeFixture(*dir, folder + u'/' + name, tacticsBytes(359));
+    FakePrompt fake({ file });
+    Form1 form(fake.prompt());
+    openTactic(form);
+
+    QCOMPARE(form.state().fileLoaded, -1);
+    expectFormation(form, 18);
 }
 
 void Form1Test::clickReadsTheAreasPositions_data()
@@ -398,14 +420,14 @@ void Form1Test::noFileIsOpenWhileTheDialogIsUp()
     QList<int> descriptors;
     QList<int> loaded;
     fake.whileUp = [&] {
-        descriptors.append(descriptorsOn(fullFile));
+        descriptors.append(openCount(fullFile));
         loaded.append(form.state().fileLoaded);
     };
 
     openTactic(form);
-    QCOMPARE(descriptorsOn(fullFile), 1);
+    QCOMPARE(openCount(fullFile), 1);
     openTactic(form); // with the first file open until the command starts
-    QCOMPARE(descriptorsOn(fullFile), 1);
+    QCOMPARE(openCount(fullFile), 1);
     QCOMPARE(descriptors, QList<int>({ 0, 0 }));
     QCOMPARE(loaded, QList<int>({ 0, 0 }));
 }
@@ -536,17 +558,14 @@ void Form1Test::failedOpenIsShownAndLeavesNoFile()
 
 void Form1Test::closeRequestClosesTheFile()
 {
-    const auto openDescriptors
-        = [] { return QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size(); };
-    const qsizetype before = openDescriptors();
     FakePrompt fake({ fullFile });
     Form1 form(fake.prompt());
     form.show();
     openTactic(form);
-    QCOMPARE(openDescriptors(), before + 1);
+    QCOMPARE(openCount(fullFile), 1);
     QVERIFY(form.close());
     QVERIFY(!form.isVisible());
-    QCOMPARE(openDescriptors(), before);
+    QCOMPARE(openCount(fullFile), 0);
 
     Form1 unused;
     unused.show();

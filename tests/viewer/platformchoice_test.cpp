@@ -1,3 +1,4 @@
+#include "tests/viewer/platformcases.h"
 #include "viewer/platformchoice.h"
 
 #include <QtTest>
@@ -21,27 +22,10 @@ void PlatformChoiceTest::choice_data()
     QTest::addColumn<QByteArray>("qpaPlatform");
     QTest::addColumn<QByteArray>("expected");
 
-    const QByteArray none;
-    // A Wayland desktop with XWayland: X11 first, Wayland should the X server not answer.
-    QTest::newRow("both displays")
-        << QByteArray(":0") << QByteArray("wayland-0") << none << QByteArray("xcb;wayland");
-    QTest::newRow("both displays, empty choice") << QByteArray(":1") << QByteArray("wayland-1")
-                                                 << QByteArray("") << QByteArray("xcb;wayland");
-    // A session type that says Wayland without a socket name still gets X11.
-    QTest::newRow("X11 only") << QByteArray(":0") << none << none << QByteArray("xcb");
-    QTest::newRow("X11, empty Wayland display")
-        << QByteArray(":0") << QByteArray("") << none << QByteArray("xcb");
-    QTest::newRow("Wayland only") << none << QByteArray("wayland-0") << none << none;
-    QTest::newRow("Wayland, empty X11 display")
-        << QByteArray("") << QByteArray("wayland-0") << none << none;
-    QTest::newRow("no display") << none << none << none << none;
-    QTest::newRow("user chose Wayland")
-        << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("wayland") << none;
-    QTest::newRow("user chose X11")
-        << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("xcb") << none;
-    QTest::newRow("user chose offscreen")
-        << QByteArray(":0") << none << QByteArray("offscreen") << none;
-    QTest::newRow("user chose, no display") << none << none << QByteArray("offscreen") << none;
+    for (const PlatformCase &row : platformCases()) {
+        QTest::newRow(row.name) << row.environment.display << row.environment.waylandDisplay
+                                << row.environment.qpaPlatform << row.expected;
+    }
 }
 
 void PlatformChoiceTest::choice()

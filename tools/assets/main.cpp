@@ -47,6 +47,7 @@ int main(int argc, char *argv[])
         { "pitch.gif", gifBytes(drawPitch()) },
         { "tacview.ico", icoBytes(icon, icon::clear) },
         { "tacview.png", pngBytes(icon, icon::clear) },
+        { "tacedit.ico", icoBytes(drawEditorIcon(32), icon::clear) },
         { "tacedit.png", pngBytes(drawEditorIcon(32), icon::clear) },
         { "icons/application-x-football-tactics-32.png",
           pngBytes(drawTacticsFileIcon(32), icon::clear) },
