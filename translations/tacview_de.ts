@@ -223,7 +223,7 @@ Alt mit einem unterstrichenen Buchstaben	dieses Menü öffnen</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Editor für Fußball-Taktikdateien: wo jeder der zehn Spieler in jeder der 35 Ballzonen steht.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Editor für Fußball-Taktikdateien: wo jeder der zehn Spieler in jeder der 35 Ballzonen steht.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Ball area %1</source>
@@ -433,6 +433,10 @@ Trotzdem speichern?</translation>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
         <translation>Der Pfad ist zu lang: höchstens %1 Bytes.</translation>
+    </message>
+    <message>
+        <source>The path is too long: at most %1 characters.</source>
+        <translation>Der Pfad ist zu lang: höchstens %1 Zeichen.</translation>
     </message>
 </context>
 <context>

@@ -38,7 +38,7 @@
     <name>EditPitch</name>
     <message>
         <source>Player %1: %2</source>
-        <translation>Joueur %1 : %2</translation>
+        <translation>Joueur %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -184,12 +184,12 @@ Shift+F9	compare with another tactic
 Ctrl+F9	stop comparing
 F1	this list
 Alt with an underlined letter	open that menu</source>
-        <translation>Sur le terrain :
+        <translation>Sur le terrain&#xa0;:
 Flèches	choisir la zone du ballon voisine
 1 à 9, 0	choisir le joueur 1 à 10
-Maj+flèche	déplacer le joueur choisi d’une case ; un joueur sans position est placé au milieu de la zone
+Maj+flèche	déplacer le joueur choisi d’une case&#xa0;; un joueur sans position est placé au milieu de la zone
 
-Partout :
+Partout&#xa0;:
 Ctrl+N	nouvelle tactique d’après le modèle 4-4-2
 Ctrl+O	ouvrir une tactique
 Ctrl+S	enregistrer
@@ -203,7 +203,7 @@ Ctrl+V	coller une telle formation dans la zone
 Ctrl+E	exporter le terrain tel qu’affiché en image
 Ctrl+Maj+E	exporter une planche des 35 zones
 F5	jouer la colonne de la zone choisie
-Maj+F5	choisir un chemin zone par zone ; de nouveau pour le jouer
+Maj+F5	choisir un chemin zone par zone&#xa0;; de nouveau pour le jouer
 F6	mettre la lecture en pause
 F7	passer à la zone suivante
 F8	arrêter la lecture
@@ -223,7 +223,7 @@ Alt avec une lettre soulignée	ouvrir ce menu</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un éditeur de fichiers de tactiques de football : où se tient chacun des dix joueurs dans chacune des 35 zones du ballon.&lt;/p&gt;&lt;p&gt;Logiciel libre sous licence MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un éditeur de fichiers de tactiques de football&#xa0;: où se tient chacun des dix joueurs dans chacune des 35 zones du ballon.&lt;/p&gt;&lt;p&gt;Logiciel libre sous licence MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Ball area %1</source>
@@ -315,7 +315,7 @@ Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>%1 does not look like a tactics file: its name does not end in .tac, or it is %2 bytes long where a tactic is %3 bytes and a little more. Open it all the same? Saving it changes only the players&apos; bytes.</source>
-        <translation>%1 ne ressemble pas à un fichier de tactique : son nom ne finit pas par .tac, ou il fait %2 octets alors qu’une tactique en fait %3 et un peu plus. L’ouvrir quand même ? L’enregistrer ne change que les octets des joueurs.</translation>
+        <translation>%1 ne ressemble pas à un fichier de tactique&#xa0;: son nom ne finit pas par .tac, ou il fait %2 octets alors qu’une tactique en fait %3 et un peu plus. L’ouvrir quand même&#xa0;? L’enregistrer ne change que les octets des joueurs.</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -389,11 +389,11 @@ Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Done: %1.</source>
-        <translation>Fait : %1.</translation>
+        <translation>Fait&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Nothing to do: %1 would leave the tactic as it is.</source>
-        <translation>Rien à faire : %1 laisserait la tactique telle quelle.</translation>
+        <translation>Rien à faire&#xa0;: %1 laisserait la tactique telle quelle.</translation>
     </message>
     <message>
         <source>Move Player %1 to %2 in Ball Area %3</source>
@@ -401,7 +401,7 @@ Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Select a player first: keys 1 to 9 and 0, or a click on his marker.</source>
-        <translation>Choisissez d’abord un joueur : touches 1 à 9 et 0, ou un clic sur son marqueur.</translation>
+        <translation>Choisissez d’abord un joueur&#xa0;: touches 1 à 9 et 0, ou un clic sur son marqueur.</translation>
     </message>
     <message>
         <source>Player %1 is at the edge of the pitch.</source>
@@ -433,6 +433,10 @@ Enregistrer quand même&#xa0;?</translation>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
         <translation>Le chemin est trop long&#xa0;: %1 octets au plus.</translation>
+    </message>
+    <message>
+        <source>The path is too long: at most %1 characters.</source>
+        <translation>Le chemin est trop long : %1 caractères au plus.</translation>
     </message>
 </context>
 <context>
@@ -621,7 +625,7 @@ Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Players sharing a cell at %1: %2.</source>
-        <translation>Joueurs sur la même case en %1 : %2.</translation>
+        <translation>Joueurs sur la même case en %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Place</source>
@@ -629,7 +633,7 @@ Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
-        <translation>Joueur %1 : %2, code %3. Faites glisser la ligne sur le terrain pour le placer.</translation>
+        <translation>Joueur %1&#xa0;: %2, code %3. Faites glisser la ligne sur le terrain pour le placer.</translation>
     </message>
 </context>
 <context>

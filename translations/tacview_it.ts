@@ -223,7 +223,7 @@ Alt con una lettera sottolineata	aprire quel menu</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un editor di file di tattiche di calcio: dove sta ciascuno dei dieci giocatori in ciascuna delle 35 zone della palla.&lt;/p&gt;&lt;p&gt;Software libero con licenza MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un editor di file di tattiche di calcio: dove sta ciascuno dei dieci giocatori in ciascuna delle 35 zone della palla.&lt;/p&gt;&lt;p&gt;Software libero con licenza MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Ball area %1</source>
@@ -433,6 +433,10 @@ Salvare comunque?</translation>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
         <translation>Il percorso è troppo lungo: al massimo %1 byte.</translation>
+    </message>
+    <message>
+        <source>The path is too long: at most %1 characters.</source>
+        <translation>Il percorso è troppo lungo: al massimo %1 caratteri.</translation>
     </message>
 </context>
 <context>

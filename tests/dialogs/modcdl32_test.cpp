@@ -44,6 +44,26 @@ QString appDir()
     return QDir(QCoreApplication::applicationDirPath()).canonicalPath();
 }
 
+/// Where the dialog looks for the sample files: beside the program, as they are installed.
+QString samplesBesideProgram()
+{
+    return QDir::cleanPath(appDir() + u'/' + QStringLiteral(SAMPLES_FROM_PROGRAM_DIR));
+}
+
+/// The first folder of that path that is not one of the program's own folders: the one a test
+/// makes for the samples and removes afterwards.
+QString samplesTopFolder()
+{
+    QString path = appDir();
+    for (const QString &part : QStringLiteral(SAMPLES_FROM_PROGRAM_DIR).split(u'/')) {
+        path = QDir::cleanPath(path + u'/' + part);
+        if (part != u".."_s) {
+            break;
+        }
+    }
+    return path;
+}
+
 QLineEdit *nameEdit(QFileDialog *dialog)
 {
     return dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -448,10 +468,11 @@ void Modcdl32Test::sidebar()
     QFETCH(bool, samplesInstalled);
     QFETCH(QStringList, remembered);
 
-    // Installed beside the program: share/tacview/examples next to its bin folder.
-    const QString samples = QDir::cleanPath(appDir() + u"/../share/tacview/examples"_s);
-    const QDir share(QDir::cleanPath(appDir() + u"/../share"_s));
-    QVERIFY(!QFileInfo::exists(share.path()));
+    const QString samples = samplesBesideProgram();
+    const QDir share(samplesTopFolder());
+    if (QFileInfo::exists(share.path())) {
+        QSKIP("The sample files already sit beside this test program, as in a Windows build");
+    }
     const auto removeShare = qScopeGuard([&] { QDir(share).removeRecursively(); });
     if (samplesInstalled) {
         QVERIFY(QDir().mkpath(samples));
@@ -519,9 +540,11 @@ void Modcdl32Test::sidebarOneEntryPerFolder()
     QFETCH(QStringList, remembered);
     QFETCH(QStringList, shown);
 
-    const QString samples = QDir::cleanPath(appDir() + u"/../share/tacview/examples"_s);
-    const QDir share(QDir::cleanPath(appDir() + u"/../share"_s));
-    QVERIFY(!QFileInfo::exists(share.path()));
+    const QString samples = samplesBesideProgram();
+    const QDir share(samplesTopFolder());
+    if (QFileInfo::exists(share.path())) {
+        QSKIP("The sample files already sit beside this test program, as in a Windows build");
+    }
     const auto removeShare = qScopeGuard([&] { QDir(share).removeRecursively(); });
     QVERIFY(QDir().mkpath(samples));
     QTemporaryDir places;
