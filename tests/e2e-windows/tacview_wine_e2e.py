@@ -17,6 +17,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from tacticsfixture import area_rect, marker_origin  # noqa: E402
+from windowframe import check_fixed_frame  # noqa: E402
 from winesession import (PITCH_H, PITCH_W, WineSession, differing_pixels,  # noqa: E402
                          image_of, skip_unless_installed, windows_path)
 
@@ -123,6 +124,10 @@ def main():
             x, y = marker_origin(code)
             expected.append((x + 8, y + 8, RED, False))
         shows("area1", expected)
+
+        # What the window manager is told of the frame; last, so that a fault here hides
+        # nothing of the above.
+        check_fixed_frame(session, window)
 
         session.run(["wmctrl", "-i", "-c", window])
         code = viewer.wait(timeout=30)

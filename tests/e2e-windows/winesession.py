@@ -15,11 +15,16 @@ SKIPPED = 77
 PITCH_W, PITCH_H = 520, 682
 
 
+# The X server, Wine, and the tools that drive the desktop and read the screen.
+TOOLS = ("Xvfb", "wine", "wineserver", "openbox", "xdotool", "wmctrl", "xprop", "xwininfo",
+         "import", "convert")
+
+
 def skip_unless_installed():
-    """Exits with CTest's skip code, saying why, where Xvfb or Wine are missing."""
-    missing = [tool for tool in ("Xvfb", "wine", "wineserver") if not shutil.which(tool)]
+    """Exits with CTest's skip code, saying why, where a tool is missing."""
+    missing = [tool for tool in TOOLS if not shutil.which(tool)]
     if missing:
-        print("Skipped: %s not installed" % ", ".join(missing))
+        print("Skipped: not installed: %s" % ", ".join(missing))
         sys.exit(SKIPPED)
 
 
