@@ -66,6 +66,8 @@ class WineSession(Session):
     def start(self, argv, log):
         """Starts a Windows program (the .exe's path, then its arguments) with its standard
         error into log."""
+        if not os.path.isfile(argv[0]):
+            raise AssertionError("%s is not there: not built?" % argv[0])
         return self.spawn(["wine"] + list(argv), stdin=subprocess.DEVNULL, stderr=log)
 
     def started(self, title, program, log):
