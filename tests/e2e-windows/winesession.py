@@ -58,7 +58,7 @@ class WineSession(Session):
         quiet.pop("DISPLAY", None)
         try:
             subprocess.run(["wine", "wineboot", "--init"], env=quiet, stdin=subprocess.DEVNULL,
-                           capture_output=True, check=True, timeout=300)
+                           capture_output=True, check=True, timeout=120)
         except BaseException:
             self.close()
             raise
