@@ -15,7 +15,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from tacview_e2e import check  # noqa: E402
 from tacticsfixture import marker_origin  # noqa: E402
 from winesession import (PITCH_H, WineSession, skip_unless_installed,  # noqa: E402
                          windows_path)
@@ -26,11 +28,6 @@ RED = (255, 0, 0)
 PLAYER, AREA, FROM, TO = 3, 18, 0x94, 0x77
 OFFSET = 35 * PLAYER - 26 + AREA - 1
 NAME = "433.tac"
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
 
 
 def grey(colour):

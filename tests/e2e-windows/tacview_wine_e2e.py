@@ -15,7 +15,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from tacview_e2e import check  # noqa: E402
 from tacticsfixture import area_rect, marker_origin  # noqa: E402
 from windowframe import check_fixed_frame  # noqa: E402
 from winesession import (PITCH_H, PITCH_W, WineSession, differing_pixels,  # noqa: E402
@@ -31,11 +33,6 @@ FORMATIONS = {
     18: [0x34, 0x54, 0x94, 0xB4, 0x46, 0x75, 0xA6, 0x28, 0x79, 0xC8],
     1: [0x11, 0x31, 0x61, 0x81, 0x23, 0x42, 0x63, 0x14, 0x55, 0x94],
 }
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
 
 
 def check_sample(sample):
@@ -66,10 +63,10 @@ def main():
         window = session.started(TITLE, viewer, log)
 
         _, _, width, height = session.geometry(window)
-        check(width == PITCH_W, "client width %d, not %d" % (width, PITCH_W))
-        # Above the pitch, the menu bar; nothing below it.
+        # Inside the frame: the pitch's width, and the menu bar above the pitch's height.
+        check(width == PITCH_W, "width %d inside the frame, not %d" % (width, PITCH_W))
         check(PITCH_H + 10 <= height <= PITCH_H + 40,
-              "client height %d: no room for a menu bar above %d rows" % (height, PITCH_H))
+              "height %d inside the frame: not a menu bar above %d rows" % (height, PITCH_H))
         origin = session.pitch_origin(window)
 
         def at(image, x, y):
@@ -111,7 +108,7 @@ def main():
             expected.append((x + 8, y + 8, RED, True))
         shows("area18", expected)
 
-        # Area 1 clicked: its formation, and the frame on it.
+        # Area 1 clicked, the pointer coming from the centre: its formation, and the frame on it.
         session.run(["xdotool", "mousemove", "--sync", *point(260, 344)])
         left, top, _, _ = area_rect(1)
         session.run(["xdotool", "mousemove", "--sync", *point(left + 41, top + 30), "click", "1"])
