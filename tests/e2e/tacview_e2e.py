@@ -15,6 +15,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from tacticsfixture import area_rect, fixture_code, marker_origin, tactics_bytes  # noqa: E402
+from windowframe import check_fixed_frame  # noqa: E402
 from xsession import XSession  # noqa: E402
 
 PITCH_W, PITCH_H = 520, 682
@@ -78,17 +79,7 @@ def main():
         viewer = session.spawn([tacview], stderr=log)
         window = session.window("KLEBO Brelloc")
 
-        # The window manager is told: a fixed size, a close button and a window menu, but no
-        # minimise or maximise (Motif functions and decorations).
-        actions = session.run(["xprop", "-id", window, "_NET_WM_ALLOWED_ACTIONS"]).stdout
-        check("_NET_WM_ACTION_CLOSE" in actions, actions)
-        for refused in ("MAXIMIZE", "RESIZE"):
-            check(refused not in actions, refused + " allowed: " + actions)
-        motif = session.run(["xprop", "-id", window, "_MOTIF_WM_HINTS"]).stdout
-        flags, functions, decorations = (int(v, 16) for v in motif.split("=")[1].split(",")[:3])
-        check(flags & 3 == 3, motif)
-        check(functions & 0x20 and not functions & (0x1 | 0x8 | 0x10), "functions: " + motif)
-        check(decorations & 0x18 and not decorations & (0x1 | 0x20 | 0x40), "decorations: " + motif)
+        check_fixed_frame(session, window)
 
         left, top, width, height = session.geometry(window)
         check(width == PITCH_W, "client width %d" % width)

@@ -27,11 +27,27 @@ class XSession:
         with os.fdopen(read_fd) as pipe:
             display = pipe.readline().strip()
         if not display:
+            self.close()
             raise RuntimeError("Xvfb did not start")
         self.env["DISPLAY"] = ":" + display
-        self.spawn(["openbox", "--sm-disable"])
-        self.wait_for(lambda: self.run(["wmctrl", "-m"], check=False).returncode == 0,
-                      "the window manager")
+        # What it says goes into the failure, should it not come up.
+        said_path = os.path.join(self.busdir, "openbox.log")
+        with open(said_path, "w") as said:
+            window_manager = self.spawn(["openbox", "--sm-disable"], stderr=said)
+
+        def up():
+            if window_manager.poll() is not None:
+                raise AssertionError("the window manager ended with %d"
+                                     % window_manager.returncode)
+            return self.run(["wmctrl", "-m"], check=False).returncode == 0
+
+        try:
+            self.wait_for(up, "the window manager")
+        except AssertionError as failure:
+            with open(said_path) as said:
+                message = "%s on display %s; openbox said:\n%s" % (failure, display, said.read())
+            self.close()
+            raise AssertionError(message)
 
     def spawn(self, argv, **kwargs):
         kwargs.setdefault("stdout", subprocess.DEVNULL)
