@@ -34,6 +34,8 @@ packages=(
     nsis
     googletest
     qt6-translations-l10n unzip xvfb xdotool python3 locales
+    # The tests under Wine: a desktop to drive, its screen read, and fonts for offscreen Qt.
+    openbox wmctrl x11-utils imagemagick fonts-dejavu-core
 )
 
 source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"

@@ -95,7 +95,7 @@ EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
           tacticDocument, editPitch, prompts, [this] { return area; }, this))
 {
     setObjectName(QStringLiteral("EditorWindow"));
-    setWindowIcon(QIcon(QStringLiteral(":/tacview.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/tacedit.png")));
     setAcceptDrops(true);
 
     auto *client = new QWidget;

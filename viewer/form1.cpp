@@ -41,7 +41,9 @@ QString wrappable(const QString &path)
 Form1::Form1(OpenFilePrompt prompt, QWidget *parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                      // Windows otherwise gives the window a frame to resize it by.
+                      | Qt::MSWindowsFixedSizeDialogHint)
     , promptOpenFile(prompt ? std::move(prompt) : OpenFilePrompt(Modcdl32::PromptOpenFile))
     , pitchView(new PitchView(this))
 {

@@ -151,6 +151,11 @@ void EditorWindowTest::startsUntitledFromTheFirstSample()
     QCOMPARE(window.windowTitle(), QStringLiteral("Untitled[*] \u2014 tacedit"));
     QVERIFY(!window.isWindowModified());
     QCOMPARE(window.selectedArea(), 18);
+    // The editor's own icon on its window, the picture built into it.
+    QImage icon(QStringLiteral(":/tacedit.png"));
+    QVERIFY(!icon.isNull());
+    QCOMPARE(window.windowIcon().pixmap(icon.size()).toImage().convertToFormat(icon.format()),
+             icon);
 
     QFile sample(QStringLiteral(TACEDIT_EXAMPLES "/442.tac"));
     QVERIFY(sample.open(QIODevice::ReadOnly));

@@ -171,6 +171,7 @@ void Form1Test::windowAndMenu()
     QVERIFY(asked & Qt::WindowCloseButtonHint);
     QVERIFY(!(asked & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(asked & Qt::WindowMaximizeButtonHint));
+    QVERIFY(asked & Qt::MSWindowsFixedSizeDialogHint);
 
     const QRect screen = form.screen()->availableGeometry();
     QVERIFY(qAbs(form.geometry().center().x() - screen.center().x()) <= 1);
