@@ -3,40 +3,13 @@
 
 #include "tactics/regularfile.h"
 #include "tactics/tacticsfile.h"
+#include "tactics/windowsfiles.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
 namespace {
-
-std::error_code systemError(DWORD code)
-{
-    // The reasons a user meets most are told in the same words as on other systems.
-    switch (code) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:
-        return std::make_error_code(std::errc::no_such_file_or_directory);
-    case ERROR_ACCESS_DENIED:
-        return std::make_error_code(std::errc::permission_denied);
-    case ERROR_INVALID_HANDLE:
-        return std::make_error_code(std::errc::bad_file_descriptor);
-    case ERROR_BROKEN_PIPE:
-    case ERROR_NO_DATA:
-        return std::make_error_code(std::errc::broken_pipe);
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return std::make_error_code(std::errc::no_space_on_device);
-    default:
-        return { static_cast<int>(code), std::system_category() };
-    }
-}
 
 std::error_code writeAll(HANDLE handle, const char *data, qsizetype size)
 {
@@ -47,26 +20,12 @@ std::error_code writeAll(HANDLE handle, const char *data, qsizetype size)
         const DWORD wanted = static_cast<DWORD>(std::min<qsizetype>(size, 1 << 30));
         DWORD written = 0;
         if (!::WriteFile(handle, data, wanted, &written, nullptr)) {
-            return systemError(::GetLastError());
+            return tactics::windows::lastSystemError();
         }
         data += written;
         size -= written;
     }
     return {};
-}
-
-/// The name in UTF-16; nothing when it is not valid UTF-8.
-std::optional<std::wstring> wideName(const QByteArray &path)
-{
-    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.constData(),
-                                             static_cast<int>(path.size()), nullptr, 0);
-    if (length <= 0) {
-        return std::nullopt;
-    }
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.constData(),
-                          static_cast<int>(path.size()), wide.data(), length);
-    return wide;
 }
 
 } // namespace
@@ -103,7 +62,7 @@ Target targetAt(const QByteArray &path)
 
 std::error_code writeInPlace(const QByteArray &path, const QByteArray &bytes)
 {
-    const std::optional<std::wstring> name = wideName(path);
+    const std::optional<std::wstring> name = tactics::windows::wideName(path.toStdString());
     if (!name) {
         return std::make_error_code(std::errc::invalid_argument);
     }
@@ -111,7 +70,7 @@ std::error_code writeInPlace(const QByteArray &path, const QByteArray &bytes)
         = ::CreateFileW(name->c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        return systemError(::GetLastError());
+        return tactics::windows::lastSystemError();
     }
     const std::error_code error = writeAll(handle, bytes.constData(), bytes.size());
     ::CloseHandle(handle);

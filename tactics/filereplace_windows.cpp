@@ -226,19 +226,13 @@ std::error_code finalName(HANDLE file, std::wstring &name)
 
 std::error_code resolveTarget(const std::string &path, Target &target)
 {
-    const std::optional<std::wstring> name = windows::wideName(path);
-    if (!name) {
-        return std::make_error_code(std::errc::invalid_argument);
+    std::wstring name;
+    if (const std::error_code error = windows::fileName(path, name)) {
+        return error;
     }
-    if (name->empty()) {
-        return std::make_error_code(std::errc::no_such_file_or_directory);
-    }
-    if (windows::namesDevice(*name)) {
-        return TacticsError::NotRegularFile;
-    }
-    target.path = *name;
+    target.path = name;
     // Looked at before it is opened, as a folder cannot be opened as a file.
-    const DWORD attributes = ::GetFileAttributesW(name->c_str());
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = ::GetLastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? std::error_code()
@@ -249,7 +243,7 @@ std::error_code resolveTarget(const std::string &path, Target &target)
     }
     // Opened for what replacing it takes, and shared as a reader shares it: a file that is not
     // ours to change, or that another program holds, is told now, before anything is written.
-    const Handle file(::CreateFileW(name->c_str(), FILE_WRITE_DATA | DELETE | FILE_READ_ATTRIBUTES,
+    const Handle file(::CreateFileW(name.c_str(), FILE_WRITE_DATA | DELETE | FILE_READ_ATTRIBUTES,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.isOpen()) {

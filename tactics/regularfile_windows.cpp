@@ -25,19 +25,12 @@ HANDLE toHandle(std::intptr_t handle)
 std::error_code RegularFile::open(const std::string &path)
 {
     close();
-    const std::optional<std::wstring> name = windows::wideName(path);
-    if (!name) {
-        return std::make_error_code(std::errc::invalid_argument);
-    }
-    if (name->empty()) {
-        return std::make_error_code(std::errc::no_such_file_or_directory);
-    }
-    // Opening a device could wait on a console or change the lines of a serial port.
-    if (windows::namesDevice(*name)) {
-        return TacticsError::NotRegularFile;
+    std::wstring name;
+    if (const std::error_code error = windows::fileName(path, name)) {
+        return error;
     }
     // What the name is, looked at before it is opened, as a folder cannot be opened as a file.
-    const DWORD attributes = ::GetFileAttributesW(name->c_str());
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return lastSystemError();
     }
@@ -46,7 +39,7 @@ std::error_code RegularFile::open(const std::string &path)
     }
     // Others may go on reading, writing, renaming or replacing it: each read sees the file as it
     // is at that moment.
-    const HANDLE opened = ::CreateFileW(name->c_str(), GENERIC_READ,
+    const HANDLE opened = ::CreateFileW(name.c_str(), GENERIC_READ,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened == INVALID_HANDLE_VALUE) {

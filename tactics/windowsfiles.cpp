@@ -1,5 +1,7 @@
 #include "tactics/windowsfiles.h"
 
+#include "tactics/tacticsfile.h"
+
 #include <algorithm>
 #include <array>
 #include <cwctype>
@@ -56,6 +58,11 @@ std::error_code systemError(DWORD code)
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
         return std::make_error_code(std::errc::no_space_on_device);
+    case ERROR_INVALID_HANDLE:
+        return std::make_error_code(std::errc::bad_file_descriptor);
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+        return std::make_error_code(std::errc::broken_pipe);
     default:
         return { static_cast<int>(code), std::system_category() };
     }
@@ -106,6 +113,23 @@ bool namesReservedDevice(const std::wstring &path)
             || digit == L'\u00b3';
     }
     return false;
+}
+
+std::error_code fileName(const std::string &path, std::wstring &name)
+{
+    const std::optional<std::wstring> wide = wideName(path);
+    if (!wide) {
+        return std::make_error_code(std::errc::invalid_argument);
+    }
+    if (wide->empty()) {
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    }
+    // Opening a device could wait on a console or change the lines of a serial port.
+    if (namesDevice(*wide)) {
+        return TacticsError::NotRegularFile;
+    }
+    name = *wide;
+    return {};
 }
 
 } // namespace tactics::windows

@@ -38,4 +38,8 @@ inline bool namesDevice(const std::wstring &path)
     return namesDeviceNamespace(path) || namesReservedDevice(path);
 }
 
+/// The UTF-16 name of a file that may be opened: an error for a name that is not UTF-8, an
+/// empty one, or one of a device (TacticsError::NotRegularFile).
+std::error_code fileName(const std::string &path, std::wstring &name);
+
 } // namespace tactics::windows
