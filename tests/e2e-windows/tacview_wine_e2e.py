@@ -93,7 +93,7 @@ def main():
             return (at(image, 8, 8) == RED
                     and not differing_pixels(image, origin, pitch, under_markers))
         try:
-            session.wait_for(pitch_shown, "the pitch picture", seconds=30)
+            session.wait_for(pitch_shown, "the pitch picture")
         except AssertionError:
             wrong = differing_pixels(session.screenshot("start"), origin, pitch, under_markers)
             raise AssertionError("%d pixels differ from the pitch picture, the first at %r"
