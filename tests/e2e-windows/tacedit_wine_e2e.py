@@ -10,16 +10,14 @@ screenshots.
 
 import os
 import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from tacview_e2e import check  # noqa: E402
 from tacticsfixture import marker_origin  # noqa: E402
-from winesession import (PITCH_H, WineSession, skip_unless_installed,  # noqa: E402
+from winesession import (PITCH_H, run_test, skip_unless_installed,  # noqa: E402
                          windows_path)
 
 RED = (255, 0, 0)
@@ -42,16 +40,13 @@ def main():
         original = file.read()
     check(original[OFFSET] == FROM, "%s holds %02X for player %d in area %d, the test expects "
           "%02X" % (sample, original[OFFSET], PLAYER, AREA, FROM))
-    workdir = tempfile.mkdtemp(prefix="tacedit-wine-e2e-")
-    log = open(os.path.join(workdir, "tacedit.log"), "w+")
-    session = None
-    try:
+
+    def drive(workdir, session, log):
         # A folder of its own, where the save is to leave nothing but the file.
         folder = os.path.join(workdir, "files")
         os.mkdir(folder)
         team = os.path.join(folder, NAME)
         shutil.copyfile(sample, team)
-        session = WineSession(workdir, dll_dirs)
         editor = session.start([tacedit, windows_path(team)], log)
         window = session.started(NAME + " \u2014 tacedit", editor, log)
 
@@ -110,20 +105,9 @@ def main():
         check(os.listdir(folder) == [NAME], "in the folder: %r" % sorted(os.listdir(folder)))
 
         # Saved, so closing asks nothing.
-        session.run(["wmctrl", "-i", "-c", window])
-        code = editor.wait(timeout=30)
-        log.seek(0)
-        check(code == 0, "exit status %d\n%s" % (code, log.read()))
-        print("tacedit under Wine, end to end: passed")
-    except (AssertionError, subprocess.TimeoutExpired):
-        log.seek(0)
-        sys.stderr.write("tacedit said:\n" + log.read())
-        raise
-    finally:
-        if session:
-            session.close()
-        log.close()
-        shutil.rmtree(workdir, ignore_errors=True)
+        session.closed(window, editor, log)
+
+    run_test("tacedit", dll_dirs, drive)
 
 
 if __name__ == "__main__":

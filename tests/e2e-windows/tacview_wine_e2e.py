@@ -10,9 +10,7 @@ screenshots.
 
 import os
 import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -20,7 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from tacview_e2e import check  # noqa: E402
 from tacticsfixture import area_rect, marker_origin  # noqa: E402
 from windowframe import check_fixed_frame  # noqa: E402
-from winesession import (PITCH_H, PITCH_W, WineSession, differing_pixels,  # noqa: E402
+from winesession import (PITCH_H, PITCH_W, differing_pixels, run_test,  # noqa: E402
                          image_of, skip_unless_installed, windows_path)
 
 TITLE = "KLEBO Brelloc"
@@ -52,13 +50,10 @@ def main():
     dll_dirs = sys.argv[4:]
     check_sample(sample)
     pitch = image_of(pitch_path)
-    workdir = tempfile.mkdtemp(prefix="tacview-wine-e2e-")
-    log = open(os.path.join(workdir, "tacview.log"), "w+")
-    session = None
-    try:
+
+    def drive(workdir, session, log):
         team = os.path.join(workdir, "433.tac")
         shutil.copyfile(sample, team)
-        session = WineSession(workdir, dll_dirs)
         viewer = session.start([tacview], log)
         window = session.started(TITLE, viewer, log)
 
@@ -126,20 +121,9 @@ def main():
         # nothing of the above.
         check_fixed_frame(session, window)
 
-        session.run(["wmctrl", "-i", "-c", window])
-        code = viewer.wait(timeout=30)
-        log.seek(0)
-        check(code == 0, "exit status %d\n%s" % (code, log.read()))
-        print("tacview under Wine, end to end: passed")
-    except (AssertionError, subprocess.TimeoutExpired):
-        log.seek(0)
-        sys.stderr.write("tacview said:\n" + log.read())
-        raise
-    finally:
-        if session:
-            session.close()
-        log.close()
-        shutil.rmtree(workdir, ignore_errors=True)
+        session.closed(window, viewer, log)
+
+    run_test("tacview", dll_dirs, drive)
 
 
 if __name__ == "__main__":

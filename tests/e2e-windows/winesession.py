@@ -6,10 +6,11 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from tacview_e2e import Image, Session  # noqa: E402
+from tacview_e2e import Image, Session, check  # noqa: E402
 
 SKIPPED = 77
 PITCH_W, PITCH_H = 520, 682
@@ -102,6 +103,13 @@ class WineSession(Session):
                 subprocess.run(argv, env=wine_env, capture_output=True, timeout=60)
         super().close()
 
+    def closed(self, window, program, log):
+        """Closes the window as its close button does; the program is to end with status 0."""
+        self.run(["wmctrl", "-i", "-c", window])
+        code = program.wait(timeout=30)
+        log.seek(0)
+        check(code == 0, "exit status %d\n%s" % (code, log.read()))
+
     def pitch_origin(self, window):
         """The top-left corner of the pitch on the screen: the bottom of the window's client
         area, below its menu bar."""
@@ -124,3 +132,25 @@ def differing_pixels(image, origin, picture, skip):
                      if not skip(x, y) and image.at(origin[0] + x, origin[1] + y)
                      != picture.at(x, y))
     return found
+
+
+def run_test(name, dll_dirs, test):
+    """Runs test(workdir, session, log) in a scratch folder and a WineSession of its own, with
+    `log` for what the program `name` writes to standard error, shown should the test fail;
+    everything is removed afterwards."""
+    workdir = tempfile.mkdtemp(prefix=name + "-wine-e2e-")
+    log = open(os.path.join(workdir, name + ".log"), "w+")
+    session = None
+    try:
+        session = WineSession(workdir, dll_dirs)
+        test(workdir, session, log)
+        print("%s under Wine, end to end: passed" % name)
+    except (AssertionError, subprocess.TimeoutExpired):
+        log.seek(0)
+        sys.stderr.write("%s said:\n%s" % (name, log.read()))
+        raise
+    finally:
+        if session:
+            session.close()
+        log.close()
+        shutil.rmtree(workdir, ignore_errors=True)
