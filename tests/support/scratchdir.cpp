@@ -1,6 +1,8 @@
 #include "tests/support/scratchdir.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -40,6 +42,22 @@ std::string ScratchDir::write(const std::string &name, const std::vector<std::ui
         throw std::runtime_error("cannot write fixture " + file.string());
     }
     return file.string();
+}
+
+std::string fileContents(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
+std::vector<std::string> namesInFolder(const std::filesystem::path &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::vector<std::uint8_t> patternedBytes(std::size_t size)

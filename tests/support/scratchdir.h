@@ -23,6 +23,12 @@ private:
     std::filesystem::path root;
 };
 
+/// The bytes of the file at `path`; empty when there is none.
+std::string fileContents(const std::filesystem::path &path);
+
+/// The names of what is in `folder`, sorted.
+std::vector<std::string> namesInFolder(const std::filesystem::path &folder);
+
 /// Bytes that differ from every other byte within 250 offsets of them, so that a read at a
 /// wrong position shows as a wrong code.
 std::vector<std::uint8_t> patternedBytes(std::size_t size);

@@ -7,33 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/file.h>
 #include <unistd.h>
-
-namespace {
-
-std::string contents(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-}
-
-std::vector<std::string> namesIn(const std::filesystem::path &folder)
-{
-    std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-} // namespace
 
 // A folder with a default ACL gives it to every new file; the replacement of a file that had
 // none must not take it, while a file made new takes it as any other would.
@@ -54,11 +31,11 @@ TEST(ReplaceFile, TakesNoAttributeFromTheFolderThatTheOldFileHadNot)
                   return false;
               });
         EXPECT_FALSE(error) << error.message();
-        EXPECT_EQ(contents(path), "new");
+        EXPECT_EQ(fileContents(path), "new");
     }
     EXPECT_FALSE(attribute(old, aclAttribute));
     EXPECT_TRUE(attribute(added, aclAttribute));
-    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>({ "new.tac", "old.tac" }));
+    EXPECT_EQ(namesInFolder(dir.path()), std::vector<std::string>({ "new.tac", "old.tac" }));
 }
 
 // A temporary that another save holds, locked, is that save's, however old it is.
@@ -74,6 +51,6 @@ TEST(ReplaceFile, LeavesATemporaryThatASaveHolds)
     const std::string path = dir.write("team.tac", { 'o', 'l', 'd' });
     EXPECT_FALSE(tactics::replaceFile(path, "new", nullptr));
     ::close(fd);
-    EXPECT_EQ(contents(path), "new");
-    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>({ ".tacsave-Held99", "team.tac" }));
+    EXPECT_EQ(fileContents(path), "new");
+    EXPECT_EQ(namesInFolder(dir.path()), std::vector<std::string>({ ".tacsave-Held99", "team.tac" }));
 }

@@ -4,30 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
-
-namespace {
-
-std::string contents(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-}
-
-std::vector<std::string> namesIn(const std::filesystem::path &folder)
-{
-    std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-} // namespace
 
 // The new bytes whole, in place of whatever was there, and nothing left beside them.
 TEST(ReplaceFile, WritesTheWholeFileAndLeavesNothingBeside)
@@ -48,8 +25,8 @@ TEST(ReplaceFile, WritesTheWholeFileAndLeavesNothingBeside)
         const std::string path = old.empty() ? (dir.path() / name).string() : dir.write(name, old);
         const std::error_code error = tactics::replaceFile(path, bytes, nullptr);
         EXPECT_FALSE(error) << name << ": " << error.message();
-        EXPECT_EQ(contents(path), bytes) << name;
-        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>({ name })) << name;
+        EXPECT_EQ(fileContents(path), bytes) << name;
+        EXPECT_EQ(namesInFolder(dir.path()), std::vector<std::string>({ name })) << name;
     }
 }
 
@@ -78,8 +55,8 @@ TEST(ReplaceFile, TellsWhatIsThereAndRefusesAFolder)
         EXPECT_EQ(tactics::replaceFile(path, "new", nullptr), replaced) << path;
     }
     EXPECT_TRUE(std::filesystem::is_directory(dir.path()));
-    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>({ "new.tac", "team.tac" }));
-    EXPECT_EQ(contents(file), "new");
+    EXPECT_EQ(namesInFolder(dir.path()), std::vector<std::string>({ "new.tac", "team.tac" }));
+    EXPECT_EQ(fileContents(file), "new");
 }
 
 // Without a yes nothing is replaced, and nothing is left beside the file.
@@ -102,9 +79,9 @@ TEST(ReplaceFile, WhatCannotBeKeptIsToldBeforeReplacing)
               });
         EXPECT_EQ(error,
                   yes ? std::error_code() : make_error_code(tactics::ReplaceError::Declined));
-        EXPECT_EQ(contents(path), yes ? "new" : "old");
-        EXPECT_EQ(contents(other), "old");
-        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>({ "other.tac", "team.tac" }));
+        EXPECT_EQ(fileContents(path), yes ? "new" : "old");
+        EXPECT_EQ(fileContents(other), "old");
+        EXPECT_EQ(namesInFolder(dir.path()), std::vector<std::string>({ "other.tac", "team.tac" }));
     }
     EXPECT_EQ(asked, 2);
 }
@@ -123,8 +100,8 @@ TEST(ReplaceFile, RemovesOldTemporariesOfOursOnly)
     }
     const std::string path = dir.write("team.tac", { 'o', 'l', 'd' });
     EXPECT_FALSE(tactics::replaceFile(path, "new", nullptr));
-    EXPECT_EQ(contents(path), "new");
-    EXPECT_EQ(namesIn(dir.path()),
+    EXPECT_EQ(fileContents(path), "new");
+    EXPECT_EQ(namesInFolder(dir.path()),
               std::vector<std::string>(
                   { ".tacsave-Fresh1", ".tacsave-toolong", "team.tac", "team.tac.Ab12Cd" }));
 }
