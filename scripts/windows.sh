@@ -183,7 +183,7 @@ mkdir -p "$build"
 {
     echo '#!/bin/sh'
     echo "export WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='"
-    echo "export WINEPATH='$wine_path' QT_PLUGIN_PATH='$(windows_path "$qt/plugins")'"
+    echo "export WINEPATH='$wine_path'"
     echo 'exec wine "$@"'
 } >"$build/wine-run"
 chmod +x "$build/wine-run"
