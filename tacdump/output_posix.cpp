@@ -2,6 +2,7 @@
 #include "tacdump/outputsystem.h"
 
 #include "tactics/systemerror.h"
+#include "tactics/writeall.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -11,22 +12,6 @@
 namespace {
 
 using tactics::lastSystemError;
-
-std::error_code writeAll(int fd, const char *data, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return lastSystemError();
-        }
-        data += written;
-        size -= written;
-    }
-    return {};
-}
 
 std::error_code closeChecked(int fd)
 {
@@ -40,7 +25,7 @@ namespace outputsystem {
 
 std::error_code writeStandardOutput(const char *data, qsizetype size)
 {
-    return writeAll(STDOUT_FILENO, data, size);
+    return tactics::writeAll(STDOUT_FILENO, std::string_view(data, static_cast<std::size_t>(size)));
 }
 
 std::error_code closeStandardOutput()
@@ -66,7 +51,8 @@ std::error_code writeInPlace(const QByteArray &path, const QByteArray &bytes)
     if (fd < 0) {
         return lastSystemError();
     }
-    std::error_code error = writeAll(fd, bytes.constData(), bytes.size());
+    std::error_code error = tactics::writeAll(
+        fd, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (const std::error_code closing = closeChecked(fd); !error) {
         error = closing;
     }

@@ -19,6 +19,10 @@ public:
             return "Not replaced: the new file could not keep everything the old one had";
         case ReplaceError::InUse:
             return "The file is in use by another program";
+        case ReplaceError::AppendOnlyFolder:
+            return "The folder is append-only: files can be added to it, but not replaced";
+        case ReplaceError::StickyFolder:
+            return "Only the file's owner may replace it in this folder (the folder is sticky)";
         }
         return "Unknown error";
     }

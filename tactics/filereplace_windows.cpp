@@ -234,9 +234,9 @@ std::error_code resolveTarget(const std::string &path, Target &target)
     // Looked at before it is opened, as a folder cannot be opened as a file.
     const DWORD attributes = ::GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
+        // Nothing there yet, in a folder that is; a missing folder is told as such.
         const DWORD error = ::GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? std::error_code()
-                                                                              : systemError(error);
+        return error == ERROR_FILE_NOT_FOUND ? std::error_code() : systemError(error);
     }
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
         return std::make_error_code(std::errc::is_a_directory);
@@ -293,7 +293,7 @@ std::error_code checkReplaceable(const std::string &path, bool &exists)
 }
 
 std::error_code replaceFile(const std::string &path, std::string_view bytes,
-                            const ConfirmLosses &confirm)
+                            const ConfirmLosses &confirm, const LastCheck &lastCheck)
 {
     Target target;
     if (const std::error_code error = resolveTarget(path, target)) {
@@ -324,6 +324,10 @@ std::error_code replaceFile(const std::string &path, std::string_view bytes,
     }
     if (!error && !::FlushFileBuffers(file.get())) {
         error = lastSystemError();
+    }
+    // After every question, so that what changed while one was open is seen.
+    if (!error && lastCheck) {
+        error = lastCheck();
     }
     // Closed first: it is open for no one else, and ReplaceFileW opens it again.
     if (!file.close() && !error) {

@@ -47,6 +47,12 @@ public:
     void close();
 
 private:
+    /// The system's own read, once the file is known to be open and `offset` one a file can have.
+    std::error_code readOpenFileAt(std::uint64_t offset, unsigned char *buffer, std::size_t size,
+                                   std::size_t &got) const;
+    /// The furthest position a file can have on this system.
+    static std::uint64_t largestOffset();
+
     static constexpr std::intptr_t closedHandle = -1;
     /// The descriptor, or on Windows the HANDLE.
     std::intptr_t handle = closedHandle;

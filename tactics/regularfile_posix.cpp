@@ -73,17 +73,14 @@ std::error_code RegularFile::open(const std::string &path)
     return {};
 }
 
-std::error_code RegularFile::readAt(std::uint64_t offset, unsigned char *buffer, std::size_t size,
-                                    std::size_t &got) const
+std::uint64_t RegularFile::largestOffset()
 {
-    got = 0;
-    if (!isOpen()) {
-        return std::make_error_code(std::errc::bad_file_descriptor);
-    }
-    // A position that no file can have is an error, not the end of the file.
-    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
-        return std::make_error_code(std::errc::invalid_argument);
-    }
+    return static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+}
+
+std::error_code RegularFile::readOpenFileAt(std::uint64_t offset, unsigned char *buffer,
+                                            std::size_t size, std::size_t &got) const
+{
     ssize_t read = 0;
     do {
         read = ::pread(static_cast<int>(handle), buffer, size, static_cast<off_t>(offset));

@@ -60,17 +60,14 @@ std::error_code RegularFile::open(const std::string &path)
     return {};
 }
 
-std::error_code RegularFile::readAt(std::uint64_t offset, unsigned char *buffer, std::size_t size,
-                                    std::size_t &got) const
+std::uint64_t RegularFile::largestOffset()
 {
-    got = 0;
-    if (!isOpen()) {
-        return std::make_error_code(std::errc::bad_file_descriptor);
-    }
-    // A position that no file can have is an error, not the end of the file.
-    if (offset > static_cast<std::uint64_t>(std::numeric_limits<LONGLONG>::max())) {
-        return std::make_error_code(std::errc::invalid_argument);
-    }
+    return static_cast<std::uint64_t>(std::numeric_limits<LONGLONG>::max());
+}
+
+std::error_code RegularFile::readOpenFileAt(std::uint64_t offset, unsigned char *buffer,
+                                            std::size_t size, std::size_t &got) const
+{
     // The position goes with each read, so no file position is shared or moved.
     OVERLAPPED at {};
     at.Offset = static_cast<DWORD>(offset);

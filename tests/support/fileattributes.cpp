@@ -1,8 +1,12 @@
 #include "tests/support/fileattributes.h"
 
 #include <cstdint>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,4 +72,20 @@ bool addUserAcl(const std::string &path, unsigned uid, const std::string &name)
     appendEntry(acl, mask, ((mode >> 3) & 7) | 6, noId);
     appendEntry(acl, other, mode & 7, noId);
     return setAttribute(path, name, acl);
+}
+
+bool setAppendOnly(const std::string &path, bool on)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
 }

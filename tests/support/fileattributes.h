@@ -20,3 +20,7 @@ inline const std::string defaultAclAttribute = "system.posix_acl_default";
 /// Gives `path` an access control list with one entry more than its mode says: read and write
 /// for the user `uid`. The ACL is written in the kernel's own form, as the attribute `name`.
 bool addUserAcl(const std::string &path, unsigned uid, const std::string &name = aclAttribute);
+
+/// Sets or clears the file system's "append only" flag of the folder `path` (as chattr +a
+/// does); false where the file system has no such flag or the user may not set it.
+bool setAppendOnly(const std::string &path, bool on);

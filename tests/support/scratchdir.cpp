@@ -68,3 +68,20 @@ std::vector<std::uint8_t> patternedBytes(std::size_t size)
     }
     return bytes;
 }
+
+std::string deepFolder(const std::filesystem::path &root, std::size_t nameLength,
+                       std::size_t length)
+{
+    std::string folder = root.string();
+    const std::size_t wanted = length - nameLength - 1;
+    while (folder.size() < wanted) {
+        std::size_t piece = std::min<std::size_t>(200, wanted - folder.size() - 1);
+        // Never leave room for a slash alone.
+        if (wanted - folder.size() - 1 - piece == 1) {
+            --piece;
+        }
+        folder += '/' + std::string(piece, 'd');
+        std::filesystem::create_directory(folder);
+    }
+    return folder;
+}

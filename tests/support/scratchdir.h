@@ -32,3 +32,8 @@ std::vector<std::string> namesInFolder(const std::filesystem::path &folder);
 /// Bytes that differ from every other byte within 250 offsets of them, so that a read at a
 /// wrong position shows as a wrong code.
 std::vector<std::uint8_t> patternedBytes(std::size_t size);
+
+/// Makes folders in `root`, one in another, so deep that a name of `nameLength` bytes in the
+/// last makes a path of exactly `length` bytes; gives the last folder's path.
+std::string deepFolder(const std::filesystem::path &root, std::size_t nameLength,
+                       std::size_t length);

@@ -46,7 +46,8 @@ TEST(ReplaceFile, TellsWhatIsThereAndRefusesAFolder)
         { (dir.path() / "new.tac").string(), {}, false, {} },
         { dir.path().string(), std::make_error_code(std::errc::is_a_directory), false,
           std::make_error_code(std::errc::is_a_directory) },
-        { missingFolder, {}, false, std::make_error_code(std::errc::no_such_file_or_directory) },
+        { missingFolder, std::make_error_code(std::errc::no_such_file_or_directory), false,
+          std::make_error_code(std::errc::no_such_file_or_directory) },
     };
     for (const auto &[path, checked, exists, replaced] : cases) {
         bool there = !exists;
