@@ -108,7 +108,30 @@ bool FileCommands::save()
     if (document->path().isEmpty()) {
         return saveAs();
     }
-    if (document->changedOnDisk()) {
+    if (!QFileInfo(document->path()).dir().exists()) {
+        return offerSaveElsewhere();
+    }
+    return saveTo(document->path());
+}
+
+bool FileCommands::offerSaveElsewhere()
+{
+    const QString answer
+        = prompts.ask(window,
+                      tr("%1 is gone, and so is the folder it was in. Save the tactic elsewhere?")
+                          .arg(quoted(document->displayName())),
+                      { Choice::save, Choice::cancel });
+    return answer == Choice::save && saveAs();
+}
+
+bool FileCommands::mayOverwriteDisk()
+{
+    std::optional<std::vector<std::uint8_t>> seen = document->bytesRead();
+    for (;;) {
+        const std::optional<std::vector<std::uint8_t>> onDisk = document->bytesOnDisk();
+        if (onDisk == seen) {
+            return true;
+        }
         const QString answer = prompts.ask(
             window,
             tr("%1 has changed on disk since it was opened or last saved. Overwrite it with "
@@ -118,8 +141,8 @@ bool FileCommands::save()
         if (answer != Choice::overwrite) {
             return false;
         }
+        seen = onDisk;
     }
-    return saveTo(document->path());
 }
 
 bool FileCommands::saveAs()
@@ -158,7 +181,17 @@ bool FileCommands::saveTo(const QString &path)
     const auto confirm = [this, &path](const tactics::ReplaceLosses &losses) {
         return confirmLosses(path, losses);
     };
-    if (const std::error_code error = document->save(path, confirm)) {
+    // Looked at last, after any question, just before the file is replaced; only the file the
+    // tactic came from is compared with what it held.
+    const bool ownFile = path == document->path();
+    const auto lastCheck = [this, ownFile]() {
+        return !ownFile || mayOverwriteDisk() ? std::error_code()
+                                              : make_error_code(tactics::ReplaceError::Declined);
+    };
+    const QString letGo = hiddenAttributesLetGo;
+    if (const std::error_code error = document->save(path, confirm, lastCheck)) {
+        // The old file stays, and whatever it had with it.
+        hiddenAttributesLetGo = letGo;
         if (error != tactics::ReplaceError::Declined) {
             tellSaveFailed(path, error);
         }
@@ -212,13 +245,28 @@ bool FileCommands::confirmLosses(const QString &path, const tactics::ReplaceLoss
     if (losses.attributes) {
         lost << tr("Some of its extended attributes or access control lists cannot be kept.");
     }
+    tactics::ReplaceLosses others = losses;
+    others.unreadableAttributes = false;
+    if (losses.unreadableAttributes) {
+        if (!others.any() && path == hiddenAttributesLetGo) {
+            return true;
+        }
+        lost << tr("Any extended attributes that only the administrator can read cannot be "
+                   "kept: you cannot see whether it has any.");
+    }
     const QString answer = prompts.ask(
         window,
         tr("Saving replaces %1 with a new file, which cannot keep everything the old one "
            "had.\n\n%2\n\nSave it all the same?")
             .arg(quoted(QFileInfo(path).fileName()), lost.join(u'\n')),
         { Choice::save, Choice::cancel });
-    return answer == Choice::save;
+    if (answer != Choice::save) {
+        return false;
+    }
+    if (losses.unreadableAttributes) {
+        hiddenAttributesLetGo = path;
+    }
+    return true;
 }
 
 bool FileCommands::maybeSave()

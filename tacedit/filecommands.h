@@ -43,9 +43,17 @@ private:
     void tellSaveFailed(const QString &path, const std::error_code &error);
     /// Asks whether to save when the new file cannot keep all that the old one had.
     bool confirmLosses(const QString &path, const tactics::ReplaceLosses &losses);
+    /// Whether the file on disk may be overwritten: unchanged since it was opened or last
+    /// saved, or the user says so, asked again when it changes while the question is open.
+    bool mayOverwriteDisk();
+    /// When the file and its folder are gone: offers to save the tactic elsewhere.
+    bool offerSaveElsewhere();
 
     TacticDocument *document;
     EditorPrompts prompts;
     QWidget *window;
     RecentFiles recent;
+    /// The file whose attributes hidden from the user were let go at its last save: the file
+    /// saved since has none that the user did not see.
+    QString hiddenAttributesLetGo;
 };

@@ -45,12 +45,13 @@ void TacticDocument::apply(const tactics::TacticEdit &edit, tactics::AreaNumber 
     emit edited(edit, area);
 }
 
-std::error_code TacticDocument::save(const QString &path, const tactics::ConfirmLosses &confirm)
+std::error_code TacticDocument::save(const QString &path, const tactics::ConfirmLosses &confirm,
+                                     const tactics::LastCheck &lastCheck)
 {
     const std::vector<std::uint8_t> bytes = current.bytesToSave();
     if (const std::error_code error = tactics::replaceFile(
             argumentBytes(path).toStdString(),
-            { reinterpret_cast<const char *>(bytes.data()), bytes.size() }, confirm)) {
+            { reinterpret_cast<const char *>(bytes.data()), bytes.size() }, confirm, lastCheck)) {
         return error;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -64,14 +65,11 @@ std::error_code TacticDocument::save(const QString &path, const tactics::Confirm
     return {};
 }
 
-bool TacticDocument::changedOnDisk() const
+std::optional<std::vector<std::uint8_t>> TacticDocument::bytesOnDisk() const
 {
-    if (filePath.isEmpty()) {
-        return false;
-    }
     tactics::Tactic onDisk;
-    if (tactics::readTactic(argumentBytes(filePath).toStdString(), onDisk)) {
-        return true;
+    if (filePath.isEmpty() || tactics::readTactic(argumentBytes(filePath).toStdString(), onDisk)) {
+        return std::nullopt;
     }
-    return onDisk.original() != current.original();
+    return onDisk.original();
 }

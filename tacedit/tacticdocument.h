@@ -8,6 +8,9 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <optional>
+#include <vector>
+
 /// The tactic being edited, the file it belongs to, and the undo stack of its changes. Every
 /// change goes through the stack; the stack's clean state is the tactic as last saved.
 class TacticDocument : public QObject
@@ -34,12 +37,16 @@ public:
     bool edit(const tactics::TacticEdit &edit, const QString &text, tactics::AreaNumber area);
 
     /// Writes the tactic to `path` at once or not at all, keeping what the file it replaces had;
-    /// `confirm` is asked first when something cannot be kept. On success the document belongs
-    /// to `path` and is unmodified; on failure nothing changes and the reason is given back.
-    std::error_code save(const QString &path, const tactics::ConfirmLosses &confirm);
+    /// `confirm` is asked first when something cannot be kept, then `lastCheck` just before the
+    /// old file goes. On success the document belongs to `path` and is unmodified; on failure
+    /// nothing changes and the reason is given back.
+    std::error_code save(const QString &path, const tactics::ConfirmLosses &confirm,
+                         const tactics::LastCheck &lastCheck = nullptr);
 
-    /// Whether the file now holds other bytes than those last read or saved, or is gone.
-    bool changedOnDisk() const;
+    /// The bytes last read from the file or saved to it.
+    const std::vector<std::uint8_t> &bytesRead() const { return current.original(); }
+    /// The bytes the file holds now; nothing when it is gone or cannot be read.
+    std::optional<std::vector<std::uint8_t>> bytesOnDisk() const;
 
 signals:
     /// The tactic was replaced by another.

@@ -5,6 +5,8 @@
 
 #include "tests/support/fileattributes.h"
 #include "tests/support/paintrecorder.h"
+#include "tests/support/scratchdir.h"
+#include "tests/support/smallfilesystem.h"
 #include "tests/support/tacticsfixture.h"
 
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <climits>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -47,6 +50,15 @@ private slots:
     void failedSaveLosesNothing_data();
     void failedSaveLosesNothing();
     void teammateIsAskedBeforeTakingTheFile();
+    void changeWhileAQuestionIsOpenIsAskedAbout_data();
+    void changeWhileAQuestionIsOpenIsAskedAbout();
+    void goneFolderOffersSaveElsewhere_data();
+    void goneFolderOffersSaveElsewhere();
+    void appendOnlyFolderIsToldAndKeptClean();
+    void stickyFolderIsToldWithoutAsking();
+    void hiddenAttributesAreAskedAboutOnce();
+    void fullFileSystemIsToldNotAsked();
+    void longestPathIsSaved();
 
 private:
     void open(EditorWindow &window, FakePrompts &fake, const QString &path);
@@ -54,6 +66,8 @@ private:
     /// Runs savechild on the team file, under a file size limit (0 for none) and as the user
     /// nobody when asked; `out` is what it printed.
     void runSaveChild(int sizeLimit, bool dropRoot, QString &out);
+    /// The question asked when the file on disk changed since it was opened or saved.
+    static QString changedOnDiskQuestion(const QString &name);
 
     QTemporaryDir settingsDir;
     std::unique_ptr<QTemporaryDir> dir;
@@ -642,7 +656,9 @@ void EditorFilesTest::teammateIsAskedBeforeTakingTheFile()
              QStringList(
                  { QStringLiteral("asked: Saving replaces \u201Cteam.tac\u201D with a new file, "
                                   "which cannot keep everything the old one had.  Its owner cannot "
-                                  "be kept: the file will belong to you.  Save it all the same?"),
+                                  "be kept: the file will belong to you. Any extended attributes "
+                                  "that only the administrator can read cannot be kept: you "
+                                  "cannot see whether it has any.  Save it all the same?"),
                    QStringLiteral("modified=1 code=77") }));
     struct stat after
     {
@@ -652,6 +668,239 @@ void EditorFilesTest::teammateIsAskedBeforeTakingTheFile()
     QCOMPARE(after.st_uid, uid_t(1234));
     QCOMPARE(fileBytes(team), original);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "team.tac" }));
+}
+
+QString EditorFilesTest::changedOnDiskQuestion(const QString &name)
+{
+    return QStringLiteral("\u201C%1\u201D has changed on disk since it was opened or last saved. "
+                          "Overwrite it with this tactic?")
+        .arg(name);
+}
+
+void EditorFilesTest::changeWhileAQuestionIsOpenIsAskedAbout_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("changes"); // how many of the questions see the file change
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("changed, kept") << QStringList({ "Save", "Cancel" }) << 1 << false;
+    QTest::newRow("changed, overwritten") << QStringList({ "Save", "Overwrite" }) << 1 << true;
+    QTest::newRow("changed again while asked")
+        << QStringList({ "Save", "Overwrite", "Overwrite" }) << 2 << true;
+}
+
+// Someone changes the file while the question about what cannot be kept is open: the check
+// for changes on disk comes after it, just before the file is replaced.
+void EditorFilesTest::changeWhileAQuestionIsOpenIsAskedAbout()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(int, changes);
+    QFETCH(bool, saved);
+    QCOMPARE(::link(QFile::encodeName(team).constData(),
+                    QFile::encodeName(dir->filePath("other.tac")).constData()),
+             0);
+    QByteArray theirs = original;
+    FakePrompts fake;
+    EditorPrompts prompts = fake.prompts();
+    const Question ask = prompts.ask;
+    prompts.ask = [&](QWidget *owner, const QString &text, const QStringList &choices) {
+        const QString answer = ask(owner, text, choices);
+        if (fake.asked.size() <= changes) {
+            theirs[byteOffset(2, 18)] = char(0xE0 + fake.asked.size());
+            QFile file(team);
+            if (!file.open(QIODevice::ReadWrite) || file.write(theirs) != theirs.size()) {
+                qFatal("cannot change the file");
+            }
+        }
+        return answer;
+    };
+    EditorWindow window(prompts);
+    open(window, fake, team);
+    moveCentrePlayer(window, 1, 0x77);
+    fake.askAnswers = answers;
+    action(window, "save")->trigger();
+
+    QCOMPARE(fake.asked.size(), answers.size());
+    QVERIFY2(fake.asked[0].contains("(hard links)"), qPrintable(fake.asked[0]));
+    for (int question = 1; question < answers.size(); ++question) {
+        QCOMPARE(fake.asked[question], changedOnDiskQuestion("team.tac"));
+    }
+    QCOMPARE(fake.told, QStringList());
+    QCOMPARE(fileBytes(team), saved ? ours : theirs);
+    QCOMPARE(window.isWindowModified(), !saved);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({ "other.tac", "team.tac" }));
+}
+
+void EditorFilesTest::goneFolderOffersSaveElsewhere_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("saved elsewhere") << "Save";
+    QTest::newRow("cancelled") << "Cancel";
+}
+
+// The file and its folder are gone: that is said, and Save As offered, rather than asking
+// whether to overwrite a file that is not there and failing.
+void EditorFilesTest::goneFolderOffersSaveElsewhere()
+{
+    QFETCH(QString, answer);
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString there = elsewhere.filePath("team.tac");
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, team);
+    moveCentrePlayer(window, 1, 0x77);
+    QVERIFY(QDir(dir->path()).removeRecursively());
+
+    fake.askAnswers = { answer };
+    fake.saveAnswers = { there };
+    action(window, "save")->trigger();
+    QCOMPARE(fake.asked,
+             QStringList({ QStringLiteral("\u201Cteam.tac\u201D is gone, and so is the folder it "
+                                          "was in. Save the tactic elsewhere?") }));
+    QCOMPARE(fake.told, QStringList());
+    const bool saved = answer == "Save";
+    QCOMPARE(fake.saveCalls.size(), saved ? 1 : 0);
+    QCOMPARE(QFile::exists(there), saved);
+    if (saved) {
+        QCOMPARE(fileBytes(there), ours);
+    }
+    QCOMPARE(window.document()->path(), saved ? there : team);
+    QCOMPARE(window.isWindowModified(), !saved);
+    QVERIFY(!QFileInfo::exists(dir->path()));
+}
+
+// A folder where files can only be added: told before anything is made, and nothing left.
+void EditorFilesTest::appendOnlyFolderIsToldAndKeptClean()
+{
+    const std::string folder = QFile::encodeName(dir->path()).toStdString();
+    if (!setAppendOnly(folder, true)) {
+        QSKIP("This file system or user cannot mark a folder append-only");
+    }
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, team);
+    moveCentrePlayer(window, 1, 0x77);
+    action(window, "save")->trigger();
+    const QStringList names = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(setAppendOnly(folder, false));
+
+    QCOMPARE(fake.asked, QStringList());
+    QCOMPARE(fake.told,
+             QStringList({ QStringLiteral("The file could not be saved:\n%1\n\nThe folder is "
+                                          "append-only: files can be added to it, but not "
+                                          "replaced")
+                               .arg(team) }));
+    QCOMPARE(names, QStringList({ "team.tac" }));
+    QCOMPARE(fileBytes(team), original);
+    QVERIFY(window.isWindowModified());
+}
+
+// In a sticky folder, as /tmp, only the owner may replace the file: another user is told so,
+// and not asked a question whose answer could not be carried out.
+void EditorFilesTest::stickyFolderIsToldWithoutAsking()
+{
+    if (::geteuid() != 0) {
+        QSKIP("Giving the file to another user and saving as a third needs root");
+    }
+    const QByteArray path = QFile::encodeName(team);
+    QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 01777), 0);
+    QCOMPARE(::chown(path.constData(), 1234, 1234), 0);
+    QCOMPARE(::chmod(path.constData(), 0666), 0);
+
+    QString out;
+    runSaveChild(0, true, out);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(out.split(u'\n', Qt::SkipEmptyParts),
+             QStringList({ "told: The file could not be saved: " + team
+                               + "  Only the file's owner may replace it in this folder (the "
+                                 "folder is sticky)",
+                           QStringLiteral("modified=1 code=77") }));
+    QCOMPARE(fileBytes(team), original);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "team.tac" }));
+}
+
+// Attributes only the administrator can read are hidden from the user, so cannot be copied:
+// the user is asked before the save that drops them.
+void EditorFilesTest::hiddenAttributesAreAskedAboutOnce()
+{
+    if (::geteuid() != 0) {
+        QSKIP("Setting trusted attributes and saving as another user needs root");
+    }
+    const QByteArray path = QFile::encodeName(team);
+    QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0777), 0);
+    QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+    if (!setAttribute(path.toStdString(), "trusted.note", "keep")) {
+        QSKIP("This file system keeps no trusted attributes");
+    }
+    QString out;
+    runSaveChild(0, true, out);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(
+        out.split(u'\n', Qt::SkipEmptyParts),
+        QStringList({ QStringLiteral("asked: Saving replaces \u201Cteam.tac\u201D with a new file, "
+                                     "which cannot keep everything the old one had.  Any extended "
+                                     "attributes that only the administrator can read cannot be "
+                                     "kept: you cannot see whether it has any.  Save it all the "
+                                     "same?"),
+                      QStringLiteral("modified=1 code=77") }));
+    QCOMPARE(fileBytes(team), original);
+    QCOMPARE(attribute(path.toStdString(), "trusted.note"), std::optional<std::string>("keep"));
+}
+
+// No room left for an attribute is a full disc, told as itself, not a loss to ask about.
+void EditorFilesTest::fullFileSystemIsToldNotAsked()
+{
+    const SmallFileSystem small(QFile::encodeName(dir->filePath("small")).toStdString(), 4);
+    if (!small.mounted()) {
+        QSKIP("Mounting a tmpfs needs root");
+    }
+    const std::string name = (small.path() / "team.tac").string();
+    const QString path = QFile::decodeName(QByteArray::fromStdString(name));
+    QVERIFY(QFile::copy(team, path));
+    if (!setAttribute(name, "user.note", std::string(600, 'n'))) {
+        QSKIP("This tmpfs keeps no attributes of users");
+    }
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, path);
+    moveCentrePlayer(window, 1, 0x77);
+    action(window, "save")->trigger();
+    QCOMPARE(fake.asked, QStringList());
+    QCOMPARE(fake.told,
+             QStringList({ QStringLiteral("The file could not be saved:\n%1\n\nNo space left on "
+                                          "device")
+                               .arg(path) }));
+    QCOMPARE(fileBytes(path), original);
+    QVERIFY(window.isWindowModified());
+}
+
+// A path as long as the system takes opens, and saves: the temporary beside the file is made
+// relative to its folder.
+void EditorFilesTest::longestPathIsSaved()
+{
+    const std::string folder
+        = deepFolder(QFile::encodeName(dir->path()).toStdString(), 5, PATH_MAX - 1);
+    const QString path = QFile::decodeName(QByteArray::fromStdString(folder + "/t.tac"));
+    QCOMPARE(QFile::encodeName(path).size(), PATH_MAX - 1);
+    QVERIFY(QFile::copy(team, path));
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, path);
+    QCOMPARE(window.document()->path(), path);
+    moveCentrePlayer(window, 1, 0x77);
+    action(window, "save")->trigger();
+    QCOMPARE(fake.told, QStringList());
+    QCOMPARE(fake.asked, QStringList());
+    QCOMPARE(fileBytes(path), ours);
+    QVERIFY(!window.isWindowModified());
+    QCOMPARE(QDir(QFile::decodeName(QByteArray::fromStdString(folder)))
+                 .entryList(QDir::Files | QDir::Hidden),
+             QStringList({ "t.tac" }));
 }
 
 QTEST_MAIN(EditorFilesTest)
