@@ -1,6 +1,8 @@
 // tacdump against the file system: what it refuses to open, where its output may go, how a
 // failed write or read ends, and names that are bytes rather than text.
 #include "tests/support/fileattributes.h"
+#include "tests/support/scratchdir.h"
+#include "tests/support/smallfilesystem.h"
 #include "tests/support/tacticsfixture.h"
 #include "tests/tacdump/commandrun.h"
 
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <climits>
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -72,6 +75,9 @@ private slots:
     void pictureNotReplaced_data();
     void pictureNotReplaced();
     void longestNameIsWritten();
+    void longestPathIsWritten();
+    void pictureFailureToldAsItIs_data();
+    void pictureFailureToldAsItIs();
     void standardOutputFailures_data();
     void standardOutputFailures();
     void drawsWithoutDisplay_data();
@@ -367,6 +373,75 @@ void TacdumpFilesTest::longestNameIsWritten()
         }
     }
     QCOMPARE(namesIn(at("")).size(), 3);
+}
+
+// A path as long as the system takes, new and then replaced: the temporary beside it, whose
+// name is longer, is made relative to the folder.
+void TacdumpFilesTest::longestPathIsWritten()
+{
+    writeTeam("team.tac");
+    const std::string folder
+        = deepFolder(QFile::encodeName(dir->path()).toStdString(), 5, PATH_MAX - 1);
+    const QByteArray path = QByteArray::fromStdString(folder + "/p.png");
+    QCOMPARE(path.size(), PATH_MAX - 1);
+    for (int round = 0; round < 2; ++round) {
+        const Finished finished = tacdumpRun({ "--png", path, "--area", "18", "@team.tac" });
+        QCOMPARE(finished.err, QByteArray());
+        QCOMPARE(finished.status, 0);
+        QVERIFY(isPitchPng(fileBytes(path)));
+        QCOMPARE(namesIn(QByteArray::fromStdString(folder)), QStringList({ "p.png" }));
+    }
+}
+
+void TacdumpFilesTest::pictureFailureToldAsItIs_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("append-only folder")
+        << QByteArray("append-only")
+        << QByteArray("The folder is append-only: files can be added to it, but not replaced");
+    QTest::newRow("no room for an attribute")
+        << QByteArray("full") << QByteArray("No space left on device");
+}
+
+// What the system refuses is told as itself, and nothing is left beside the old picture.
+void TacdumpFilesTest::pictureFailureToldAsItIs()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(QByteArray, message);
+    writeTeam("team.tac");
+    QByteArray folder = at("");
+    std::optional<SmallFileSystem> small;
+    if (kind == "full") {
+        // Room for the folder, the picture and a temporary, and for one attribute only.
+        small.emplace(at("small").toStdString(), 4);
+        if (!small->mounted()) {
+            QSKIP("Mounting a tmpfs needs root");
+        }
+        folder = at("small/");
+    }
+    const QByteArray old = folder + "old.png";
+    const QByteArray bytes = "the picture of last week";
+    {
+        QFile file(QFile::decodeName(old));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    if (kind == "full" && !setAttribute(old.toStdString(), "user.note", std::string(600, 'n'))) {
+        QSKIP("This tmpfs keeps no attributes of users");
+    }
+    if (kind == "append-only" && !setAppendOnly(folder.toStdString(), true)) {
+        QSKIP("This file system or user cannot mark a folder append-only");
+    }
+    const QStringList names = namesIn(folder);
+    const Finished finished = tacdumpRun({ "--png", old, "--area", "18", "@team.tac" });
+    const QStringList after = namesIn(folder);
+    if (kind == "append-only") {
+        QVERIFY(setAppendOnly(folder.toStdString(), false));
+    }
+    QCOMPARE(finished.err, "tacdump: " + old + ": " + message + "\n");
+    QCOMPARE(finished.status, 1);
+    QCOMPARE(fileBytes(old), bytes);
+    QCOMPARE(after, names);
 }
 
 void TacdumpFilesTest::pictureIntoFifo()
