@@ -321,6 +321,14 @@ Trotzdem speichern?</translation>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
+    <message>
+        <source>%1 is gone, and so is the folder it was in. Save the tactic elsewhere?</source>
+        <translation>%1 ist nicht mehr da, ebenso wenig der Ordner, in dem die Datei lag. Die Taktik an anderer Stelle speichern?</translation>
+    </message>
+    <message>
+        <source>Any extended attributes that only the administrator can read cannot be kept: you cannot see whether it has any.</source>
+        <translation>Erweiterte Attribute, die nur der Administrator lesen kann, können nicht erhalten bleiben: Sie können nicht sehen, ob die Datei welche hat.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -321,6 +321,14 @@ Save it all the same?</source>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
+    <message>
+        <source>%1 is gone, and so is the folder it was in. Save the tactic elsewhere?</source>
+        <translation>%1 ya no existe, ni tampoco la carpeta en la que estaba. ¿Guardar la táctica en otro lugar?</translation>
+    </message>
+    <message>
+        <source>Any extended attributes that only the administrator can read cannot be kept: you cannot see whether it has any.</source>
+        <translation>No se pueden conservar los atributos extendidos que solo el administrador puede leer: no puede ver si el archivo tiene alguno.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

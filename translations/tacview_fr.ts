@@ -321,6 +321,14 @@ Enregistrer quand même&#xa0;?</translation>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
+    <message>
+        <source>%1 is gone, and so is the folder it was in. Save the tactic elsewhere?</source>
+        <translation>%1 n’existe plus, pas plus que le dossier qui le contenait. Enregistrer la tactique ailleurs&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Any extended attributes that only the administrator can read cannot be kept: you cannot see whether it has any.</source>
+        <translation>Les attributs étendus que seul l’administrateur peut lire ne peuvent pas être conservés&#xa0;: vous ne pouvez pas voir si le fichier en a.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

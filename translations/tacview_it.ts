@@ -321,6 +321,14 @@ Salvare comunque?</translation>
         <source>Untitled</source>
         <translation>Senza titolo</translation>
     </message>
+    <message>
+        <source>%1 is gone, and so is the folder it was in. Save the tactic elsewhere?</source>
+        <translation>%1 non esiste più, e nemmeno la cartella in cui si trovava. Salvare la tattica altrove?</translation>
+    </message>
+    <message>
+        <source>Any extended attributes that only the administrator can read cannot be kept: you cannot see whether it has any.</source>
+        <translation>Gli attributi estesi che solo l’amministratore può leggere non possono essere mantenuti: non è possibile vedere se il file ne ha.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
