@@ -1,6 +1,8 @@
 #include "tests/support/asnobody.h"
 
 #include <grp.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,4 +50,37 @@ std::optional<std::string> runAsNobody(const std::function<std::string()> &work)
         return std::nullopt;
     }
     return text;
+}
+
+namespace {
+
+bool setEffective(int capability, bool on)
+{
+    __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] {};
+    if (::syscall(SYS_capget, &header, data) != 0) {
+        return false;
+    }
+    const unsigned bit = 1u << (capability % 32);
+    __user_cap_data_struct &word = data[capability / 32];
+    if (!(word.permitted & bit) || bool(word.effective & bit) == on) {
+        return false;
+    }
+    word.effective = on ? word.effective | bit : word.effective & ~bit;
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+} // namespace
+
+WithoutCapability::WithoutCapability(int capability)
+    : capability(capability)
+    , wasDropped(setEffective(capability, false))
+{
+}
+
+WithoutCapability::~WithoutCapability()
+{
+    if (wasDropped) {
+        setEffective(capability, true);
+    }
 }

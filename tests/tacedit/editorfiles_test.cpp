@@ -3,6 +3,7 @@
 #include "tacedit/tacticdocument.h"
 #include "tests/tacedit/editorfixtures.h"
 
+#include "tests/support/asnobody.h"
 #include "tests/support/fileattributes.h"
 #include "tests/support/paintrecorder.h"
 #include "tests/support/scratchdir.h"
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 #include <climits>
+#include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -56,7 +58,8 @@ private slots:
     void goneFolderOffersSaveElsewhere();
     void appendOnlyFolderIsToldAndKeptClean();
     void stickyFolderIsToldWithoutAsking();
-    void hiddenAttributesAreAskedAboutOnce();
+    void hiddenAttributesAreAskedAbout();
+    void hiddenAttributesAreLetGoOncePerFile();
     void fullFileSystemIsToldNotAsked();
     void longestPathIsSaved();
 
@@ -824,7 +827,7 @@ void EditorFilesTest::stickyFolderIsToldWithoutAsking()
 
 // Attributes only the administrator can read are hidden from the user, so cannot be copied:
 // the user is asked before the save that drops them.
-void EditorFilesTest::hiddenAttributesAreAskedAboutOnce()
+void EditorFilesTest::hiddenAttributesAreAskedAbout()
 {
     if (::geteuid() != 0) {
         QSKIP("Setting trusted attributes and saving as another user needs root");
@@ -850,6 +853,37 @@ void EditorFilesTest::hiddenAttributesAreAskedAboutOnce()
                       QStringLiteral("modified=1 code=77") }));
     QCOMPARE(fileBytes(team), original);
     QCOMPARE(attribute(path.toStdString(), "trusted.note"), std::optional<std::string>("keep"));
+}
+
+// Once the user has let them go, the file saved since has none the user did not see: later
+// saves of it do not ask again, while a refusal is no letting go.
+void EditorFilesTest::hiddenAttributesAreLetGoOncePerFile()
+{
+    const WithoutCapability unprivileged(CAP_SYS_ADMIN);
+    if (!unprivileged.dropped()) {
+        QSKIP("Working without the administrator's capability needs root");
+    }
+    const QString question = QStringLiteral(
+        "Saving replaces \u201Cteam.tac\u201D with a new file, which cannot keep everything the "
+        "old one had.\n\nAny extended attributes that only the administrator can read cannot be "
+        "kept: you cannot see whether it has any.\n\nSave it all the same?");
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, team);
+    moveCentrePlayer(window, 1, 0x77);
+    for (const QString &answer : { Choice::cancel, Choice::save }) {
+        fake.askAnswers = { answer };
+        action(window, "save")->trigger();
+        QCOMPARE(fake.asked.size(), answer == Choice::save ? 2 : 1);
+        QCOMPARE(fake.asked.last(), question);
+        QCOMPARE(fileBytes(team), answer == Choice::save ? ours : original);
+    }
+    moveCentrePlayer(window, 1, 0x78);
+    action(window, "save")->trigger();
+    QCOMPARE(fake.asked.size(), 2);
+    QCOMPARE(fake.told, QStringList());
+    QCOMPARE(int(static_cast<unsigned char>(fileBytes(team)[byteOffset(1, 18)])), 0x78);
+    QVERIFY(!window.isWindowModified());
 }
 
 // No room left for an attribute is a full disc, told as itself, not a loss to ask about.
