@@ -119,6 +119,9 @@ QString lossesText(const tactics::ReplaceLosses &losses)
     if (losses.attributes) {
         parts << QStringLiteral("its extended attributes or ACLs");
     }
+    if (losses.unreadableAttributes) {
+        parts << QStringLiteral("any extended attributes that only root can read");
+    }
     if (losses.hardLinks) {
         parts << QStringLiteral("its other names (hard links)");
     }

@@ -313,6 +313,10 @@ void TacdumpFilesTest::pictureNotReplaced_data()
         << QByteArray("Not replaced: a new file would not keep its other names (hard links)");
     QTest::newRow("write-protected, another's")
         << QByteArray("write-protected") << QByteArray("The file is not writable");
+    QTest::newRow("attributes only root can read")
+        << QByteArray("trusted")
+        << QByteArray("Not replaced: a new file would not keep any extended attributes that only "
+                      "root can read");
 }
 
 void TacdumpFilesTest::pictureNotReplaced()
@@ -329,6 +333,17 @@ void TacdumpFilesTest::pictureNotReplaced()
     Command command;
     if (kind == "hard link") {
         QCOMPARE(::link(old.constData(), at("other.png").constData()), 0);
+    } else if (kind == "trusted") {
+        // The user's own picture, with an attribute the user cannot see.
+        if (::geteuid() != 0) {
+            QSKIP("Setting trusted attributes and writing as another user needs root");
+        }
+        QCOMPARE(::chown(old.constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0777), 0);
+        if (!setAttribute(old.toStdString(), "trusted.note", "keep")) {
+            QSKIP("This file system keeps no trusted attributes");
+        }
+        command.user = 65534;
     } else {
         // Root's picture in a folder anyone may write: only the folder is theirs.
         QCOMPARE(::chmod(old.constData(), 0644), 0);
