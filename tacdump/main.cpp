@@ -171,6 +171,10 @@ int drawPicture(const TacdumpOptions &options)
         }
         return failed;
     }
+    if (refused.unreadableAttributes) {
+        printError(QStringLiteral("%1: note: replaced without %2, if it had any")
+                       .arg(quotedName(path), lossesText({ .unreadableAttributes = true })));
+    }
     return succeeded;
 }
 

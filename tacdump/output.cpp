@@ -65,10 +65,14 @@ std::error_code writeWholeFile(const QByteArray &path, const QByteArray &bytes,
         break;
     }
     // Nobody is there to ask: what the new picture could not keep leaves the old one as it is.
+    // Attributes that only root can read are the exception: no user can see whether a file has
+    // any, so refusing them would refuse every picture; the caller says they were not kept.
     return tactics::replaceFile(path.toStdString(),
                                 std::string_view(bytes.constData(), bytes.size()),
                                 [&refused](const tactics::ReplaceLosses &losses) {
                                     refused = losses;
-                                    return false;
+                                    tactics::ReplaceLosses seen = losses;
+                                    seen.unreadableAttributes = false;
+                                    return !seen.any();
                                 });
 }

@@ -36,8 +36,9 @@ private:
 /// Writes `bytes` to the file at `path` ("-" for standard output). A regular file, or a new
 /// one, is replaced at once and whole, keeping what the old one had and any symbolic link that
 /// leads to it; when the new file could not keep all of it, nothing is replaced and `refused`
-/// says what (ReplaceError::Declined). A device or a FIFO already there is written in place,
-/// never replaced.
+/// says what (ReplaceError::Declined), but for attributes that only root can read, which no
+/// one else can see: the file is replaced and `refused` names them. A device or a FIFO already
+/// there is written in place, never replaced.
 std::error_code writeWholeFile(const QByteArray &path, const QByteArray &bytes,
                                tactics::ReplaceLosses &refused);
 

@@ -74,6 +74,7 @@ private slots:
     void replacedPictureKeepsWhatItHad();
     void pictureNotReplaced_data();
     void pictureNotReplaced();
+    void pictureReplacedWithoutUnseenAttributes();
     void longestNameIsWritten();
     void longestPathIsWritten();
     void pictureFailureToldAsItIs_data();
@@ -313,10 +314,6 @@ void TacdumpFilesTest::pictureNotReplaced_data()
         << QByteArray("Not replaced: a new file would not keep its other names (hard links)");
     QTest::newRow("write-protected, another's")
         << QByteArray("write-protected") << QByteArray("The file is not writable");
-    QTest::newRow("attributes only root can read")
-        << QByteArray("trusted")
-        << QByteArray("Not replaced: a new file would not keep any extended attributes that only "
-                      "root can read");
 }
 
 void TacdumpFilesTest::pictureNotReplaced()
@@ -333,17 +330,6 @@ void TacdumpFilesTest::pictureNotReplaced()
     Command command;
     if (kind == "hard link") {
         QCOMPARE(::link(old.constData(), at("other.png").constData()), 0);
-    } else if (kind == "trusted") {
-        // The user's own picture, with an attribute the user cannot see.
-        if (::geteuid() != 0) {
-            QSKIP("Setting trusted attributes and writing as another user needs root");
-        }
-        QCOMPARE(::chown(old.constData(), 65534, 65534), 0);
-        QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0777), 0);
-        if (!setAttribute(old.toStdString(), "trusted.note", "keep")) {
-            QSKIP("This file system keeps no trusted attributes");
-        }
-        command.user = 65534;
     } else {
         // Root's picture in a folder anyone may write: only the folder is theirs.
         QCOMPARE(::chmod(old.constData(), 0644), 0);
@@ -371,6 +357,37 @@ void TacdumpFilesTest::pictureNotReplaced()
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(fileBytes(old), bytes);
     QCOMPARE(namesIn(at("")), names);
+}
+
+// No user can see whether a picture has attributes that only root can read: refusing them
+// would refuse every picture, so it is replaced and that is said.
+void TacdumpFilesTest::pictureReplacedWithoutUnseenAttributes()
+{
+    if (::geteuid() != 0) {
+        QSKIP("Setting trusted attributes and writing as another user needs root");
+    }
+    const QByteArray old = at("old.png");
+    {
+        QFile file(QFile::decodeName(old));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("last week") == 9);
+    }
+    writeTeam("team.tac");
+    QCOMPARE(::chown(old.constData(), 65534, 65534), 0);
+    QCOMPARE(::chmod(QFile::encodeName(dir->path()).constData(), 0777), 0);
+    if (!setAttribute(old.toStdString(), "trusted.note", "keep")) {
+        QSKIP("This file system keeps no trusted attributes");
+    }
+    Command command;
+    command.user = 65534;
+    const Finished finished
+        = tacdumpRun({ "--png", "@old.png", "--area", "18", "@team.tac" }, command);
+    QCOMPARE(finished.err,
+             "tacdump: " + old
+                 + ": note: replaced without any extended attributes that only root can read, if "
+                   "it had any\n");
+    QCOMPARE(finished.status, 0);
+    QVERIFY(isPitchPng(fileBytes(old)));
+    QCOMPARE(namesIn(at("")), QStringList({ "old.png", "team.tac" }));
 }
 
 void TacdumpFilesTest::longestNameIsWritten()
