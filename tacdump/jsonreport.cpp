@@ -1,6 +1,7 @@
 #include "tacdump/jsonreport.h"
 
 #include "tacdump/tacticsdump.h"
+#include "tactics/cellplace.h"
 #include "tactics/pitchgeometry.h"
 
 #include <array>
@@ -250,10 +251,12 @@ std::string codeFields(std::optional<CellCode> code, JsonLayout layout)
     nullableValue(json, code ? std::optional<int>(*code) : std::nullopt);
     json.key("cell");
     nullableValue(json, cell);
-    json.key("column");
-    nullableValue(json, ofCell(cell, cellColumn));
-    json.key("row");
-    nullableValue(json, ofCell(cell, cellRow));
+    // Counted as the code's own digits count them: renamed from "column" and "row", which
+    // counted from the left and the top.
+    json.key("columnFromRight");
+    nullableValue(json, ofCell(cell, [](CellIndex at) { return placeOfCell(at).column; }));
+    json.key("rowFromBottom");
+    nullableValue(json, ofCell(cell, [](CellIndex at) { return placeOfCell(at).row; }));
     json.key("marker");
     if (const auto marker = code ? MarkerOrigin(*code) : std::nullopt) {
         json.beginObject();
