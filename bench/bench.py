@@ -245,7 +245,14 @@ def many_files_rows(row, many):
 
 
 def print_table(rows):
-    print_table(rows)
+    print()
+    print("Measured %s on %s." % (datetime.datetime.now().astimezone().strftime("%Y-%m-%d %H:%M %Z"),
+                                  machine()))
+    print()
+    print("| Figure | tacview | Floor | Ratio |")
+    print("|---|---|---|---|")
+    for figure, value, floor_text, ratio in rows:
+        print("| %s | %s | %s | %s |" % (figure, value, floor_text, ratio))
 
 
 def main():
