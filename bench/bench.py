@@ -173,11 +173,24 @@ def click_syscalls(session, tacview, workdir):
             "kinds": kinds}
 
 
+def output_size(argv, cwd):
+    """How many bytes a program writes to standard output."""
+    size = 0
+    with subprocess.Popen(argv, cwd=cwd, stdout=subprocess.PIPE) as process:
+        for chunk in iter(lambda: process.stdout.read(1 << 20), b""):
+            size += len(chunk)
+    if process.returncode != 0:
+        raise RuntimeError("%s failed: status %d" % (argv[0], process.returncode))
+    return size
+
+
 def many_files(tacdump, floor, workdir, count=10000, runs=5):
-    """tacdump --json over `count` generated files in one run, against a plain program that
-    opens each file and reads its 350 player bytes: the median of `runs` runs each, interleaved
-    so that both see the same machine, of the processor time (user and system) per file, which
-    other work on a shared machine changes far less than the time on the clock."""
+    """tacdump --json over `count` generated files in one run, against two floors: `floor`
+    opening each file and reading its 350 player bytes, and the same writing as many bytes as
+    tacdump does, so that the difference is what the formatting costs. The median of `runs`
+    runs each, interleaved so that all see the same machine, of the processor time (user and
+    system) per file, which other work on a shared machine changes far less than the time on
+    the clock; and the bytes written per file."""
     rng = random.Random(1)
     names = []
     for index in range(count):
@@ -185,18 +198,23 @@ def many_files(tacdump, floor, workdir, count=10000, runs=5):
         with open(os.path.join(workdir, name), "wb") as out:
             out.write(tactics_bytes(lambda player, area: rng.randrange(256)))
         names.append(name)
-    programs = {"tacdump": [tacdump, "--json"] + names, "floor": [floor] + names}
+    written = output_size([tacdump, "--json"] + names, workdir)
+    programs = {"tacdump": [tacdump, "--json"] + names, "floor": [floor] + names,
+                "writing floor": [floor, "--write", str(written)] + names}
     samples = {name: [] for name in programs}
     with open(os.devnull, "wb") as devnull:
         for run in range(runs + 1):
             for name, argv in programs.items():
-                process = subprocess.Popen(argv, cwd=workdir, stdout=devnull)
+                process = subprocess.Popen(argv, cwd=workdir, stdout=devnull,
+                                           stderr=subprocess.DEVNULL)
                 _, status, usage = os.wait4(process.pid, 0)
                 if status != 0:
                     raise RuntimeError("%s failed: status %d" % (name, status))
                 if run > 0:  # the first run fills the page cache
                     samples[name].append((usage.ru_utime + usage.ru_stime) / count * 1e6)
-    return {name: statistics.median(values) for name, values in samples.items()}
+    figures = {name: statistics.median(values) for name, values in samples.items()}
+    figures["bytes"] = written / count
+    return figures
 
 
 def machine():
@@ -209,10 +227,40 @@ def machine():
     return "%s, %d cores" % (model, len(os.sched_getaffinity(0)))
 
 
+def measure_many_files(build):
+    print("tacdump --json over 10,000 files in one run ...", flush=True)
+    workdir = tempfile.mkdtemp(prefix="tacview-bench-many-")
+    try:
+        return many_files(os.path.join(build, "tacdump", "tacdump"),
+                          os.path.join(build, "bench", "readfloor"), workdir)
+    finally:
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
+def many_files_rows(row, many):
+    figure = "tacdump --json, 10,000 files in one run, CPU per file"
+    row(figure, many["tacdump"], many["floor"], "µs", "open, read the 350 player bytes, close", 1)
+    row(figure, many["tacdump"], many["writing floor"], "µs",
+        "the same, writing as many bytes, %.1f KB a file" % (many["bytes"] / 1000), 1)
+
+
+def print_table(rows):
+    print()
+    print("Measured %s on %s." % (datetime.datetime.now().astimezone().strftime("%Y-%m-%d %H:%M %Z"),
+                                  machine()))
+    print()
+    print("| Figure | tacview | Floor | Ratio |")
+    print("|---|---|---|---|")
+    for figure, value, floor_text, ratio in rows:
+        print("| %s | %s | %s | %s |" % (figure, value, floor_text, ratio))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
     parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--tacdump-only", action="store_true",
+                        help="only tacdump over many files, which needs no X server")
     args = parser.parse_args()
 
     build = os.path.abspath(args.build)
@@ -228,6 +276,13 @@ def main():
                      "%.*f %s (%s)" % (digits, floor, unit, floor_name), "%.2f" % ratio))
         print("%-44s %12.*f %s   floor %10.*f %s   ratio %6.2f"
               % (figure, digits, value, unit, digits, floor, unit, ratio))
+
+    if args.tacdump_only:
+        many = measure_many_files(build)
+        print()
+        many_files_rows(row, many)
+        print_table(rows)
+        return 0
 
     print("Start-up and memory: %d runs each under Xvfb and openbox ..." % args.runs, flush=True)
     session = XSession()
@@ -247,13 +302,7 @@ def main():
     paint = painted_region(os.path.join(build, "bench", "paintregion"), str(CLICKED_AREA))
     print("Area repainted by one drag step in tacedit (offscreen) ...", flush=True)
     drag = painted_region(os.path.join(build, "bench", "dragregion"))
-    print("tacdump --json over 10,000 files in one run ...", flush=True)
-    manydir = tempfile.mkdtemp(prefix="tacview-bench-many-")
-    try:
-        many = many_files(os.path.join(build, "tacdump", "tacdump"),
-                          os.path.join(build, "bench", "readfloor"), manydir)
-    finally:
-        shutil.rmtree(manydir, ignore_errors=True)
+    many = measure_many_files(build)
     print()
 
     row("Start-up to first frame, median", figures["tacview"][0], figures["bare"][0], "ms",
@@ -274,8 +323,7 @@ def main():
         "whole client area", 0)
     row("Pixels repainted per click", paint["painted_px"], paint["moved_px"], "px",
         "markers' old and new places", 0)
-    row("tacdump --json, 10,000 files in one run, CPU per file", many["tacdump"], many["floor"],
-        "µs", "open, read the 350 player bytes, close", 1)
+    many_files_rows(row, many)
     row("tacedit: pixels repainted per drag step", drag["painted_px"], drag["client_px"], "px",
         "whole client area", 0)
     row("tacedit: pixels repainted per drag step", drag["painted_px"], drag["moved_px"], "px",
@@ -298,14 +346,7 @@ def main():
     print("Pixels the click had to repaint (the markers' old and new places): %d; painted: %d"
           % (paint["moved_px"], paint["painted_px"]))
 
-    print()
-    print("Measured %s on %s." % (datetime.datetime.now().astimezone().strftime("%Y-%m-%d %H:%M %Z"),
-                                  machine()))
-    print()
-    print("| Figure | tacview | Floor | Ratio |")
-    print("|---|---|---|---|")
-    for figure, value, floor_text, ratio in rows:
-        print("| %s | %s | %s | %s |" % (figure, value, floor_text, ratio))
+    print_table(rows)
 
 
 if __name__ == "__main__":

@@ -1,10 +1,13 @@
 #include "tacdump/jsonreport.h"
 
 #include "tacdump/tacticsdump.h"
+#include "tactics/cellplace.h"
+#include "tactics/pitchgeometry.h"
 
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,18 +29,22 @@ public:
         grow(indented ? 65536 : 40960);
     }
 
-    /// Goes on inside a container `depth` levels down that already holds something.
-    JsonWriter(JsonLayout layout, int depth)
+    /// Where a piece of a report, to be copied into one, goes in its container.
+    enum class Piece { first, next };
+
+    /// Writes a piece that goes on inside a container `depth` levels down.
+    JsonWriter(JsonLayout layout, int depth, Piece piece)
         : JsonWriter(layout)
     {
         this->depth = depth;
+        empty[depth] = piece == Piece::first;
     }
 
-    /// Fields written by a writer that went on at this writer's depth.
-    void fields(std::string_view written)
+    /// A piece written by another writer at this writer's depth, separators and all.
+    void copy(std::string_view piece)
     {
-        room(written.size());
-        put(written);
+        room(piece.size());
+        put(piece);
         empty[depth] = false;
     }
 
@@ -177,65 +184,138 @@ void JsonWriter::value(const QString &text)
     put('"');
 }
 
-/// How deep a player's object lies: in the root, "areas", an area and its "players".
-constexpr int playerDepth = 5;
+/// How deep an area's object lies: in the root and "areas".
+constexpr int areaDepth = 3;
+/// How deep a player's object lies: in an area's "players".
+constexpr int playerDepth = areaDepth + 2;
 
-/// A player's fields from "code" on, which hang on the code alone (nothing for a byte beyond
-/// the end), as they go into the player's object.
-std::string codeFields(std::optional<CellCode> code, JsonLayout layout)
+/// An area's object up to the start of its players, with the separator before it.
+std::string areaStart(int area, bool first, JsonLayout layout)
 {
-    JsonWriter json(layout, playerDepth);
-    const auto place = code ? cellPlace(*code) : std::nullopt;
-    const auto placeValue = [&](int CellPlace::*field) {
-        if (place) {
-            json.value((*place).*field);
-        } else {
-            json.null();
-        }
-    };
-    json.key("code");
-    if (code) {
-        json.value(int(*code));
+    JsonWriter json(layout, areaDepth - 1,
+                    first ? JsonWriter::Piece::first : JsonWriter::Piece::next);
+    json.beginObject();
+    json.key("area").value(area);
+    json.key("players");
+    json.beginArray();
+    return std::string(json.written());
+}
+
+/// The end of an area's players and of its object.
+std::string areaEnd(JsonLayout layout)
+{
+    JsonWriter json(layout, playerDepth - 1, JsonWriter::Piece::next);
+    json.endArray();
+    json.endObject();
+    return std::string(json.written());
+}
+
+/// A player's object up to his byte's position, with the separator before it.
+std::string playerStart(int player, int position, JsonLayout layout)
+{
+    // The players go in order: the first is player 1.
+    JsonWriter json(layout, playerDepth - 1,
+                    player == 1 ? JsonWriter::Piece::first : JsonWriter::Piece::next);
+    json.beginObject();
+    json.key("player").value(player);
+    json.key("position").value(position);
+    return std::string(json.written());
+}
+
+void nullableValue(JsonWriter &json, std::optional<int> value)
+{
+    if (value) {
+        json.value(*value);
     } else {
         json.null();
     }
+}
+
+/// What `of` gives for the cell, or nothing without one.
+template<typename Of>
+std::optional<int> ofCell(std::optional<CellIndex> cell, Of of)
+{
+    if (!cell) {
+        return std::nullopt;
+    }
+    return of(*cell);
+}
+
+/// A player's fields from "code" on, which hang on the code alone (nothing for a byte beyond
+/// the end), and the end of his object.
+std::string codeFields(std::optional<CellCode> code, JsonLayout layout)
+{
+    JsonWriter json(layout, playerDepth, JsonWriter::Piece::next);
+    const auto cell = code ? CellOfCode(*code) : std::nullopt;
+    json.key("code");
+    nullableValue(json, code ? std::optional<int>(*code) : std::nullopt);
     json.key("cell");
-    placeValue(&CellPlace::cell);
-    json.key("column");
-    placeValue(&CellPlace::column);
-    json.key("row");
-    placeValue(&CellPlace::row);
+    nullableValue(json, cell);
+    // Counted as the code's own digits count them: renamed from "column" and "row", which
+    // counted from the left and the top.
+    json.key("columnFromRight");
+    nullableValue(json, ofCell(cell, [](CellIndex at) { return placeOfCell(at).column; }));
+    json.key("rowFromBottom");
+    nullableValue(json, ofCell(cell, [](CellIndex at) { return placeOfCell(at).row; }));
     json.key("marker");
-    if (place) {
+    if (const auto marker = code ? MarkerOrigin(*code) : std::nullopt) {
         json.beginObject();
-        json.key("x").value(place->marker.x);
-        json.key("y").value(place->marker.y);
+        json.key("x").value(marker->x);
+        json.key("y").value(marker->y);
         json.endObject();
     } else {
         json.null();
     }
+    json.endObject();
     return std::string(json.written());
 }
 
-/// The fields of every code, and of none, written once: a folder of files repeats them.
-const std::string &cachedCodeFields(std::optional<CellCode> code, JsonLayout layout)
+/// Texts written once for each key and layout, kept for the rest of the run.
+class WrittenOnce
 {
-    constexpr std::size_t none = 256;
-    static std::array<std::array<std::string, none + 1>, 2> cache;
-    std::string &fields = cache[layout == JsonLayout::indented][code ? *code : none];
-    if (fields.empty()) {
-        fields = codeFields(code, layout);
+public:
+    template<typename Write>
+    std::string_view get(std::size_t key, JsonLayout layout, Write write)
+    {
+        std::vector<std::string> &texts = byLayout[layout == JsonLayout::indented];
+        if (key >= texts.size()) {
+            texts.resize(key + 1);
+        }
+        if (texts[key].empty()) {
+            texts[key] = write();
+        }
+        return texts[key];
     }
-    return fields;
-}
 
+private:
+    std::array<std::vector<std::string>, 2> byLayout;
+};
+
+/// A player's object, pieced together from texts written once: a report of a folder of files
+/// repeats the same few hundred of them.
 void writePlayer(JsonWriter &json, int player, const PlayerByte &read, JsonLayout layout)
 {
-    json.beginObject();
-    json.key("player").value(player);
-    json.key("position").value(int(read.position));
-    json.fields(cachedCodeFields(read.code, layout));
-    json.endObject();
+    static WrittenOnce starts;
+    static WrittenOnce ends;
+    constexpr std::size_t noCode = 256;
+    const std::size_t start = std::size_t(read.position) * (playerCount + 1) + player;
+    json.copy(
+        starts.get(start, layout, [&] { return playerStart(player, read.position, layout); }));
+    json.copy(ends.get(read.code ? *read.code : noCode, layout,
+                       [&] { return codeFields(read.code, layout); }));
+}
+
+/// An area's object, pieced together as its players' are.
+void writeArea(JsonWriter &json, const AreaReads &reads, bool first, JsonLayout layout)
+{
+    static WrittenOnce starts;
+    static WrittenOnce ends;
+    json.copy(starts.get(std::size_t(reads.area) * 2 + first, layout,
+                         [&] { return areaStart(reads.area, first, layout); }));
+    for (int player = 1; player <= playerCount; ++player) {
+        writePlayer(json, player, reads.players[player - 1], layout);
+    }
+    json.copy(ends.get(0, layout, [&] { return areaEnd(layout); }));
 }
 
 } // namespace
@@ -254,15 +334,7 @@ QByteArray jsonReport(const QString &fileName, const TacticsDump &dump, JsonLayo
     json.key("areas");
     json.beginArray();
     for (const AreaReads &reads : dump.areas) {
-        json.beginObject();
-        json.key("area").value(int(reads.area));
-        json.key("players");
-        json.beginArray();
-        for (int player = 1; player <= playerCount; ++player) {
-            writePlayer(json, player, reads.players[player - 1], layout);
-        }
-        json.endArray();
-        json.endObject();
+        writeArea(json, reads, &reads == &dump.areas.front(), layout);
     }
     json.endArray();
     json.endObject();

@@ -5,8 +5,10 @@
 
 struct TacticsDump;
 
-/// The version of the JSON's shape, raised whenever a field changes its meaning or goes.
-inline constexpr int jsonFormat = 1;
+/// The version of the JSON's fields, raised whenever a field changes its meaning or goes. 2:
+/// "column" and "row" (from the left and the top) gave way to "columnFromRight" and
+/// "rowFromBottom".
+inline constexpr int jsonFormat = 2;
 
 enum class JsonLayout {
     /// Indented over many lines, for one file.

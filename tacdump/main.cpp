@@ -195,8 +195,10 @@ bool outputIsAnInput(const std::vector<QByteArray> &names,
 {
     bool any = false;
     for (const QByteArray &name : names) {
+        // Opened only when its name leads there: one call for each other file of a folder.
         tactics::TacticsFile file;
-        if (output && !file.Open(name.toStdString()) && file.fileIdentity() == output) {
+        if (output && outputIdentity(name) == output && !file.Open(name.toStdString())
+            && file.fileIdentity() == output) {
             printError(QStringLiteral("%1: The output would overwrite this tactics file")
                            .arg(quotedName(name)));
             any = true;

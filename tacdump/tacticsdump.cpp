@@ -20,16 +20,6 @@ int countPlayers(const std::vector<AreaReads> &areas, Predicate predicate)
 
 } // namespace
 
-std::optional<CellPlace> cellPlace(CellCode code)
-{
-    const auto cell = CellOfCode(code);
-    const auto marker = MarkerOrigin(code);
-    if (!cell || !marker) {
-        return std::nullopt;
-    }
-    return CellPlace { *cell, cellColumn(*cell), cellRow(*cell), *marker };
-}
-
 TacticsDump TacticsDump::read(const TacticsFile &file, const std::vector<AreaNumber> &areas)
 {
     // Every byte at once: a report of a folder of files is mostly reading them.

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "tactics/formation.h"
-#include "tactics/pitchgeometry.h"
 #include "tactics/tacticsfile.h"
 #include "tactics/types.h"
 
-#include <array>
-#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -43,16 +40,3 @@ struct TacticsDump
     static TacticsDump read(const tactics::TacticsFile &file,
                             const std::vector<tactics::AreaNumber> &areas);
 };
-
-/// The cell a code names, its column and row (from the left and from the top), and where the
-/// marker of a player standing there goes.
-struct CellPlace
-{
-    tactics::CellIndex cell = 0;
-    int column = 0;
-    int row = 0;
-    tactics::Point marker;
-};
-
-/// Nothing for a code that names no cell.
-std::optional<CellPlace> cellPlace(tactics::CellCode code);

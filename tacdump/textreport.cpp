@@ -1,6 +1,7 @@
 #include "tacdump/textreport.h"
 
 #include "tacdump/tacticsdump.h"
+#include "tactics/cellplace.h"
 #include "tactics/codetext.h"
 #include "tactics/pitchgeometry.h"
 
@@ -54,17 +55,19 @@ QString playerLine(int player, const PlayerByte &read)
     if (!read.code) {
         return start + QStringLiteral("  out of sight: beyond the end of the file");
     }
-    const auto place = cellPlace(*read.code);
-    if (!place) {
+    const auto cell = CellOfCode(*read.code);
+    if (!cell) {
         return start + QStringLiteral("  out of sight: the code names no cell");
     }
+    const CellPlace place = placeOfCell(*cell);
+    const Point marker = *MarkerOrigin(*read.code);
     return start
         + QStringLiteral("  %1  %2  %3  (%4, %5)")
-              .arg(place->cell, 4)
-              .arg(place->column, 6)
-              .arg(place->row, 3)
-              .arg(place->marker.x)
-              .arg(place->marker.y);
+              .arg(*cell, 4)
+              .arg(place.column, 6)
+              .arg(place.row, 3)
+              .arg(marker.x)
+              .arg(marker.y);
 }
 
 } // namespace

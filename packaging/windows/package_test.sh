@@ -112,7 +112,7 @@ if (cd "$folder" && wine tacdump.exe --json 'examples\442.tac') >"$json" 2>"$wor
     if python3 -c '
 import json, sys
 report = json.load(open(sys.argv[1], encoding="utf-8"))
-assert report["format"] == 1, report["format"]
+assert report["format"] == 2, report["format"]
 assert len(report["areas"]) == 35, len(report["areas"])
 ' "$json"; then
         pass "tacdump --json on a sample"

@@ -332,7 +332,7 @@ class PackageTest(unittest.TestCase):
 
         shown = run([tacdump, "--area", "18", self.fixture], env=env, cwd=self.work.name)
         self.assertEqual((shown.returncode, shown.stderr), (0, ""))
-        self.assertIn("     1        27    02   237      14   13  (476, 544)",
+        self.assertIn("     1        27    02   237       0    2  (476, 544)",
                       shown.stdout.splitlines())
 
         picture = os.path.join(self.work.name, "centre.png")

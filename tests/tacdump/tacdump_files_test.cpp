@@ -764,7 +764,7 @@ void TacdumpFilesTest::severalFilesAsJsonLines()
         QJsonParseError error;
         const QJsonObject object = QJsonDocument::fromJson(lines[index], &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
-        QCOMPARE(object["format"], QJsonValue(1));
+        QCOMPARE(object["format"], QJsonValue(2));
         QCOMPARE(object["file"].toString().toUtf8(), expected[index].file);
         QCOMPARE(object["reach"], QJsonValue(expected[index].reach));
         QCOMPARE(object["areas"][0]["players"][5]["code"], expected[index].sixthCode);

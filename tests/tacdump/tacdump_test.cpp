@@ -1,3 +1,4 @@
+#include "accessible/placewords.h"
 #include "tests/support/fakeprompt.h"
 #include "tests/support/tacticsfixture.h"
 #include "tests/support/viewerdriver.h"
@@ -65,6 +66,10 @@ QImage withoutCaptions(QImage sheet)
     return sheet;
 }
 
+/// Paths like "areas/17/players/0/code" and the values there; undefined for a field that is
+/// not there, which a QJsonObject would drop.
+using JsonValues = QList<QPair<QString, QJsonValue>>;
+
 /// The JSON value at a path like "areas/17/players/0/code".
 QJsonValue valueAt(QJsonValue value, const QString &path)
 {
@@ -88,6 +93,7 @@ private slots:
     void text();
     void json_data();
     void json();
+    void placesAreTheEditorsPlaces();
     void badInput_data();
     void badInput();
     void pngIsTheViewersPicture_data();
@@ -193,8 +199,8 @@ void TacdumpTest::text_data()
                               << QStringList {
                                      "Area 18",
                                      "player  position  code  cell  column  row  marker",
-                                     "     1        27    02   237      14   13  (476, 544)",
-                                     "    10       342    92    93       5   13  (188, 544)",
+                                     "     1        27    02   237       0    2  (476, 544)",
+                                     "    10       342    92    93       9    2  (188, 544)",
                                      "Reach: 359 bytes or more",
                                      "Beyond the end: 0 of 10 player bytes",
                                      "No cell (F0 to FF): 0 of 10 player bytes",
@@ -202,7 +208,7 @@ void TacdumpTest::text_data()
     QTest::newRow("one area of a short file")
         << QStringList { "-a", "16", "@short" }
         << QStringList {
-               "     6       200    50   159       9   15  (316, 624)",
+               "     6       200    50   159       5    0  (316, 624)",
                "     7       235    --  out of sight: beyond the end of the file",
                "Reach: 200 bytes",
                "Beyond the end: 4 of 10 player bytes",
@@ -236,11 +242,11 @@ void TacdumpTest::text()
 void TacdumpTest::json_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QJsonObject>("values");
+    QTest::addColumn<JsonValues>("values");
 
     QTest::newRow("full file") << QStringList { "--json", "@full" }
-                               << QJsonObject {
-                                      { "format", 1 },
+                               << JsonValues {
+                                      { "format", 2 },
                                       { "reach", 359 },
                                       { "reachOrMore", true },
                                       { "playerBytes", 350 },
@@ -253,14 +259,16 @@ void TacdumpTest::json_data()
                                       { "areas/17/players/9/position", 342 },
                                       { "areas/17/players/9/code", 0x92 },
                                       { "areas/17/players/9/cell", 93 },
-                                      { "areas/17/players/9/column", 5 },
-                                      { "areas/17/players/9/row", 13 },
+                                      { "areas/17/players/9/columnFromRight", 9 },
+                                      { "areas/17/players/9/rowFromBottom", 2 },
+                                      { "areas/17/players/9/column", QJsonValue::Undefined },
+                                      { "areas/17/players/9/row", QJsonValue::Undefined },
                                       { "areas/17/players/9/marker/x", 188 },
                                       { "areas/17/players/9/marker/y", 544 },
                                   };
     QTest::newRow("short file") << QStringList { "--json", "@short" }
-                                << QJsonObject {
-                                       { "format", 1 },
+                                << JsonValues {
+                                       { "format", 2 },
                                        { "reach", 200 },
                                        { "reachOrMore", false },
                                        { "beyondEnd", 159 },
@@ -270,19 +278,21 @@ void TacdumpTest::json_data()
                                        { "areas/15/players/6/cell", QJsonValue::Null },
                                        { "areas/15/players/6/marker", QJsonValue::Null },
                                    };
-    QTest::newRow("codes F0 to FF") << QStringList { "--json", "@nocell" }
-                                    << QJsonObject {
-                                           { "noCell", 35 },
-                                           { "areas/0/players/1/code", 0xF1 },
-                                           { "areas/0/players/1/cell", QJsonValue::Null },
-                                           { "areas/0/players/1/row", QJsonValue::Null },
-                                           { "areas/0/players/1/marker", QJsonValue::Null },
-                                       };
+    QTest::newRow("codes F0 to FF")
+        << QStringList { "--json", "@nocell" }
+        << JsonValues {
+               { "noCell", 35 },
+               { "areas/0/players/1/code", 0xF1 },
+               { "areas/0/players/1/cell", QJsonValue::Null },
+               { "areas/0/players/1/columnFromRight", QJsonValue::Null },
+               { "areas/0/players/1/rowFromBottom", QJsonValue::Null },
+               { "areas/0/players/1/marker", QJsonValue::Null },
+           };
     QTest::newRow("spaces and letters beyond ASCII")
         << QStringList { "--json", "--area", "18", "@Équipe première 4-4-2.TAC" }
-        << QJsonObject { { "areas/0/players/0/code", fixtureCode(1, 18) } };
+        << JsonValues { { "areas/0/players/0/code", fixtureCode(1, 18) } };
     QTest::newRow("one area") << QStringList { "--json", "--area", "35", "@short" }
-                              << QJsonObject {
+                              << JsonValues {
                                      { "playerBytes", 10 },
                                      { "beyondEnd", 5 },
                                      { "areas/0/area", 35 },
@@ -296,7 +306,7 @@ void TacdumpTest::json_data()
 void TacdumpTest::json()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QJsonObject, values);
+    QFETCH(JsonValues, values);
 
     const Run result = run(arguments);
     QCOMPARE(result.err, QString());
@@ -306,9 +316,35 @@ void TacdumpTest::json()
     QCOMPARE(error.error, QJsonParseError::NoError);
     QVERIFY2(result.out.count(u'\n') > 100, "one file's JSON is indented over many lines");
     QCOMPARE(document["file"].toString(), path(arguments.last().mid(1)));
-    for (auto value = values.begin(); value != values.end(); ++value) {
-        QVERIFY2(valueAt(document.object(), value.key()) == value.value(), qPrintable(value.key()));
+    for (const auto &[at, value] : values) {
+        QVERIFY2(valueAt(document.object(), at) == value, qPrintable(at));
     }
+}
+
+void TacdumpTest::placesAreTheEditorsPlaces()
+{
+    // Every code once, and some twice: player p's byte for area a holds 35 (p - 1) + a - 1.
+    writeFile("everycode", tacticsBytes(359, [](int player, int area) {
+                  return (35 * (player - 1) + area - 1) % 256;
+              }));
+    const Run result = run({ "--json", "@everycode" });
+    QCOMPARE(result.status, 0);
+    const QJsonArray areas = QJsonDocument::fromJson(result.out.toUtf8())["areas"].toArray();
+    QCOMPARE(areas.size(), 35);
+    int placed = 0;
+    for (const QJsonValue area : areas) {
+        for (const QJsonValue player : area["players"].toArray()) {
+            const auto code = static_cast<tactics::CellCode>(player["code"].toInt());
+            const QJsonValue column = player["columnFromRight"];
+            const QJsonValue row = player["rowFromBottom"];
+            const QString words = column.isNull() && row.isNull()
+                ? QStringLiteral("no place")
+                : QStringLiteral("column %1, row %2").arg(column.toInt(-1)).arg(row.toInt(-1));
+            QCOMPARE(words, columnAndRow(code));
+            placed += column.isDouble();
+        }
+    }
+    QCOMPARE(placed, 240 + 94);
 }
 
 void TacdumpTest::badInput_data()
