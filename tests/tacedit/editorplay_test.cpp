@@ -345,7 +345,9 @@ void EditorPlayTest::pausedPlayShowsOneArea()
     QVERIFY(plain.openFile(team));
     QTest::keyClick(plain.pitch(), Qt::Key_Down);
     QCOMPARE(plain.selectedArea(), 13);
-    QCOMPARE(spokenPlayers(window.pitch()), spokenPlayers(plain.pitch()));
+    const QStringList spoken = spokenPlayers(window.pitch());
+    QCOMPARE(spoken.size(), 10);
+    QCOMPARE(spoken, spokenPlayers(plain.pitch()));
     QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), hexCodes(shown));
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
