@@ -67,6 +67,16 @@ bool isPicture(const std::string &name)
     return have == head.size() && head == signature;
 }
 
+std::error_code encodePng(const QImage &image, QByteArray &bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "png").write(image)) {
+        return std::make_error_code(std::errc::io_error);
+    }
+    return {};
+}
+
 } // namespace
 
 PictureCommands::PictureCommands(TacticDocument *document, const EditorPrompts &prompts,
@@ -127,11 +137,7 @@ void PictureCommands::write(const QImage &image, const QString &title)
     }
     QByteArray bytes;
     if (!error) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!QImageWriter(&buffer, "png").write(image)) {
-            error = std::make_error_code(std::errc::io_error);
-        }
+        error = encodePng(image, bytes);
     }
     if (!error) {
         // A picture is made again at will: what the old file had that a new one cannot keep
