@@ -7,6 +7,7 @@
 #include "tacedit/filecommands.h"
 #include "tacedit/formationcommands.h"
 #include "tacedit/picturecommands.h"
+#include "tacedit/playanimation.h"
 #include "tacedit/playcommands.h"
 #include "tacedit/playerpanel.h"
 #include "tacedit/tacticdocument.h"
@@ -113,8 +114,10 @@ EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
             [this](const QString &message) { statusBar()->showMessage(message); });
     connect(editPitch, &EditPitch::pointerMoved, this, &EditorWindow::showPointer);
 
-    connect(editPitch, &EditPitch::areaClicked, this, &EditorWindow::selectArea);
+    connect(editPitch, &EditPitch::areaClicked, this, &EditorWindow::chooseArea);
     connect(editPitch, &EditPitch::areaClicked, plays, &PlayCommands::areaClicked);
+    // The area selected is the one the ball is in, so that every command acts on what is shown.
+    connect(plays->animation(), &PlayAnimation::ballMoved, this, &EditorWindow::selectArea);
     connect(plays, &PlayCommands::finished, this, &EditorWindow::selectArea);
     connect(editPitch, &EditPitch::areaStepped, this, &EditorWindow::stepArea);
     connect(editPitch, &EditPitch::playerChosen, this, &EditorWindow::selectPlayer);
@@ -346,10 +349,17 @@ void EditorWindow::selectArea(AreaNumber newArea)
     compares->refresh();
 }
 
+void EditorWindow::chooseArea(AreaNumber newArea)
+{
+    // The play would go on showing another area than the one chosen.
+    plays->animation()->stop();
+    selectArea(newArea);
+}
+
 void EditorWindow::stepArea(int dx, int dy)
 {
     if (const auto next = neighbourArea(area, dx, dy)) {
-        selectArea(*next);
+        chooseArea(*next);
     }
 }
 

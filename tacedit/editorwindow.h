@@ -52,6 +52,8 @@ private:
     void createMenus();
     void fillRecentMenu();
     void selectArea(tactics::AreaNumber newArea);
+    /// The user selects an area: a play running ends first.
+    void chooseArea(tactics::AreaNumber newArea);
     void selectPlayer(int newPlayer);
     void stepArea(int dx, int dy);
     void showEdit(const tactics::TacticEdit &edit, tactics::AreaNumber editArea);

@@ -4,12 +4,16 @@
 #include "pitch/pitchpictures.h"
 #include "tacedit/tacticdocument.h"
 #include "tactics/filereplace.h"
+#include "tactics/regularfile.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+
+#include <array>
+#include <optional>
 
 using namespace tactics;
 
@@ -31,6 +35,46 @@ QString proposedName(const TacticDocument &document, const QString &suffix)
     }
     const QFileInfo info(path);
     return info.dir().filePath(info.completeBaseName() + u'-' + suffix + QStringLiteral(".png"));
+}
+
+/// Which file `name` leads to, through links, as the library tells files apart; nothing when
+/// it names no regular file.
+std::optional<RegularFile::Identity> identityOf(const std::string &name)
+{
+    RegularFile file;
+    if (name.empty() || file.open(name)) {
+        return std::nullopt;
+    }
+    return file.identity();
+}
+
+/// Whether the file `name` begins as every PNG picture does.
+bool isPicture(const std::string &name)
+{
+    static constexpr std::array<unsigned char, 8> signature { 0x89, 'P',  'N',  'G',
+                                                              '\r', '\n', 0x1A, '\n' };
+    RegularFile file;
+    if (file.open(name)) {
+        return false;
+    }
+    std::array<unsigned char, signature.size()> head {};
+    std::size_t have = 0;
+    std::size_t got = 0;
+    while (have < head.size() && !file.readAt(have, head.data() + have, head.size() - have, got)
+           && got) {
+        have += got;
+    }
+    return have == head.size() && head == signature;
+}
+
+std::error_code encodePng(const QImage &image, QByteArray &bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "png").write(image)) {
+        return std::make_error_code(std::errc::io_error);
+    }
+    return {};
 }
 
 } // namespace
@@ -78,35 +122,33 @@ void PictureCommands::write(const QImage &image, const QString &title)
         return;
     }
     const std::string name = argumentBytes(path).toStdString();
+    const QString shownName = shownText(QFileInfo(path).fileName());
+    if (isOpenTactic(name)) {
+        prompts.tell(window,
+                     tr("\u201C%1\u201D is the tactic open in this window. A picture is never "
+                        "written over it: choose another name.")
+                         .arg(shownName));
+        return;
+    }
     bool exists = false;
     std::error_code error = checkReplaceable(name, exists);
-    if (!error && exists) {
-        const QString answer = prompts.ask(window,
-                                           tr("\u201C%1\u201D already exists. Replace it?")
-                                               .arg(shownText(QFileInfo(path).fileName())),
-                                           { Choice::replace, Choice::cancel });
-        if (answer != Choice::replace) {
-            return;
-        }
+    if (!error && exists && !mayReplace(name, shownName)) {
+        return;
     }
     QByteArray bytes;
     if (!error) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!QImageWriter(&buffer, "png").write(image)) {
-            error = std::make_error_code(std::errc::io_error);
-        }
+        error = encodePng(image, bytes);
     }
     if (!error) {
         // A picture is made again at will: what the old file had that a new one cannot keep
         // is asked about, not reported in detail.
         error = replaceFile(name, std::string_view(bytes.constData(), bytes.size()),
-                            [this, &path](const ReplaceLosses &) {
+                            [this, &shownName](const ReplaceLosses &) {
                                 return prompts.ask(window,
                                                    tr("The new picture cannot keep everything "
                                                       "\u201C%1\u201D had, such as its owner or "
                                                       "permissions. Replace it all the same?")
-                                                       .arg(shownText(QFileInfo(path).fileName())),
+                                                       .arg(shownName),
                                                    { Choice::replace, Choice::cancel })
                                     == Choice::replace;
                             });
@@ -116,4 +158,26 @@ void PictureCommands::write(const QImage &image, const QString &title)
                      tr("The picture could not be written:\n%1\n\n%2")
                          .arg(shownText(path), QString::fromLocal8Bit(error.message())));
     }
+}
+
+bool PictureCommands::isOpenTactic(const std::string &name) const
+{
+    // Any name of it: a link, a hard link or another spelling of its path.
+    const auto identity = identityOf(name);
+    return identity && identity == identityOf(argumentBytes(document->path()).toStdString());
+}
+
+bool PictureCommands::mayReplace(const std::string &name, const QString &shownName)
+{
+    if (!isPicture(name)) {
+        return prompts.ask(window,
+                           tr("\u201C%1\u201D is not a PNG picture. Replacing it with the "
+                              "picture loses everything it holds. Replace it all the same?")
+                               .arg(shownName),
+                           { Choice::cancel, Choice::replace })
+            == Choice::replace;
+    }
+    return prompts.ask(window, tr("\u201C%1\u201D already exists. Replace it?").arg(shownName),
+                       { Choice::replace, Choice::cancel })
+        == Choice::replace;
 }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QWidget>
 
+#include <string>
+
 class QImage;
 class TacticDocument;
 
@@ -28,6 +30,10 @@ public:
 
 private:
     void write(const QImage &image, const QString &title);
+    /// Whether `name` leads to the file of the tactic open in the window.
+    bool isOpenTactic(const std::string &name) const;
+    /// Asks before the existing file `name` is replaced, warning when it is not a picture.
+    bool mayReplace(const std::string &name, const QString &shownName);
 
     QString lastName;
 

@@ -56,6 +56,7 @@ void PlayAnimation::start(const std::vector<PlayStep> &newSteps)
     clock.start();
     timer.start();
     showAt(0);
+    emit ballMoved(steps.front().area);
 }
 
 void PlayAnimation::stop()

@@ -39,7 +39,7 @@ public:
     void showAt(double seconds);
 
 signals:
-    /// The ball has gone on to `area`.
+    /// The ball is in `area`: at the start, and each time it goes on.
     void ballMoved(tactics::AreaNumber area);
     /// The team has reached the last area of the path, or the play was stopped.
     void finished(tactics::AreaNumber area);

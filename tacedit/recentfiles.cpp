@@ -10,10 +10,18 @@ const QString key = QStringLiteral("recentFiles");
 
 QStringList RecentFiles::paths() const
 {
+    const QVariant value = QSettings().value(key);
+    // A settings file keeps a list of one as that one value, which is no list to take apart.
+    const bool single
+        = value.typeId() == QMetaType::QByteArray || value.typeId() == QMetaType::QString;
     QStringList list;
-    for (const QVariant &path : QSettings().value(key).toList().mid(0, most)) {
-        list.append(path.typeId() == QMetaType::QByteArray ? argumentText(path.toByteArray())
-                                                           : path.toString());
+    for (const QVariant &path : single ? QVariantList { value } : value.toList().mid(0, most)) {
+        const QString text = path.typeId() == QMetaType::QByteArray
+            ? argumentText(path.toByteArray())
+            : path.toString();
+        if (!text.isEmpty()) {
+            list.append(text);
+        }
     }
     return list;
 }

@@ -483,6 +483,14 @@ Trotzdem speichern?</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>“%1” is the tactic open in this window. A picture is never written over it: choose another name.</source>
+        <translation>„%1“ ist die in diesem Fenster geöffnete Taktik. Ein Bild wird nie darüber geschrieben: Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a PNG picture. Replacing it with the picture loses everything it holds. Replace it all the same?</source>
+        <translation>„%1“ ist kein PNG-Bild. Durch das Bild ersetzt, geht alles verloren, was die Datei enthält. Trotzdem ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>PitchAccessible</name>

@@ -483,6 +483,14 @@ Save it all the same?</source>
 
 %2</translation>
     </message>
+    <message>
+        <source>“%1” is the tactic open in this window. A picture is never written over it: choose another name.</source>
+        <translation>«%1» es la táctica abierta en esta ventana. Nunca se escribe una imagen encima de ella: elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a PNG picture. Replacing it with the picture loses everything it holds. Replace it all the same?</source>
+        <translation>«%1» no es una imagen PNG. Al reemplazarlo por la imagen se pierde todo lo que contiene. ¿Reemplazarlo de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>PitchAccessible</name>

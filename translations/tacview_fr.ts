@@ -483,6 +483,14 @@ Enregistrer quand même&#xa0;?</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>“%1” is the tactic open in this window. A picture is never written over it: choose another name.</source>
+        <translation>«&#xa0;%1&#xa0;» est la tactique ouverte dans cette fenêtre. Une image n’est jamais écrite par-dessus&#xa0;: choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a PNG picture. Replacing it with the picture loses everything it holds. Replace it all the same?</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une image PNG. Le remplacer par l’image fait perdre tout ce qu’il contient. Le remplacer quand même&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>PitchAccessible</name>

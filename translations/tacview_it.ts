@@ -483,6 +483,14 @@ Salvare comunque?</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>“%1” is the tactic open in this window. A picture is never written over it: choose another name.</source>
+        <translation>«%1» è la tattica aperta in questa finestra. Un’immagine non viene mai scritta sopra di essa: scegliere un altro nome.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a PNG picture. Replacing it with the picture loses everything it holds. Replace it all the same?</source>
+        <translation>«%1» non è un’immagine PNG. Sostituendolo con l’immagine si perde tutto ciò che contiene. Sostituirlo comunque?</translation>
+    </message>
 </context>
 <context>
     <name>PitchAccessible</name>

@@ -23,6 +23,7 @@ EditorPrompts FakePrompts::prompts()
     };
     fake.ask = [this](QWidget *, const QString &text, const QStringList &choices) {
         asked.append(text);
+        offered.append(choices);
         const QString answer = askAnswers.isEmpty() ? QString() : askAnswers.takeFirst();
         return choices.contains(answer) ? answer : QString();
     };

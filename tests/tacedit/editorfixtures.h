@@ -36,6 +36,8 @@ struct FakePrompts
     QList<FileCall> openCalls;
     QList<FileCall> saveCalls;
     QStringList asked;
+    /// The choices of each question, the default first.
+    QList<QStringList> offered;
     QStringList told;
 
     EditorPrompts prompts();

@@ -1,15 +1,21 @@
 #include "tacedit/editorwindow.h"
 #include "tacedit/editpitch.h"
+#include "tacedit/picturecommands.h"
+#include "tacedit/tacticdocument.h"
 #include "tests/support/tacticsfixture.h"
+#include "tests/tacdump/testsystem.h"
 #include "tests/tacedit/editorfixtures.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-/// File, Export Picture and Export Sheet write what tacdump draws for the same file.
+/// File, Export Picture and Export Sheet write what tacdump draws for the same file, and never
+/// over the tactic open in the window.
 class EditorPicturesTest : public QObject
 {
     Q_OBJECT
@@ -17,6 +23,10 @@ class EditorPicturesTest : public QObject
 private slots:
     void exportMatchesTacdump_data();
     void exportMatchesTacdump();
+    void exportNeverReplacesTheOpenTactic_data();
+    void exportNeverReplacesTheOpenTactic();
+    void exportWarnsOfWhatIsNoPicture_data();
+    void exportWarnsOfWhatIsNoPicture();
 };
 
 void EditorPicturesTest::exportMatchesTacdump_data()
@@ -73,6 +83,107 @@ void EditorPicturesTest::exportMatchesTacdump()
     QCOMPARE(ours.size(), theirs.size());
     QCOMPARE(ours.convertToFormat(QImage::Format_RGB32),
              theirs.convertToFormat(QImage::Format_RGB32));
+}
+
+void EditorPicturesTest::exportNeverReplacesTheOpenTactic_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name"); // by which the tactic is chosen
+    QTest::newRow("its own name") << QStringLiteral("exportPicture") << QStringLiteral("own");
+    QTest::newRow("another spelling") << QStringLiteral("exportSheet") << QStringLiteral("spelt");
+    QTest::newRow("a symbolic link") << QStringLiteral("exportPicture") << QStringLiteral("link");
+    QTest::newRow("a hard link") << QStringLiteral("exportSheet") << QStringLiteral("hard");
+}
+
+void EditorPicturesTest::exportNeverReplacesTheOpenTactic()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray original = editorFixture();
+    const QString team = writeFixture(dir, QStringLiteral("team.tac"), original);
+    QString chosen = team;
+    if (name == QStringLiteral("spelt")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        chosen = dir.path() + QStringLiteral("/sub/.././team.tac");
+    } else if (name == QStringLiteral("link")) {
+        chosen = dir.filePath(QStringLiteral("link.png"));
+        QVERIFY(QFile::link(team, chosen));
+        if (QFileInfo(chosen).isShortcut()) {
+            QSKIP("Here a link is a shortcut file, a file of its own.");
+        }
+    } else if (name == QStringLiteral("hard")) {
+        chosen = dir.filePath(QStringLiteral("hard.png"));
+        const QString why = makeHardLink(team, chosen);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    FakePrompts fake;
+    fake.saveAnswers << chosen;
+    fake.askAnswers << QStringLiteral("Replace") << QStringLiteral("Replace");
+    EditorWindow window(fake.prompts());
+    QVERIFY(window.openFile(team));
+    action(window, command)->trigger();
+
+    // Refused with a plain message, asking nothing; the file and the window as they were.
+    QCOMPARE(fake.asked, QStringList());
+    QCOMPARE(fake.told.size(), 1);
+    QVERIFY2(fake.told.first().contains(QStringLiteral("open in this window")),
+             qPrintable(fake.told.first()));
+    QCOMPARE(fileBytes(team), original);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QVERIFY(!window.isWindowModified());
+    QVERIFY(!window.document()->changedOnDisk());
+}
+
+void EditorPicturesTest::exportWarnsOfWhatIsNoPicture_data()
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(image.save(&buffer, "PNG"));
+
+    QTest::addColumn<QByteArray>("bytes"); // of the file there
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("a picture") << png << false;
+    QTest::newRow("another tactic") << editorFixture() << true;
+    QTest::newRow("text") << QByteArray("Notes for Saturday\n") << true;
+    QTest::newRow("a picture cut short") << png.left(6) << true;
+    QTest::newRow("empty") << QByteArray() << true;
+}
+
+void EditorPicturesTest::exportWarnsOfWhatIsNoPicture()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, warned);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString team = writeFixture(dir, QStringLiteral("team.tac"), editorFixture());
+    const QString there = writeFixture(dir, QStringLiteral("there.png"), bytes);
+    FakePrompts fake;
+    fake.saveAnswers << there << there;
+    EditorWindow window(fake.prompts());
+    QVERIFY(window.openFile(team));
+
+    // Closed without an answer: the file stays. A file that is no picture is warned of, with
+    // Cancel as the default; a picture is replaced by default.
+    action(window, QStringLiteral("exportPicture"))->trigger();
+    QCOMPARE(fake.asked.size(), 1);
+    QCOMPARE(fake.asked.first().contains(QStringLiteral("not a PNG picture")), warned);
+    QCOMPARE(fake.offered.first().first(), warned ? Choice::cancel : Choice::replace);
+    QCOMPARE(fileBytes(there), bytes);
+
+    fake.askAnswers << Choice::replace;
+    action(window, QStringLiteral("exportPicture"))->trigger();
+    QCOMPARE(fake.asked.size(), 2);
+    QVERIFY(fake.told.isEmpty());
+    QCOMPARE(QImage(there).convertToFormat(QImage::Format_RGB32),
+             PictureCommands::pitchPicture(*window.document(), window.selectedArea())
+                 .convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(EditorPicturesTest)

@@ -1,26 +1,399 @@
 #include "tacedit/comparecommands.h"
 #include "tacedit/editorwindow.h"
 #include "tacedit/editpitch.h"
+#include "tacedit/picturecommands.h"
 #include "tacedit/playanimation.h"
 #include "tacedit/playcommands.h"
+#include "tacedit/tacticdocument.h"
 #include "tests/support/tacticsfixture.h"
 #include "tests/tacedit/editorfixtures.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
-/// Play: a frame of the animation shows each marker on its way between its two places. Compare:
-/// the other formation's markers drawn faintly, and gone when comparing stops.
+namespace {
+
+QList<int> fixtureCodes(const QByteArray &bytes, int area)
+{
+    QList<int> codes;
+    for (int player = 1; player <= 10; ++player) {
+        codes.append(std::uint8_t(bytes[byteOffset(player, area)]));
+    }
+    return codes;
+}
+
+QList<int> documentCodes(EditorWindow &window, int area)
+{
+    QList<int> codes;
+    for (int player = 1; player <= 10; ++player) {
+        codes.append(window.document()->tactic().code(player, area));
+    }
+    return codes;
+}
+
+/// The areas whose formation in the document is no longer the one in `bytes`.
+QList<int> changedAreas(EditorWindow &window, const QByteArray &bytes)
+{
+    QList<int> changed;
+    for (int area = 1; area <= 35; ++area) {
+        if (documentCodes(window, area) != fixtureCodes(bytes, area)) {
+            changed.append(area);
+        }
+    }
+    return changed;
+}
+
+QString hexCodes(const QList<int> &codes)
+{
+    QStringList words;
+    for (const int code : codes) {
+        words.append(QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+    }
+    return words.join(u' ');
+}
+
+/// The players whose markers are not drawn on their places in `codes`, for a message; empty
+/// when every placed marker is where it belongs.
+QString misplaced(EditorWindow &window, const QList<int> &codes)
+{
+    const QImage shown = window.pitch()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QStringList wrong;
+    for (int player = 1; player <= 10; ++player) {
+        const int code = codes[player - 1];
+        const QPoint origin = markerOrigin(std::uint8_t(code));
+        if (code < 240
+            && (window.pitch()->markerOrigin(player) != origin
+                || QColor(shown.pixel(origin + QPoint(3, 8))) != QColor(255, 0, 0))) {
+            wrong.append(QString::number(player));
+        }
+    }
+    return wrong.isEmpty() ? QString()
+                           : QStringLiteral("players %1 not on their places in %2")
+                                 .arg(wrong.join(QStringLiteral(", ")), hexCodes(codes));
+}
+
+/// What a screen reader is told of the ten players.
+QStringList spokenPlayers(EditPitch *pitch)
+{
+    QStringList names;
+    QAccessibleInterface *described = QAccessible::queryAccessibleInterface(pitch);
+    for (int index = 0; described && index < described->childCount(); ++index) {
+        if (described->child(index)->role() == QAccessible::Graphic) {
+            names.append(described->child(index)->text(QAccessible::Name));
+        }
+    }
+    return names;
+}
+
+/// Clicks `area` clear of the markers, near one corner or another.
+void clickArea(EditorWindow &window, int area)
+{
+    const QRect rect = areaRect(area);
+    for (const QPoint point : { rect.topLeft() + QPoint(2, 2), rect.bottomRight() - QPoint(2, 2),
+                                rect.topRight() + QPoint(-2, 2) }) {
+        if (window.selectedArea() != area) {
+            QTest::mouseClick(window.pitch(), Qt::LeftButton, Qt::NoModifier, point);
+        }
+    }
+}
+
+} // namespace
+
+/// Play: a frame of the animation shows each marker on its way between its two places, and the
+/// window acts on the area the ball is in. Compare: the other formation's markers drawn
+/// faintly, and gone when comparing stops.
 class EditorPlayTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void init();
     void frameShowsMarkersBetweenTheirPlaces();
+    void markersStartAndStopGently_data();
+    void markersStartAndStopGently();
+    void stepShowsEveryAreaOfThePath_data();
+    void stepShowsEveryAreaOfThePath();
+    void speedChangeKeepsThePlace_data();
+    void speedChangeKeepsThePlace();
+    void endedPlayLeavesNoMarkerBehind_data();
+    void endedPlayLeavesNoMarkerBehind();
+    void pausedPlayShowsOneArea_data();
+    void pausedPlayShowsOneArea();
+    void pausedPlayEditsTheShownArea_data();
+    void pausedPlayEditsTheShownArea();
     void comparedFormationIsFaint_data();
     void comparedFormationIsFaint();
+
+private:
+    /// Opens the fixture in `window` with area 18 selected, and plays its column: the areas
+    /// 3, 8, 13, 18, 23, 28 and 33.
+    PlayAnimation *playColumn(EditorWindow &window);
+    /// Pauses the play with the ball in area 13 and the team on its way there from area 8.
+    void pauseOnTheWay(EditorWindow &window);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QByteArray bytes;
+    QString team;
 };
+
+void EditorPlayTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    bytes = editorFixture();
+    team = writeFixture(*dir, QStringLiteral("team.tac"), bytes);
+}
+
+PlayAnimation *EditorPlayTest::playColumn(EditorWindow &window)
+{
+    if (!window.openFile(team) || !showActive(window) || window.selectedArea() != 18) {
+        return nullptr;
+    }
+    action(window, QStringLiteral("playColumn"))->trigger();
+    PlayAnimation *play = window.playCommands()->animation();
+    return play->isRunning() ? play : nullptr;
+}
+
+void EditorPlayTest::pauseOnTheWay(EditorWindow &window)
+{
+    action(window, QStringLiteral("pause"))->trigger();
+    PlayAnimation *play = window.playCommands()->animation();
+    play->showAt(1.5 * play->secondsPerArea());
+}
+
+void EditorPlayTest::markersStartAndStopGently_data()
+{
+    QTest::addColumn<double>("time"); // of the time from one area to the next
+    QTest::addColumn<double>("least"); // of the way there
+    QTest::addColumn<double>("most");
+    QTest::newRow("setting off") << 0.1 << 0.0 << 0.06;
+    QTest::newRow("half way") << 0.5 << 0.47 << 0.53;
+    QTest::newRow("arriving") << 0.9 << 0.94 << 1.0;
+}
+
+void EditorPlayTest::markersStartAndStopGently()
+{
+    QFETCH(double, time);
+    QFETCH(double, least);
+    QFETCH(double, most);
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    PlayAnimation *play = playColumn(window);
+    QVERIFY(play);
+    action(window, QStringLiteral("pause"))->trigger();
+    play->showAt(time * play->secondsPerArea());
+
+    // From area 3 to area 8 every player goes five rows up the pitch.
+    for (int player = 1; player <= 10; ++player) {
+        const QPoint from = markerOrigin(fixtureCode(player, 3));
+        const QPoint to = markerOrigin(fixtureCode(player, 8));
+        const QPoint way = to - from;
+        QVERIFY(QPoint::dotProduct(way, way) >= 100 * 100);
+        const double covered
+            = double(QPoint::dotProduct(window.pitch()->markerOrigin(player) - from, way))
+            / QPoint::dotProduct(way, way);
+        QVERIFY2(covered >= least && covered <= most,
+                 qPrintable(
+                     QStringLiteral("player %1 has gone %2 of the way").arg(player).arg(covered)));
+    }
+}
+
+void EditorPlayTest::stepShowsEveryAreaOfThePath_data()
+{
+    QTest::addColumn<QList<int>>("clicked"); // none: Play the Column
+    QTest::addColumn<QList<int>>("path");
+    QTest::newRow("the column") << QList<int>() << QList<int>({ 3, 8, 13, 18, 23, 28, 33 });
+    QTest::newRow("a picked path") << QList<int>({ 19, 14, 9 }) << QList<int>({ 18, 19, 14, 9 });
+}
+
+void EditorPlayTest::stepShowsEveryAreaOfThePath()
+{
+    QFETCH(QList<int>, clicked);
+    QFETCH(QList<int>, path);
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(window.openFile(team));
+    QVERIFY(showActive(window));
+    QCOMPARE(window.selectedArea(), 18);
+    if (clicked.isEmpty()) {
+        action(window, QStringLiteral("playColumn"))->trigger();
+    } else {
+        action(window, QStringLiteral("pickPath"))->trigger();
+        for (const int area : clicked) {
+            clickArea(window, area);
+            QCOMPARE(window.selectedArea(), area);
+        }
+        action(window, QStringLiteral("pickPath"))->trigger();
+    }
+    PlayAnimation *play = window.playCommands()->animation();
+    QVERIFY(play->isRunning());
+
+    // The play starts in the first area and each step goes on to the next, the team standing
+    // in its formation there.
+    for (int index = 0; index < path.size(); ++index) {
+        if (index) {
+            action(window, QStringLiteral("step"))->trigger();
+        }
+        QCOMPARE(window.pitch()->shownArea(), path[index]);
+        QCOMPARE(window.selectedArea(), path[index]);
+        const QString wrong = misplaced(window, fixtureCodes(bytes, path[index]));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+    QVERIFY(!play->isRunning());
+}
+
+void EditorPlayTest::speedChangeKeepsThePlace_data()
+{
+    QTest::addColumn<QString>("speed");
+    QTest::newRow("faster") << QStringLiteral("fast");
+    QTest::newRow("slower") << QStringLiteral("slow");
+}
+
+void EditorPlayTest::speedChangeKeepsThePlace()
+{
+    QFETCH(QString, speed);
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    PlayAnimation *play = playColumn(window);
+    QVERIFY(play);
+    action(window, QStringLiteral("step"))->trigger();
+    QCOMPARE(window.pitch()->shownArea(), 8);
+
+    // At another pace the play goes on from where it was: the next step is area 13.
+    action(window, speed)->trigger();
+    action(window, QStringLiteral("step"))->trigger();
+    QCOMPARE(window.pitch()->shownArea(), 13);
+    const QString wrong = misplaced(window, fixtureCodes(bytes, 13));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void EditorPlayTest::endedPlayLeavesNoMarkerBehind_data()
+{
+    QTest::addColumn<int>("key"); // 0: Stop
+    QTest::addColumn<int>("area"); // selected when the play has ended
+    QTest::newRow("Stop") << 0 << 13;
+    QTest::newRow("an area chosen") << int(Qt::Key_Down) << 8;
+}
+
+void EditorPlayTest::endedPlayLeavesNoMarkerBehind()
+{
+    QFETCH(int, key);
+    QFETCH(int, area);
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    PlayAnimation *play = playColumn(window);
+    QVERIFY(play);
+    pauseOnTheWay(window);
+    if (key) {
+        QTest::keyClick(window.pitch(), Qt::Key(key));
+    } else {
+        action(window, QStringLiteral("stop"))->trigger();
+    }
+    QVERIFY(!play->isRunning());
+    QCOMPARE(window.selectedArea(), area);
+    QCOMPARE(window.pitch()->shownArea(), area);
+
+    // The team stands in the formation of the area selected, and of each one selected after.
+    for (const int next : { area, area + 5 }) {
+        if (next != area) {
+            QTest::keyClick(window.pitch(), Qt::Key_Up);
+            QCOMPARE(window.selectedArea(), next);
+        }
+        const QString wrong = misplaced(window, fixtureCodes(bytes, next));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+}
+
+void EditorPlayTest::pausedPlayShowsOneArea_data()
+{
+    QTest::addColumn<bool>("stepped");
+    QTest::newRow("paused on the way") << false;
+    QTest::newRow("stepped") << true;
+}
+
+void EditorPlayTest::pausedPlayShowsOneArea()
+{
+    QFETCH(bool, stepped);
+    FakePrompts fake;
+    const QString picture = dir->filePath(QStringLiteral("shown.png"));
+    fake.saveAnswers << picture;
+    EditorWindow window(fake.prompts());
+    PlayAnimation *play = playColumn(window);
+    QVERIFY(play);
+    if (stepped) {
+        action(window, QStringLiteral("step"))->trigger();
+        action(window, QStringLiteral("step"))->trigger();
+    } else {
+        pauseOnTheWay(window);
+    }
+    QCOMPARE(window.pitch()->shownArea(), 13);
+    QCOMPARE(window.selectedArea(), 13);
+
+    // The panel, the screen reader, the clipboard and the picture all tell of area 13.
+    const QList<int> shown = fixtureCodes(bytes, 13);
+    QStringList listed;
+    for (int row = 0; row < 10; ++row) {
+        listed.append(panelTable(window)->item(row, 1)->text());
+    }
+    QCOMPARE(listed.join(u' '), hexCodes(shown));
+    FakePrompts plainFake;
+    EditorWindow plain(plainFake.prompts());
+    QVERIFY(plain.openFile(team));
+    QTest::keyClick(plain.pitch(), Qt::Key_Down);
+    QCOMPARE(plain.selectedArea(), 13);
+    const QStringList spoken = spokenPlayers(window.pitch());
+    QCOMPARE(spoken.size(), 10);
+    QCOMPARE(spoken, spokenPlayers(plain.pitch()));
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), hexCodes(shown));
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY2(fake.told.isEmpty(), qPrintable(fake.told.join(u'\n')));
+    QCOMPARE(
+        QImage(picture).convertToFormat(QImage::Format_RGB32),
+        PictureCommands::pitchPicture(*plain.document(), 13).convertToFormat(QImage::Format_RGB32));
+    QVERIFY(play->isRunning());
+}
+
+void EditorPlayTest::pausedPlayEditsTheShownArea_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("Shift+arrow key") << QStringLiteral("key");
+    QTest::newRow("drag") << QStringLiteral("drag");
+    QTest::newRow("paste") << QStringLiteral("paste");
+}
+
+void EditorPlayTest::pausedPlayEditsTheShownArea()
+{
+    QFETCH(QString, edit);
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    PlayAnimation *play = playColumn(window);
+    QVERIFY(play);
+    pauseOnTheWay(window);
+    QCOMPARE(window.pitch()->shownArea(), 13);
+
+    // Player 5, drawn on his way from area 8's place to area 13's.
+    EditPitch *pitch = window.pitch();
+    if (edit == QStringLiteral("key")) {
+        QTest::keyClick(pitch, Qt::Key_5);
+        QTest::keyClick(pitch, Qt::Key_Left, Qt::ShiftModifier);
+    } else if (edit == QStringLiteral("drag")) {
+        drag(pitch, pitch->markerOrigin(5) + QPoint(8, 8), markerMiddle(fixtureCode(5, 33)));
+    } else {
+        QGuiApplication::clipboard()->setText(QStringLiteral("10 11 12 13 14 15 16 17 18 1F"));
+        QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
+    }
+    QVERIFY(fake.told.isEmpty());
+    QCOMPARE(changedAreas(window, bytes), QList<int>({ 13 }));
+    QVERIFY(!play->isRunning());
+    QCOMPARE(window.selectedArea(), 13);
+    const QString wrong = misplaced(window, documentCodes(window, 13));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
 
 void EditorPlayTest::frameShowsMarkersBetweenTheirPlaces()
 {
@@ -73,14 +446,17 @@ void EditorPlayTest::frameShowsMarkersBetweenTheirPlaces()
 
 void EditorPlayTest::comparedFormationIsFaint_data()
 {
-    QTest::addColumn<bool>("otherTactic");
-    QTest::newRow("another area") << false;
-    QTest::newRow("another tactic") << true;
+    QTest::addColumn<QStringList>("commands");
+    QTest::newRow("another area") << QStringList { QStringLiteral("compareArea") };
+    QTest::newRow("another tactic") << QStringList { QStringLiteral("compareTactic") };
+    QTest::newRow("this area after another tactic")
+        << QStringList { QStringLiteral("compareTactic"), QStringLiteral("compareArea") };
 }
 
 void EditorPlayTest::comparedFormationIsFaint()
 {
-    QFETCH(bool, otherTactic);
+    QFETCH(QStringList, commands);
+    const bool otherTactic = commands.last() == QStringLiteral("compareTactic");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray bytes = editorFixture();
@@ -100,10 +476,10 @@ void EditorPlayTest::comparedFormationIsFaint()
     QCOMPARE(window.selectedArea(), 18);
     // Another area: 18 kept while 13 is shown; another tactic: its area 18 beside ours.
     const QByteArray &compared = otherTactic ? others : bytes;
-    if (otherTactic) {
-        action(window, QStringLiteral("compareTactic"))->trigger();
-    } else {
-        action(window, QStringLiteral("compareArea"))->trigger();
+    for (const QString &command : commands) {
+        action(window, command)->trigger();
+    }
+    if (!otherTactic) {
         QTest::keyClick(window.pitch(), Qt::Key_Down);
         QVERIFY(window.selectedArea() != 18);
     }

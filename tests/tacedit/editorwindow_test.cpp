@@ -97,6 +97,8 @@ private slots:
     void droppedFileOpens();
     void recentFilesAreRemembered();
     void recentFilesForgetWhatFailsToOpen();
+    void recentFilesReadAsASettingsFileKeepsThem_data();
+    void recentFilesReadAsASettingsFileKeepsThem();
 
 private:
     void open(EditorWindow &window, FakePrompts &fake, const QString &path);
@@ -724,8 +726,7 @@ void EditorWindowTest::panelShowsCodesAndChecks()
     clickArea(window, 1);
     QCOMPARE(panel->areaText(), QStringLiteral("Ball area 1"));
     QVERIFY(panel->checksText().startsWith("The file is shorter"));
-    QCOMPARE(panel->rowTexts(10),
-             QStringList({ "10", "91", "column 9, row 1, centre, own half" }));
+    QCOMPARE(panel->rowTexts(10), QStringList({ "10", "91", "column 9, row 1, centre, own half" }));
 }
 
 void EditorWindowTest::mirrorNeedsPartners()
@@ -947,6 +948,49 @@ void EditorWindowTest::recentFilesForgetWhatFailsToOpen()
         listed.append(entry->text());
     }
     QCOMPARE(listed, QStringList({ team }));
+}
+
+void EditorWindowTest::recentFilesReadAsASettingsFileKeepsThem_data()
+{
+    // %1 and %2: two files' paths.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("listed");
+    QTest::newRow("one name as bytes") << QStringLiteral("recentFiles=@ByteArray(%1)") << 1;
+    QTest::newRow("one name as text") << QStringLiteral("recentFiles=%1") << 1;
+    QTest::newRow("two names") << QStringLiteral("recentFiles=@ByteArray(%1), @ByteArray(%2)") << 2;
+    QTest::newRow("none") << QStringLiteral("recentFiles=") << 0;
+}
+
+void EditorWindowTest::recentFilesReadAsASettingsFileKeepsThem()
+{
+    QFETCH(QString, line);
+    QFETCH(int, listed);
+    const QString other = writeFixture(*dir, QStringLiteral("other.tac"), original);
+    {
+        // As the settings file holds them when the editor starts another time.
+        QSettings settings;
+        settings.clear();
+        settings.sync();
+        QFile file(settings.fileName());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringLiteral("[General]\n%1\n").arg(line.arg(team, other)).toUtf8());
+    }
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QMenu *recent = nullptr;
+    for (QMenu *menu : window.findChildren<QMenu *>()) {
+        if (menu->title() == QStringLiteral("Open &Recent")) {
+            recent = menu;
+        }
+    }
+    QVERIFY(recent);
+    emit recent->aboutToShow();
+    QStringList entries;
+    for (QAction *entry : recent->actions()) {
+        entries.append(entry->text());
+    }
+    const QStringList expected = QStringList({ team, other }).mid(0, listed);
+    QCOMPARE(entries, listed ? expected : QStringList({ QStringLiteral("No recent files") }));
 }
 
 QTEST_MAIN(EditorWindowTest)
