@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """What a screen reader finds: the viewer and the editor under their own X server, with an
-accessibility bus, walked through AT-SPI. Skipped, with the reason, where the bus cannot start."""
+accessibility bus, walked through AT-SPI, and where the keyboard focus is once a dialog or a menu
+has closed. Skipped, with the reason, where the bus cannot start."""
 
 import os
 import subprocess
