@@ -1,5 +1,6 @@
 #include "dialogs/filedialog.h"
 
+#include "dialogs/focusreturn.h"
 #include "dialogs/systemdialog.h"
 
 #include <QCoreApplication>
@@ -106,6 +107,7 @@ QString promptFile(QWidget *ownerWindow, QFileDialog::AcceptMode acceptMode,
                    const QString &filterList, const std::optional<QString> &dialogTitle,
                    const std::optional<QString> &defaultExt, const QString &start)
 {
+    const FocusReturn focusReturn(ownerWindow);
     QFileDialog dialog(ownerWindow);
     setUpFileDialog(dialog, acceptMode, filterList, dialogTitle, defaultExt);
     const QFileInfo startInfo(start);

@@ -1,6 +1,7 @@
 #include "dialogs/systemdialog.h"
 
 #include "dialogs/filedialog.h"
+#include "dialogs/focusreturn.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -51,6 +52,7 @@ QString promptLimitedPath(QWidget *ownerWindow, QFileDialog::AcceptMode acceptMo
                           const QString &filterList, const std::optional<QString> &dialogTitle,
                           const std::optional<QString> &defaultExt)
 {
+    const FocusReturn focusReturn(ownerWindow);
     PathDialog dialog(ownerWindow);
     setUpFileDialog(dialog, acceptMode, filterList, dialogTitle, defaultExt);
     if (dialog.exec() != QDialog::Accepted) {

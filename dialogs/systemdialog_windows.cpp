@@ -1,6 +1,7 @@
 #include "dialogs/systemdialog.h"
 
 #include "dialogs/filedialog.h"
+#include "dialogs/focusreturn.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -26,6 +27,7 @@ QString promptLimitedPath(QWidget *ownerWindow, QFileDialog::AcceptMode acceptMo
                           const QString &filterList, const std::optional<QString> &dialogTitle,
                           const std::optional<QString> &defaultExt)
 {
+    const FocusReturn focusReturn(ownerWindow);
     QString folder;
     for (;;) {
         QFileDialog dialog(ownerWindow);

@@ -1,6 +1,7 @@
 #include "tacedit/editorprompts.h"
 
 #include "dialogs/filedialog.h"
+#include "dialogs/focusreturn.h"
 
 #include <QHash>
 #include <QMessageBox>
@@ -33,6 +34,7 @@ QAbstractButton *addChoice(QMessageBox &box, const QString &choice)
 
 QString askWithMessageBox(QWidget *owner, const QString &text, const QStringList &choices)
 {
+    const FocusReturn focusReturn(owner);
     QMessageBox box(QMessageBox::Question, QStringLiteral("tacedit"), text, QMessageBox::NoButton,
                     owner);
     // The text holds file names: markup in a name is shown, never rendered or loaded.
@@ -56,6 +58,7 @@ QString askWithMessageBox(QWidget *owner, const QString &text, const QStringList
 
 void tellWithMessageBox(QWidget *owner, const QString &text)
 {
+    const FocusReturn focusReturn(owner);
     QMessageBox box(QMessageBox::Warning, QStringLiteral("tacedit"), text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -1,6 +1,7 @@
 #include "tacedit/editorwindow.h"
 
 #include "accessible/placewords.h"
+#include "dialogs/focusreturn.h"
 #include "names/filenames.h"
 #include "tacedit/comparecommands.h"
 #include "tacedit/editpitch.h"
@@ -107,6 +108,7 @@ EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
     layout->addWidget(playerPanel, 0, Qt::AlignTop);
     setCentralWidget(client);
     createMenus();
+    returnFocusAfterMenus(menuBar());
     pointerLabel = new QLabel;
     pointerLabel->setObjectName(QStringLiteral("pointer"));
     statusBar()->addPermanentWidget(pointerLabel);
@@ -256,6 +258,7 @@ QString EditorWindow::keyboardReference()
 
 void EditorWindow::showKeyboardReference()
 {
+    const FocusReturn focusReturn(this);
     QMessageBox box(QMessageBox::Information, tr("Keyboard Reference \u2014 tacedit"),
                     keyboardReferenceTable(keyboardReference()), QMessageBox::Ok, this);
     box.setTextFormat(Qt::RichText);
@@ -264,6 +267,7 @@ void EditorWindow::showKeyboardReference()
 
 void EditorWindow::showAbout()
 {
+    const FocusReturn focusReturn(this);
     QMessageBox::about(
         this, tr("About tacedit"),
         tr("<p><b>tacedit %1</b></p><p>An editor of football tactics files: where each of ten "

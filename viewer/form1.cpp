@@ -1,5 +1,6 @@
 #include "viewer/form1.h"
 
+#include "dialogs/focusreturn.h"
 #include "dialogs/modcdl32.h"
 #include "dialogs/tacticsfilter.h"
 #include "names/filenames.h"
@@ -54,6 +55,7 @@ Form1::Form1(OpenFilePrompt prompt, QWidget *parent)
 
     mnuFile = menuBar()->addMenu(tr("&File"));
     mnuOpen = mnuFile->addAction(tr("&Open Tactic"), this, &Form1::mnuOpenClick);
+    returnFocusAfterMenus(menuBar());
 
     connect(pitchView, &PitchView::zoneClicked, this, &Form1::Label1Click);
     connect(pitchView, &PitchView::zoneMouseMoved, this, &Form1::Label1MouseMove);
@@ -121,6 +123,7 @@ void Form1::mnuOpenClick()
 
 void Form1::showFailure(const QString &message, const std::error_code &error)
 {
+    const FocusReturn focusReturn(this);
     QMessageBox::warning(
         this, windowTitle(),
         message.arg(wrappable(fields.tacticPath), QString::fromLocal8Bit(error.message())));

@@ -6,6 +6,7 @@
 #include "tactics/pitchgeometry.h"
 #include "tactics/pitchlookup.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -108,8 +109,20 @@ int PitchView::zoneAt(QPoint point) const
     return tactics::areaUnder({ point.x(), point.y() }).value_or(0);
 }
 
+// Qt keeps the window system's pointer events from a window under a modal dialog, but not
+// those already queued for the pitch when the dialog came up, which the dialog's own event loop
+// delivers: the pitch takes no pointer while the open dialog is up.
+bool PitchView::underModalDialog() const
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal != window();
+}
+
 void PitchView::mouseMoveEvent(QMouseEvent *event)
 {
+    if (underModalDialog()) {
+        return;
+    }
     if (const int area = zoneAt(event->position().toPoint())) {
         emit zoneMouseMoved(area);
     }
@@ -117,7 +130,7 @@ void PitchView::mouseMoveEvent(QMouseEvent *event)
 
 void PitchView::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && !underModalDialog()) {
         pressedZone = zoneAt(event->position().toPoint());
     }
 }
@@ -128,7 +141,7 @@ void PitchView::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     const int area = zoneAt(event->position().toPoint());
-    const bool clicked = area != 0 && area == pressedZone;
+    const bool clicked = area != 0 && area == pressedZone && !underModalDialog();
     pressedZone = 0;
     if (clicked) {
         emit zoneClicked(area);

@@ -54,6 +54,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    bool underModalDialog() const;
     /// The hot zone under `point` in item order, or 0 for the bare window.
     int zoneAt(QPoint point) const;
     void moveItem(QPoint &origin, const QRect &oldRect, QPoint target);

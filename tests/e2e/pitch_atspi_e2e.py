@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """What a screen reader finds: the viewer and the editor under their own X server, with an
-accessibility bus, walked through AT-SPI. Skipped, with the reason, where the bus cannot start."""
+accessibility bus, walked through AT-SPI, and where the keyboard focus is once a dialog or a menu
+has closed. Skipped, with the reason, where the bus cannot start."""
 
 import os
 import subprocess
@@ -75,6 +76,7 @@ def check_pitch(pyatspi, app_name, expect_places):
         assert len(named) == 1, (app_name, player, sorted(markers))
         assert markers[named[0]] == (17, 17), (named, markers[named[0]])
         assert ("column" in named[0]) == expect_places, named
+    return app
 
 
 def menu_names(pyatspi, app):
@@ -83,6 +85,83 @@ def menu_names(pyatspi, app):
     for node in pyatspi.utils.findAllDescendants(app, lambda n: n.getRole() in roles):
         names.add(node.name)
     return names
+
+
+def has_focus_on_pitch(pyatspi, app):
+    """The program's window is active and its pitch holds the keyboard focus."""
+    pitch = find_pitch(pyatspi, app)
+    frames = [node for node in app if node is not None and node.getRole() == pyatspi.ROLE_FRAME]
+    return (pitch is not None and pitch.getState().contains(pyatspi.STATE_FOCUSED)
+            and any(frame.getState().contains(pyatspi.STATE_ACTIVE) for frame in frames))
+
+
+def expect_focus_on_pitch(pyatspi, app, after):
+    XSession.wait_for(lambda: has_focus_on_pitch(pyatspi, app),
+                      "the focus back on the pitch of %s after %s" % (app.name, after), seconds=10)
+
+
+def windows_shown(session, program):
+    """How many windows of the program are on the screen: menus and popups count."""
+    found = session.run(["xdotool", "search", "--onlyvisible", "--class", program], check=False)
+    return len(found.stdout.split())
+
+
+def key(session, *names):
+    session.run(["xdotool", "key", "--clearmodifiers", *names])
+
+
+def answer_open_dialog(session, program, path, ending):
+    """Types `path` into the open dialog that is coming up and closes it: "enter" with the
+    list of completions showing, "escape-list" with that list closed first, "cancel" with
+    Escape before anything is typed."""
+    dialog = session.window("Open File")
+    XSession.wait_for(lambda: session.run(["xdotool", "getactivewindow"], check=False)
+                      .stdout.strip() == dialog, "the open dialog to take the keyboard")
+    shown = windows_shown(session, program)
+    if ending == "cancel":
+        key(session, "Escape")
+    else:
+        session.run(["xdotool", "type", "--delay", "20", path])
+        XSession.wait_for(lambda: windows_shown(session, program) > shown,
+                          "the list of completions")
+        if ending == "escape-list":
+            key(session, "Escape")
+            XSession.wait_for(lambda: windows_shown(session, program) == shown,
+                              "the list of completions to close")
+        key(session, "Return")
+    session.window_gone("Open File")
+
+
+OPEN_ENDINGS = ("enter", "escape-list", "cancel")
+
+
+def check_focus_after_viewer_dialogs(pyatspi, session, app, path):
+    """Three opens of the viewer: the pitch has the focus again after each."""
+    for ending in OPEN_ENDINGS:
+        key(session, "alt+f")
+        XSession.wait_for(lambda: windows_shown(session, "tacview") > 1, "the File menu")
+        key(session, "o")
+        answer_open_dialog(session, "tacview", path, ending)
+        expect_focus_on_pitch(pyatspi, app, "an open ended by " + ending)
+
+
+def check_focus_after_editor_prompts(pyatspi, session, app, path):
+    """The editor's opens, its keyboard reference and a menu: the pitch has the focus again after
+    each, without Tab or a click."""
+    for ending in OPEN_ENDINGS:
+        key(session, "ctrl+o")
+        answer_open_dialog(session, "tacedit", path, ending)
+        expect_focus_on_pitch(pyatspi, app, "an open ended by " + ending)
+    key(session, "F1")
+    session.window("Keyboard Reference \u2014 tacedit")
+    key(session, "Return")
+    session.window_gone("Keyboard Reference \u2014 tacedit")
+    expect_focus_on_pitch(pyatspi, app, "the keyboard reference")
+    key(session, "alt+f")
+    XSession.wait_for(lambda: windows_shown(session, "tacedit") > 1, "the File menu")
+    key(session, "Escape")
+    XSession.wait_for(lambda: windows_shown(session, "tacedit") == 1, "the File menu to close")
+    expect_focus_on_pitch(pyatspi, app, "a menu closed by Escape")
 
 
 # The viewer's menu as the user's language names it, access key marks aside.
@@ -129,11 +208,17 @@ def main():
             path = os.path.join(scratch, "team.tac")
             with open(path, "wb") as out:
                 out.write(tactics_bytes())
-            session.spawn([viewer])
-            check_pitch(pyatspi, "tacview", expect_places=False)
+            process = session.spawn([viewer])
+            app = check_pitch(pyatspi, "tacview", expect_places=False)
+            expect_focus_on_pitch(pyatspi, app, "the start")
+            check_focus_after_viewer_dialogs(pyatspi, session, app, path)
+            process.terminate()
+            process.wait()
             session.env["XDG_CONFIG_HOME"] = scratch
             session.spawn([editor, path])
-            check_pitch(pyatspi, "tacedit", expect_places=True)
+            app = check_pitch(pyatspi, "tacedit", expect_places=True)
+            expect_focus_on_pitch(pyatspi, app, "the start")
+            check_focus_after_editor_prompts(pyatspi, session, app, path)
         check_languages(pyatspi, session, viewer)
     finally:
         session.close()

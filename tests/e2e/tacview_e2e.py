@@ -128,6 +128,10 @@ def main():
             if settled == before:
                 break
             before = settled
+        # Nothing has moved over the pitch yet: a frame here would come from before the dialog.
+        early = [(x, y) for y in range(PITCH_H) for x in range(PITCH_W)
+                 if uncovered(x, y) and at(before, x, y) == BLUE]
+        check(not early, "the frame showed before the pointer moved, at %r" % (early[:1],))
         for x, y in targets:
             session.run(["xdotool", "mousemove", "--sync", *point(x, y), "click", "1"])
         after = session.screenshot("dialog-up-pointer")

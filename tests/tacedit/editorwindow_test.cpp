@@ -80,6 +80,8 @@ private slots:
     void panelRowDragGivesAPlace();
     void keys_data();
     void keys();
+    void keysReachThePitchAfterMenusAndPrompts_data();
+    void keysReachThePitchAfterMenusAndPrompts();
     void clickIsPressAndReleaseInOneArea();
     void copyAndPasteThroughTheClipboard();
     void pasteOfOtherTextChangesNothing_data();
@@ -484,6 +486,50 @@ void EditorWindowTest::keys()
     }
     QCOMPARE(shownCodes(window, area), expected);
     QCOMPARE(window.isWindowModified(), code >= 0 && code != fixtureCode(player, area));
+}
+
+void EditorWindowTest::keysReachThePitchAfterMenusAndPrompts_data()
+{
+    // Keys pressed on the window, wherever the focus is; Return closes each box that comes up.
+    QTest::addColumn<KeyPresses>("keys");
+    const int alt = Qt::AltModifier;
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("a menu closed by Escape")
+        << KeyPresses { { Qt::Key_F, alt }, { Qt::Key_Escape, 0 } };
+    QTest::newRow("the keyboard reference") << KeyPresses { { Qt::Key_F1, 0 } };
+    QTest::newRow("a menu, then the reference")
+        << KeyPresses { { Qt::Key_F, alt }, { Qt::Key_Escape, 0 }, { Qt::Key_F1, 0 } };
+    // A change, then a new tactic: the editor asks whether to save the change.
+    QTest::newRow("a question") << KeyPresses { { Qt::Key_1, 0 },
+                                                { Qt::Key_Right, shift },
+                                                { Qt::Key_N, Qt::ControlModifier } };
+}
+
+void EditorWindowTest::keysReachThePitchAfterMenusAndPrompts()
+{
+    QFETCH(KeyPresses, keys);
+
+    FakePrompts fake;
+    EditorPrompts prompts = fake.prompts();
+    prompts.ask = nullptr; // the real question
+    EditorWindow window(prompts);
+    QVERIFY(showActive(window));
+    const ExpectedDialogs expected;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    closer.start(10);
+    for (const auto &[key, modifiers] : keys) {
+        QTest::keyClick(window.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    }
+
+    QTRY_COMPARE(QApplication::focusWidget(), window.pitch());
+    QCOMPARE(QApplication::activeWindow(), &window);
+    QTest::keyClick(window.windowHandle(), Qt::Key_3);
+    QCOMPARE(window.selectedPlayer(), 3);
 }
 
 void EditorWindowTest::clickIsPressAndReleaseInOneArea()

@@ -1,5 +1,6 @@
 #include "pitch/pitchpainting.h"
 #include "tests/support/fakeprompt.h"
+#include "tests/support/modalguard.h"
 #include "tests/support/openfiles.h"
 #include "tests/support/paintrecorder.h"
 #include "tests/support/tacticsfixture.h"
@@ -23,6 +24,8 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
+
+using PointerEvents = std::function<void(Form1 &, QPoint)>;
 
 namespace {
 
@@ -70,6 +73,9 @@ private slots:
     void keyboardMirrorsThePointer_data();
     void keyboardMirrorsThePointer();
     void keyboardReachesThePitch();
+    void keysReachThePitchAfterTheMenu();
+    void pointerIsIgnoredWhileTheDialogIsUp_data();
+    void pointerIsIgnoredWhileTheDialogIsUp();
 
 private:
     QImage shot(Form1 &form) { return form.pitch()->grab().toImage(); }
@@ -772,6 +778,86 @@ void Form1Test::keyboardReachesThePitch()
     const QImage focused = shot(form);
     form.pitch()->clearFocus();
     QCOMPARE(shot(form), focused);
+}
+
+void Form1Test::keysReachThePitchAfterTheMenu()
+{
+    Form1 form;
+    show(form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.pitch()->hasFocus());
+
+    QTest::keyClick(form.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QMenu *fileMenu = form.menuBar()->actions()[0]->menu();
+    QTRY_VERIFY(fileMenu->isVisible());
+    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(form.pitch()->hasFocus());
+    QTest::keyClick(form.windowHandle(), Qt::Key_Right);
+    QCOMPARE(form.pitch()->framedArea(), 18);
+}
+
+void Form1Test::pointerIsIgnoredWhileTheDialogIsUp_data()
+{
+    // What reaches the window before the dialog is shown is delivered by the dialog's own event
+    // loop: through the window system, or as events already queued for the pitch.
+    QTest::addColumn<PointerEvents>("beforeDialog");
+    QTest::addColumn<PointerEvents>("whileUp");
+
+    const auto throughWindow = [](Form1 &form, QPoint p) {
+        QTest::mouseMove(form.windowHandle(), form.pitch()->mapTo(&form, p));
+    };
+    const auto queued = [throughWindow](Form1 &form, QPoint p) {
+        QMetaObject::invokeMethod(
+            &form, [&form, p, throughWindow] { throughWindow(form, p); }, Qt::QueuedConnection);
+    };
+    const auto post = [](QWidget *pitch, QEvent::Type type, QPoint p, Qt::MouseButton button) {
+        QCoreApplication::postEvent(
+            pitch,
+            new QMouseEvent(type, p, pitch->mapToGlobal(p), button,
+                            type == QEvent::MouseButtonPress ? button : Qt::NoButton,
+                            Qt::NoModifier));
+    };
+    const auto postedMove
+        = [post](Form1 &form, QPoint p) { post(form.pitch(), QEvent::MouseMove, p, Qt::NoButton); };
+    const auto postedClick = [post](Form1 &form, QPoint p) {
+        post(form.pitch(), QEvent::MouseButtonPress, p, Qt::LeftButton);
+        post(form.pitch(), QEvent::MouseButtonRelease, p, Qt::LeftButton);
+    };
+    const PointerEvents none = [](Form1 &, QPoint) {};
+    QTest::newRow("window system, before") << PointerEvents(queued) << none;
+    QTest::newRow("window system, while up") << none << PointerEvents(throughWindow);
+    QTest::newRow("a move queued for the pitch") << PointerEvents(postedMove) << none;
+    QTest::newRow("a click queued for the pitch") << PointerEvents(postedClick) << none;
+}
+
+void Form1Test::pointerIsIgnoredWhileTheDialogIsUp()
+{
+    QFETCH(PointerEvents, beforeDialog);
+    QFETCH(PointerEvents, whileUp);
+
+    FakePrompt fake({ fullFile, QString() });
+    Form1 form(fake.prompt());
+    show(form);
+    openTactic(form);
+    const QPoint inArea5 = form.pitch()->Label1(5).center();
+    const QImage before = shot(form);
+    QImage shownWhileUp;
+    const ExpectedDialogs expected;
+    fake.whileUp = [&] {
+        QDialog dialog(&form);
+        beforeDialog(form, inArea5);
+        QTimer::singleShot(0, &dialog, [&] {
+            whileUp(form, inArea5);
+            QCoreApplication::processEvents();
+            shownWhileUp = shot(form);
+            dialog.reject();
+        });
+        dialog.exec();
+    };
+    openTactic(form);
+    QCOMPARE(form.pitch()->framedArea(), 0);
+    QCOMPARE(int(form.state().selectedArea), 18);
+    QCOMPARE(shownWhileUp, before);
 }
 
 QTEST_MAIN(Form1Test)
