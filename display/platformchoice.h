@@ -13,8 +13,16 @@ struct DisplayEnvironment
     static DisplayEnvironment current();
 };
 
-/// The Qt platforms the viewer asks for, in order of preference, or empty to leave the choice
-/// to Qt. On Linux a Wayland compositor neither lets the window centre itself nor honours its
-/// decoration hints, so wherever an X server is reachable the window goes there, unless the
-/// user chose otherwise; Windows has one window system. One source file per system.
+/// The Qt platforms a window that places itself asks for, in order of preference, or empty to
+/// leave the choice to Qt. On Linux a Wayland compositor neither lets a window centre itself
+/// nor honours its decoration hints, so wherever an X server is reachable the window goes
+/// there, unless the user chose otherwise; Windows has one window system.
 QByteArray choosePlatform(const DisplayEnvironment &environment);
+
+/// Whether no window can be shown at all: no platform chosen, and no display that Qt's own
+/// choice would reach.
+bool lacksDisplay(const DisplayEnvironment &environment);
+
+/// The Qt platform that draws pictures into images: one that needs no display and finds the
+/// system's fonts for the captions.
+const char *drawingPlatform();

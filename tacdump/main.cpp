@@ -1,7 +1,7 @@
 #include "names/filenames.h"
 #include "names/programarguments.h"
+#include "display/platformchoice.h"
 #include "pitch/pitchpictures.h"
-#include "tacdump/drawingplatform.h"
 #include "tacdump/jsonreport.h"
 #include "tacdump/options.h"
 #include "tacdump/output.h"
