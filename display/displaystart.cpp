@@ -82,13 +82,27 @@ void bringScaleFactorUp(const QByteArray &asked)
     }
 }
 
+/// The environment, with the platform named by Qt's -platform option, which wins over it.
+DisplayEnvironment startEnvironment(int argc, char *argv[])
+{
+    DisplayEnvironment environment = DisplayEnvironment::current();
+    for (int index = 1; index + 1 < argc; ++index) {
+        const QByteArray option(argv[index]);
+        if (option == "-platform" || option == "--platform") {
+            environment.qpaPlatform = argv[index + 1];
+        }
+    }
+    return environment;
+}
+
 } // namespace
 
-DisplayStart::DisplayStart(const char *program, PlatformPreference preference)
+DisplayStart::DisplayStart(const char *program, PlatformPreference preference, int argc,
+                           char *argv[])
     : userScaleFactor(qgetenv("QT_SCALE_FACTOR"))
 {
     programName = program;
-    const DisplayEnvironment environment = DisplayEnvironment::current();
+    const DisplayEnvironment environment = startEnvironment(argc, argv);
     if (lacksDisplay(environment)) {
         endWithoutDisplay("no display to show the window on: neither DISPLAY nor "
                           "WAYLAND_DISPLAY is set");

@@ -20,7 +20,8 @@ enum class PlatformPreference {
 class DisplayStart
 {
 public:
-    DisplayStart(const char *program, PlatformPreference preference);
+    /// `argc` and `argv` as the application object will get them.
+    DisplayStart(const char *program, PlatformPreference preference, int argc, char *argv[]);
     DisplayStart(const DisplayStart &) = delete;
     DisplayStart &operator=(const DisplayStart &) = delete;
 

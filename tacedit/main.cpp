@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     if (asksHelpOrVersion(argc, argv)) {
         return answerHelpOrVersion(argc, argv);
     }
-    const DisplayStart start("tacedit", PlatformPreference::qtDefault);
+    const DisplayStart start("tacedit", PlatformPreference::qtDefault, argc, argv);
     QApplication app(argc, argv);
     start.applicationCreated();
     installTranslations(app);

@@ -11,7 +11,7 @@
 
 int main(int argc, char *argv[])
 {
-    const DisplayStart start("tacview", PlatformPreference::x11First);
+    const DisplayStart start("tacview", PlatformPreference::x11First, argc, argv);
     QApplication app(argc, argv);
     start.applicationCreated();
     installTranslations(app);

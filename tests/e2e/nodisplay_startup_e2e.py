@@ -40,14 +40,14 @@ def check(condition, message):
         raise AssertionError(message)
 
 
-def run_case(program, workdir, name, extra, said):
+def run_case(program, workdir, name, extra, said, arguments=()):
     env = {key: value for key, value in os.environ.items()
            if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     # A runtime folder with no compositor's socket in it.
     env["XDG_RUNTIME_DIR"] = workdir
     env["XDG_CONFIG_HOME"] = workdir
     env.update(extra)
-    finished = subprocess.run([program], env=env, capture_output=True, text=True, timeout=60,
+    finished = subprocess.run([program, *arguments], env=env, capture_output=True, text=True, timeout=60,
                               stdin=subprocess.DEVNULL)
     title = os.path.basename(program)
     expected = "%s: %s\n" % (title, said or SAID_BY[title])
@@ -66,6 +66,10 @@ def main():
         for program in programs:
             for name, extra, said in CASES:
                 run_case(program, workdir, name, extra, said)
+            # Qt's option names the platform as the variable does.
+            run_case(program, workdir, "Wayland asked for by option, no compositor", {},
+                     "could not reach the display: Qt platform wayland, no DISPLAY, " + NO_WAYLAND,
+                     ["-platform", "wayland"])
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
 
