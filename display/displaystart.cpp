@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -25,6 +26,8 @@ struct HeldMessage
     QByteArray category;
     QString text;
 };
+// Qt's threads may tell something while the main thread makes the application object.
+std::mutex heldLock;
 QList<HeldMessage> held;
 
 [[noreturn]] void endWithoutDisplay(const QByteArray &sentence)
@@ -51,7 +54,12 @@ QByteArray displayNamed()
 
 void replayHeld()
 {
-    for (const HeldMessage &message : std::exchange(held, {})) {
+    QList<HeldMessage> messages;
+    {
+        const std::lock_guard lock(heldLock);
+        messages = std::exchange(held, {});
+    }
+    for (const HeldMessage &message : messages) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         passedOn(message.type, context, message.text);
     }
@@ -65,7 +73,10 @@ void startMessages(QtMsgType type, const QMessageLogContext &context, const QStr
     if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
         endWithoutDisplay("could not reach the display: " + displayNamed());
     }
-    held.append({ type, context.category, text });
+    {
+        const std::lock_guard lock(heldLock);
+        held.append({ type, context.category, text });
+    }
     if (type == QtFatalMsg) {
         replayHeld();
     }
