@@ -1,6 +1,6 @@
+#include "display/platformchoice.h"
 #include "names/filenames.h"
 #include "names/programarguments.h"
-#include "display/platformchoice.h"
 #include "pitch/pitchpictures.h"
 #include "tacdump/jsonreport.h"
 #include "tacdump/options.h"

@@ -47,8 +47,8 @@ def run_case(program, workdir, name, extra, said, arguments=()):
     env["XDG_RUNTIME_DIR"] = workdir
     env["XDG_CONFIG_HOME"] = workdir
     env.update(extra)
-    finished = subprocess.run([program, *arguments], env=env, capture_output=True, text=True, timeout=60,
-                              stdin=subprocess.DEVNULL)
+    finished = subprocess.run([program, *arguments], env=env, capture_output=True, text=True,
+                              timeout=60, stdin=subprocess.DEVNULL)
     title = os.path.basename(program)
     expected = "%s: %s\n" % (title, said or SAID_BY[title])
     check(finished.returncode == 1, "%s, %s: exit status %d\n%s"
