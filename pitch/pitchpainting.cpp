@@ -75,6 +75,15 @@ QRect repaintRect(const QRect &rect, qreal ratio)
     return ratio == qFloor(ratio) ? rect : rect.adjusted(-1, -1, 1, 1);
 }
 
+QRegion repaintRegion(const QRegion &region, qreal ratio)
+{
+    QRegion covered;
+    for (const QRect &rect : region) {
+        covered += repaintRect(rect, ratio);
+    }
+    return covered;
+}
+
 void paintPitch(QPainter &painter, const QRegion &region, const PitchItems &items,
                 const QImage &marker)
 {

@@ -22,6 +22,8 @@ QImage markerImage(const QColor &outline, qreal ratio);
 /// window need lie on whole pixels, and the device pixels that a repaint of `rect` covers may
 /// leave out an edge of the item: a pixel more on every side takes it in.
 QRect repaintRect(const QRect &rect, qreal ratio);
+/// repaintRect for each rectangle of `region`.
+QRegion repaintRegion(const QRegion &region, qreal ratio);
 
 /// Draws the pitch picture and the items over it, within `region` only; `marker` is what
 /// markerImage gives.

@@ -1,7 +1,7 @@
+#include "display/platformchoice.h"
 #include "names/filenames.h"
 #include "names/programarguments.h"
 #include "pitch/pitchpictures.h"
-#include "tacdump/drawingplatform.h"
 #include "tacdump/jsonreport.h"
 #include "tacdump/options.h"
 #include "tacdump/output.h"

@@ -1,8 +1,8 @@
 #include "tacedit/editpitch.h"
 
 #include "accessible/pitchaccessible.h"
-#include "pitch/arrowkeys.h"
 #include "accessible/placewords.h"
+#include "pitch/arrowkeys.h"
 #include "pitch/pitchitems.h"
 #include "pitch/pitchpainting.h"
 #include "tactics/pitchgeometry.h"
@@ -49,6 +49,13 @@ Point toPoint(QPoint point)
 QRegion outline(const QRect &rect, int width = 1)
 {
     return QRegion(rect) - QRegion(rect.adjusted(width, width, -width, -width));
+}
+
+void fillRegion(QPainter &painter, const QRegion &region, const QColor &colour)
+{
+    for (const QRect &rect : region) {
+        painter.fillRect(rect, colour);
+    }
 }
 
 QRect ballRect(const QRect &area)
@@ -129,27 +136,45 @@ int EditPitch::playerAt(QPoint point) const
     return 0;
 }
 
+void EditPitch::updateRegion(const QRegion &region)
+{
+    update(repaintRegion(region, devicePixelRatio()));
+}
+
 void EditPitch::updateMarker(int player)
 {
     if (player) {
-        update(markerArea(markerOrigin(player)));
+        updateRegion(markerArea(markerOrigin(player)));
+    }
+}
+
+std::array<QPoint, playerCount> EditPitch::markerOrigins() const
+{
+    std::array<QPoint, playerCount> origins;
+    for (int player = 1; player <= playerCount; ++player) {
+        origins[player - 1] = markerOrigin(player);
+    }
+    return origins;
+}
+
+void EditPitch::updateMovedMarkers(const std::array<QPoint, playerCount> &before)
+{
+    for (int player = 1; player <= playerCount; ++player) {
+        if (markerOrigin(player) != before[player - 1]) {
+            updateRegion(markerArea(before[player - 1]));
+            updateMarker(player);
+        }
     }
 }
 
 void EditPitch::setCodes(const AreaCodes &newCodes)
 {
-    std::array<QPoint, playerCount> before;
-    for (int player = 1; player <= playerCount; ++player) {
-        before[player - 1] = markerOrigin(player);
-    }
+    const std::array<QPoint, playerCount> before = markerOrigins();
     const AreaCodes old = codes;
     codes = newCodes;
+    // A teammate leaving or joining a cell moves the others on it aside.
+    updateMovedMarkers(before);
     for (int player = 1; player <= playerCount; ++player) {
-        // A teammate leaving or joining a cell moves the others on it aside.
-        if (markerOrigin(player) != before[player - 1]) {
-            update(markerArea(before[player - 1]));
-            updateMarker(player);
-        }
         if (old[player - 1] != codes[player - 1]) {
             announcePlayerMoved(this, player);
         }
@@ -161,9 +186,9 @@ void EditPitch::setSelectedArea(AreaNumber area)
     if (area == selectedArea) {
         return;
     }
-    update(selectionRegion(selectedArea));
+    updateRegion(selectionRegion(selectedArea));
     selectedArea = area;
-    update(selectionRegion(selectedArea));
+    updateRegion(selectionRegion(selectedArea));
     announceShownArea(this);
 }
 
@@ -199,11 +224,11 @@ void EditPitch::setHovered(std::optional<AreaNumber> area)
         return;
     }
     if (hovered) {
-        update(outline(toQRect(AreaRect(*hovered))));
+        updateRegion(outline(toQRect(AreaRect(*hovered))));
     }
     hovered = area;
     if (hovered) {
-        update(outline(toQRect(AreaRect(*hovered))));
+        updateRegion(outline(toQRect(AreaRect(*hovered))));
     }
 }
 
@@ -213,17 +238,23 @@ void EditPitch::setDrag(int player, std::optional<CellCode> target)
     if (player == draggedPlayer && target == dragTarget) {
         return;
     }
-    updateMarker(draggedPlayer);
-    updateMarker(player);
-    if (highlighted) {
-        update(toQRect(CellRect(*highlighted)));
-    }
+    const int before = draggedPlayer;
+    updateDrag(before, player);
     draggedPlayer = player;
     dragTarget = target;
     highlighted = cell;
-    updateMarker(draggedPlayer);
+    // The marker that was dragged goes back to its place when the drag ends.
+    updateDrag(before, player);
+}
+
+void EditPitch::updateDrag(int before, int after)
+{
+    updateMarker(before);
+    if (after != before) {
+        updateMarker(after);
+    }
     if (highlighted) {
-        update(toQRect(CellRect(*highlighted)));
+        updateRegion(toQRect(CellRect(*highlighted)));
     }
 }
 
@@ -261,9 +292,10 @@ void EditPitch::paintOverlays(QPainter &painter, const QImage &marker)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
+    // Outlines filled rather than stroked: a pen's line may reach past the rectangle that is
+    // repainted when it goes, at any scale but 1.
     if (hovered && *hovered != selectedArea) {
-        painter.setPen(QPen(hoverColour, 1));
-        painter.drawRect(toQRect(AreaRect(*hovered)).adjusted(0, 0, -1, -1));
+        fillRegion(painter, outline(toQRect(AreaRect(*hovered))), hoverColour);
     }
     paintSelectedArea(painter);
     if (hasFocus()) {
@@ -272,9 +304,9 @@ void EditPitch::paintOverlays(QPainter &painter, const QImage &marker)
         painter.drawRect(rect().adjusted(1, 1, -1, -1));
     }
     if (highlighted) {
-        painter.setPen(QPen(highlightEdge, 1));
-        painter.setBrush(highlightFill);
-        painter.drawRect(toQRect(CellRect(*highlighted)).adjusted(0, 0, -1, -1));
+        const QRect cell = toQRect(CellRect(*highlighted));
+        painter.fillRect(cell.adjusted(1, 1, -1, -1), highlightFill);
+        fillRegion(painter, outline(cell), highlightEdge);
     }
     const int lifted = liftedPlayer();
     for (int player = 1; player <= playerCount; ++player) {
@@ -299,9 +331,7 @@ void EditPitch::paintOverlays(QPainter &painter, const QImage &marker)
 void EditPitch::paintSelectedArea(QPainter &painter)
 {
     const QRect rect = toQRect(AreaRect(selectedArea));
-    for (const QRect &band : outline(rect, selectedWidth) - outline(rect)) {
-        painter.fillRect(band, selectedColour);
-    }
+    fillRegion(painter, outline(rect, selectedWidth) - outline(rect), selectedColour);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QRectF ball(ballRect(rect));
     painter.setPen(QPen(Qt::black, 2));
@@ -379,13 +409,13 @@ void EditPitch::leaveEvent(QEvent *)
 
 void EditPitch::focusInEvent(QFocusEvent *event)
 {
-    update(outline(rect(), focusWidth + 1));
+    updateRegion(outline(rect(), focusWidth + 1));
     QWidget::focusInEvent(event);
 }
 
 void EditPitch::focusOutEvent(QFocusEvent *event)
 {
-    update(outline(rect(), focusWidth + 1));
+    updateRegion(outline(rect(), focusWidth + 1));
     QWidget::focusOutEvent(event);
 }
 

@@ -77,7 +77,14 @@ protected:
 private:
     void setHovered(std::optional<tactics::AreaNumber> area);
     void setDrag(int player, std::optional<tactics::CellCode> target);
+    /// Has `region` painted again, with what an item drawn on it covers at a fractional scale.
+    void updateRegion(const QRegion &region);
     void updateMarker(int player);
+    std::array<QPoint, tactics::playerCount> markerOrigins() const;
+    /// Each marker that stands elsewhere than at `before`, at both its places.
+    void updateMovedMarkers(const std::array<QPoint, tactics::playerCount> &before);
+    /// The markers of the players dragged before and after a change, and the highlighted cell.
+    void updateDrag(int before, int after);
     void paintOverlays(QPainter &painter, const QImage &marker);
     void paintNumber(QPainter &painter, int player);
     void paintComparison(QPainter &painter, const QImage &marker);

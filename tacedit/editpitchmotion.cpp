@@ -14,15 +14,9 @@ constexpr qreal comparisonOpacity = 0.4;
 
 void EditPitch::setMarkerOrigins(const std::optional<std::array<QPoint, playerCount>> &origins)
 {
-    for (int player = 1; player <= playerCount; ++player) {
-        const QPoint before = markerOrigin(player);
-        const QPoint after = origins ? (*origins)[player - 1] : markerPlace(codes[player - 1]);
-        if (before != after) {
-            update(markerArea(before));
-            update(markerArea(after));
-        }
-    }
+    const std::array<QPoint, playerCount> before = markerOrigins();
     animatedOrigins = origins;
+    updateMovedMarkers(before);
 }
 
 void EditPitch::setComparison(const std::optional<AreaCodes> &newCodes)
@@ -33,7 +27,7 @@ void EditPitch::setComparison(const std::optional<AreaCodes> &newCodes)
     for (const auto &shown : { comparison, newCodes }) {
         if (shown) {
             for (const CellCode code : *shown) {
-                update(markerArea(markerPlace(code)));
+                updateRegion(markerArea(markerPlace(code)));
             }
         }
     }

@@ -1,8 +1,8 @@
 #include "tests/support/viewerdriver.h"
+#include "tests/support/windowpixels.h"
 #include "viewer/form1.h"
 #include "viewer/pitchview.h"
 
-#include <QBackingStore>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -57,16 +57,9 @@ Shown drawnWhole(Form1 &form)
 /// were painted again, each clipped to what the window system covers of it.
 Shown leftByRepaints(Form1 &form)
 {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
     const qreal ratio = form.devicePixelRatio();
-    // The window's own pixels, which only its repaints change.
-    QPaintDevice *store = form.backingStore()->paintDevice();
-    if (store->devType() != QInternal::Image) {
-        return {};
-    }
-    const QImage image = static_cast<QImage *>(store)->copy();
-    return { image, QPointF(form.pitch()->mapTo(&form, QPoint(0, 0))) * ratio, ratio };
+    return { windowPixels(&form), QPointF(form.pitch()->mapTo(&form, QPoint(0, 0))) * ratio,
+             ratio };
 }
 
 /// What is wrong with the frame standing on `frame`, or nothing.

@@ -1,9 +1,10 @@
-#include "tests/viewer/platformcases.h"
-#include "viewer/platformchoice.h"
+#include "display/platformchoice.h"
+#include "tests/display/platformcases.h"
 
 #include <QtTest>
 
-/// Where the viewer's window goes, from the displays at hand and the user's own choice.
+/// Where a window goes, from the displays at hand and the user's own choice, and whether it
+/// can go anywhere.
 class PlatformChoiceTest : public QObject
 {
     Q_OBJECT
@@ -21,10 +22,11 @@ void PlatformChoiceTest::choice_data()
     QTest::addColumn<QByteArray>("waylandDisplay");
     QTest::addColumn<QByteArray>("qpaPlatform");
     QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("lacksDisplay");
 
     for (const PlatformCase &row : platformCases()) {
         QTest::newRow(row.name) << row.environment.display << row.environment.waylandDisplay
-                                << row.environment.qpaPlatform << row.expected;
+                                << row.environment.qpaPlatform << row.expected << row.lacksDisplay;
     }
 }
 
@@ -34,8 +36,11 @@ void PlatformChoiceTest::choice()
     QFETCH(QByteArray, waylandDisplay);
     QFETCH(QByteArray, qpaPlatform);
     QFETCH(QByteArray, expected);
+    QFETCH(bool, lacksDisplay);
 
-    QCOMPARE(choosePlatform({ display, waylandDisplay, qpaPlatform }), expected);
+    const DisplayEnvironment environment { display, waylandDisplay, qpaPlatform };
+    QCOMPARE(choosePlatform(environment), expected);
+    QCOMPARE(::lacksDisplay(environment), lacksDisplay);
 }
 
 void PlatformChoiceTest::readsTheEnvironment_data()

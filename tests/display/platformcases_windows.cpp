@@ -1,4 +1,4 @@
-#include "tests/viewer/platformcases.h"
+#include "tests/display/platformcases.h"
 
 // Windows has one window system: an X server that Wine's programs see, or a Wayland display,
 // changes nothing.

@@ -1,4 +1,4 @@
-#include "viewer/platformchoice.h"
+#include "display/platformchoice.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "viewer/platformchoice.h"
+#include "display/platformchoice.h"
 
 QByteArray choosePlatform(const DisplayEnvironment &environment)
 {
@@ -8,4 +8,16 @@ QByteArray choosePlatform(const DisplayEnvironment &environment)
     // Should the X server not answer after all, Qt goes on to the next in the list.
     return environment.waylandDisplay.isEmpty() ? QByteArrayLiteral("xcb")
                                                 : QByteArrayLiteral("xcb;wayland");
+}
+
+bool lacksDisplay(const DisplayEnvironment &environment)
+{
+    return environment.qpaPlatform.isEmpty() && environment.display.isEmpty()
+        && environment.waylandDisplay.isEmpty();
+}
+
+// Offscreen asks for no display, and takes its fonts from fontconfig.
+const char *drawingPlatform()
+{
+    return "offscreen";
 }

@@ -1,4 +1,4 @@
-#include "tests/viewer/platformcases.h"
+#include "tests/display/platformcases.h"
 
 QList<PlatformCase> platformCases()
 {
@@ -17,7 +17,9 @@ QList<PlatformCase> platformCases()
           QByteArray("xcb") },
         { "Wayland only", { {}, QByteArray("wayland-0"), {} }, {} },
         { "Wayland, empty X11 display", { QByteArray(""), QByteArray("wayland-0"), {} }, {} },
-        { "no display", { {}, {}, {} }, {} },
+        // Nothing to show a window on; a platform the user chose is his to answer for.
+        { "no display", { {}, {}, {} }, {}, true },
+        { "empty displays", { QByteArray(""), QByteArray(""), QByteArray("") }, {}, true },
         { "user chose Wayland",
           { QByteArray(":0"), QByteArray("wayland-0"), QByteArray("wayland") },
           {} },

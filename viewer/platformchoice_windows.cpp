@@ -1,8 +1,0 @@
-#include "viewer/platformchoice.h"
-
-// Windows has one window system, whatever an X server that Wine's programs see: Qt's own
-// choice stands.
-QByteArray choosePlatform(const DisplayEnvironment &)
-{
-    return {};
-}
