@@ -1,10 +1,10 @@
 #include "tacedit/editorcommandline.h"
 
+#include "tactics/writeall.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -42,17 +42,11 @@ struct EditorCommandLine
 int writeShown(const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    bool written = true;
-    for (qsizetype done = 0; written && done < bytes.size();) {
-        const ssize_t more = ::write(STDOUT_FILENO, bytes.constData() + done,
-                                     static_cast<size_t>(bytes.size() - done));
-        written = more > 0 || (more < 0 && errno == EINTR);
-        done += std::max<ssize_t>(more, 0);
-    }
-    if (!written) {
+    if (const std::error_code error
+        = tactics::writeAll(STDOUT_FILENO, std::string_view(bytes.constData(), bytes.size()))) {
         std::fprintf(stderr, "tacedit: %s\n",
                      qUtf8Printable(QCoreApplication::translate("tacedit", "standard output: %1")
-                                        .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+                                        .arg(QString::fromLocal8Bit(error.message()))));
         return editorFailed;
     }
     return editorSucceeded;

@@ -135,7 +135,7 @@ void EditorPicturesTest::exportNeverReplacesTheOpenTactic()
     QCOMPARE(fileBytes(team), original);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
     QVERIFY(!window.isWindowModified());
-    QVERIFY(!window.document()->changedOnDisk());
+    QVERIFY(window.document()->bytesOnDisk() == window.document()->bytesRead());
 }
 
 void EditorPicturesTest::exportWarnsOfWhatIsNoPicture_data()
