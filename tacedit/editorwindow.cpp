@@ -1,6 +1,5 @@
 #include "tacedit/editorwindow.h"
 
-#include "accessible/placewords.h"
 #include "names/filenames.h"
 #include "tacedit/comparecommands.h"
 #include "tacedit/editpitch.h"
@@ -12,6 +11,7 @@
 #include "tacedit/tacticdocument.h"
 #include "tactics/mirror.h"
 #include "tactics/pitchlookup.h"
+#include "words/placewords.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -2,11 +2,11 @@
 
 #include "accessible/pitchaccessible.h"
 #include "pitch/arrowkeys.h"
-#include "accessible/placewords.h"
 #include "pitch/pitchitems.h"
 #include "pitch/pitchpainting.h"
 #include "tactics/pitchgeometry.h"
 #include "tactics/pitchlookup.h"
+#include "words/placewords.h"
 
 #include <QApplication>
 #include <QKeyEvent>

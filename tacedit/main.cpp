@@ -2,8 +2,10 @@
 #include "names/programarguments.h"
 #include "tacedit/editorwindow.h"
 #include "tactics/standardstreams.h"
+#include "tactics/systemerror.h"
 
 #include "translations/apptranslations.h"
+#include "words/reasonwords.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -84,7 +86,7 @@ int writeShown(const QString &text)
     if (!written) {
         std::fprintf(stderr, "tacedit: %s\n",
                      qUtf8Printable(QCoreApplication::translate("tacedit", "standard output: %1")
-                                        .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+                                        .arg(reasonText(tactics::lastSystemError()))));
         return failed;
     }
     return succeeded;

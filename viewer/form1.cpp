@@ -6,6 +6,7 @@
 #include "tactics/formation.h"
 #include "viewer/pitchview.h"
 #include "viewer/tacviewicon.h"
+#include "words/reasonwords.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -121,9 +122,8 @@ void Form1::mnuOpenClick()
 
 void Form1::showFailure(const QString &message, const std::error_code &error)
 {
-    QMessageBox::warning(
-        this, windowTitle(),
-        message.arg(wrappable(fields.tacticPath), QString::fromLocal8Bit(error.message())));
+    QMessageBox::warning(this, windowTitle(),
+                         message.arg(wrappable(fields.tacticPath), reasonText(error)));
 }
 
 void Form1::Label1Click(int index)
