@@ -175,8 +175,9 @@ QString tooLongFile(const QTemporaryDir &folder)
 
 } // namespace
 
-/// Run once for each language in the environment: the programs' menus and Qt's own buttons
-/// speak the user's language, and English exactly as written where none is asked for.
+/// Run once for each language in the environment: the programs' menus, their reasons and Qt's
+/// own buttons speak the user's language, and English exactly as written where none is asked
+/// for; in each, the commands of a menu and the buttons of a question have keys of their own.
 class LanguagesTest : public QObject
 {
     Q_OBJECT
