@@ -787,15 +787,15 @@ Save it all the same?</source>
     </message>
     <message>
         <source>A formation is ten two-digit hex codes separated by spaces; this text has none.</source>
-        <translation>Una formación son diez códigos hexadecimales de dos cifras separados por espacios; este texto no tiene ninguno.</translation>
+        <translation>Una formación consta de diez códigos hexadecimales de dos cifras separados por espacios; este texto no tiene ninguno.</translation>
     </message>
     <message>
         <source>A formation is ten two-digit hex codes separated by spaces; this text has more than ten.</source>
-        <translation>Una formación son diez códigos hexadecimales de dos cifras separados por espacios; este texto tiene más de diez.</translation>
+        <translation>Una formación consta de diez códigos hexadecimales de dos cifras separados por espacios; este texto tiene más de diez.</translation>
     </message>
     <message>
         <source>A formation is ten two-digit hex codes separated by spaces; this text has %1.</source>
-        <translation>Una formación son diez códigos hexadecimales de dos cifras separados por espacios; este texto tiene %1.</translation>
+        <translation>Una formación consta de diez códigos hexadecimales de dos cifras separados por espacios; este texto tiene %1.</translation>
     </message>
 </context>
 <context>

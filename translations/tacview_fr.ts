@@ -787,15 +787,15 @@ Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>A formation is ten two-digit hex codes separated by spaces; this text has none.</source>
-        <translation>Un dispositif, ce sont dix codes hexadécimaux à deux chiffres séparés par des espaces&#xa0;; ce texte n’en a aucun.</translation>
+        <translation>Un dispositif se compose de dix codes hexadécimaux à deux chiffres séparés par des espaces&#xa0;; ce texte n’en a aucun.</translation>
     </message>
     <message>
         <source>A formation is ten two-digit hex codes separated by spaces; this text has more than ten.</source>
-        <translation>Un dispositif, ce sont dix codes hexadécimaux à deux chiffres séparés par des espaces&#xa0;; ce texte en a plus de dix.</translation>
+        <translation>Un dispositif se compose de dix codes hexadécimaux à deux chiffres séparés par des espaces&#xa0;; ce texte en a plus de dix.</translation>
     </message>
     <message>
         <source>A formation is ten two-digit hex codes separated by spaces; this text has %1.</source>
-        <translation>Un dispositif, ce sont dix codes hexadécimaux à deux chiffres séparés par des espaces&#xa0;; ce texte en a %1.</translation>
+        <translation>Un dispositif se compose de dix codes hexadécimaux à deux chiffres séparés par des espaces&#xa0;; ce texte en a %1.</translation>
     </message>
 </context>
 <context>

@@ -787,15 +787,15 @@ Salvare comunque?</translation>
     </message>
     <message>
         <source>A formation is ten two-digit hex codes separated by spaces; this text has none.</source>
-        <translation>Uno schieramento è fatto di dieci codici esadecimali di due cifre separati da spazi; questo testo non ne ha nessuno.</translation>
+        <translation>Uno schieramento è composto da dieci codici esadecimali di due cifre separati da spazi; questo testo non ne ha nessuno.</translation>
     </message>
     <message>
         <source>A formation is ten two-digit hex codes separated by spaces; this text has more than ten.</source>
-        <translation>Uno schieramento è fatto di dieci codici esadecimali di due cifre separati da spazi; questo testo ne ha più di dieci.</translation>
+        <translation>Uno schieramento è composto da dieci codici esadecimali di due cifre separati da spazi; questo testo ne ha più di dieci.</translation>
     </message>
     <message>
         <source>A formation is ten two-digit hex codes separated by spaces; this text has %1.</source>
-        <translation>Uno schieramento è fatto di dieci codici esadecimali di due cifre separati da spazi; questo testo ne ha %1.</translation>
+        <translation>Uno schieramento è composto da dieci codici esadecimali di due cifre separati da spazi; questo testo ne ha %1.</translation>
     </message>
 </context>
 <context>
