@@ -4,6 +4,7 @@
 #include "names/filenames.h"
 #include "tacedit/editpitch.h"
 #include "tacedit/tacticdocument.h"
+#include "words/reasonwords.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -67,7 +68,7 @@ bool CompareCommands::compareWithFile(const QString &path)
     if (const std::error_code error = readTactic(argumentBytes(path).toStdString(), tactic)) {
         prompts.tell(window,
                      tr("The file could not be opened for comparison:\n%1\n\n%2")
-                         .arg(shownText(path), QString::fromLocal8Bit(error.message())));
+                         .arg(shownText(path), reasonText(error)));
         return false;
     }
     keptArea.reset();

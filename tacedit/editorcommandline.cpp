@@ -1,6 +1,7 @@
 #include "tacedit/editorcommandline.h"
 
 #include "tactics/writeall.h"
+#include "words/reasonwords.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -46,7 +47,7 @@ int writeShown(const QString &text)
         = tactics::writeAll(STDOUT_FILENO, std::string_view(bytes.constData(), bytes.size()))) {
         std::fprintf(stderr, "tacedit: %s\n",
                      qUtf8Printable(QCoreApplication::translate("tacedit", "standard output: %1")
-                                        .arg(QString::fromLocal8Bit(error.message()))));
+                                        .arg(reasonText(error))));
         return editorFailed;
     }
     return editorSucceeded;

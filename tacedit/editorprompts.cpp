@@ -9,21 +9,30 @@
 
 namespace {
 
-// The box's button for a choice: Qt's own standard button where there is one, translated by
-// Qt and placed as the desktop places it.
+// The button of a standard choice: Qt's own, placed as the desktop places it, in our words, as
+// Qt's carry no access key.
+QAbstractButton *addStandard(QMessageBox &box, QMessageBox::StandardButton which,
+                             const QString &label)
+{
+    QAbstractButton *button = box.addButton(which);
+    button->setText(label);
+    return button;
+}
+
+// The box's button for a choice, each with an access key of its own within any question.
 QAbstractButton *addChoice(QMessageBox &box, const QString &choice)
 {
     if (choice == Choice::save) {
-        return box.addButton(QMessageBox::Save);
+        return addStandard(box, QMessageBox::Save, QObject::tr("&Save"));
     }
     if (choice == Choice::discard) {
-        return box.addButton(QMessageBox::Discard);
+        return addStandard(box, QMessageBox::Discard, QObject::tr("&Discard"));
     }
     if (choice == Choice::cancel) {
-        return box.addButton(QMessageBox::Cancel);
+        return addStandard(box, QMessageBox::Cancel, QObject::tr("&Cancel"));
     }
     if (choice == Choice::open) {
-        return box.addButton(QMessageBox::Open);
+        return addStandard(box, QMessageBox::Open, QObject::tr("&Open"));
     }
     const QString label = choice == Choice::replace ? QObject::tr("&Replace")
         : choice == Choice::overwrite               ? QObject::tr("&Overwrite")

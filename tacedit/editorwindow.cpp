@@ -1,6 +1,5 @@
 #include "tacedit/editorwindow.h"
 
-#include "accessible/placewords.h"
 #include "dialogs/focusreturn.h"
 #include "names/filenames.h"
 #include "tacedit/comparecommands.h"
@@ -14,6 +13,7 @@
 #include "tacedit/tacticdocument.h"
 #include "tactics/mirror.h"
 #include "tactics/pitchlookup.h"
+#include "words/placewords.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 #include "tacedit/editpitch.h"
 
 #include "accessible/pitchaccessible.h"
-#include "accessible/placewords.h"
 #include "pitch/arrowkeys.h"
 #include "pitch/pitchitems.h"
 #include "pitch/pitchpainting.h"
 #include "tactics/pitchgeometry.h"
 #include "tactics/pitchlookup.h"
+#include "words/placewords.h"
 
 #include <QApplication>
 #include <QKeyEvent>

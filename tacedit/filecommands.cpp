@@ -3,6 +3,7 @@
 #include "dialogs/tacticsfilter.h"
 #include "names/filenames.h"
 #include "tacedit/tacticdocument.h"
+#include "words/reasonwords.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,9 +75,9 @@ bool FileCommands::openPath(const QString &path)
     tactics::Tactic tactic;
     if (const std::error_code error
         = tactics::readTactic(argumentBytes(path).toStdString(), tactic)) {
-        prompts.tell(window,
-                     tr("The file could not be opened:\n%1\n\n%2")
-                         .arg(shownText(path), QString::fromLocal8Bit(error.message())));
+        prompts.tell(
+            window,
+            tr("The file could not be opened:\n%1\n\n%2").arg(shownText(path), reasonText(error)));
         recent.remove(path);
         return false;
     }
@@ -222,9 +223,9 @@ void FileCommands::rememberFolder(const QString &path)
 
 void FileCommands::tellSaveFailed(const QString &path, const std::error_code &error)
 {
-    prompts.tell(window,
-                 tr("The file could not be saved:\n%1\n\n%2")
-                     .arg(shownText(path), QString::fromLocal8Bit(error.message())));
+    prompts.tell(
+        window,
+        tr("The file could not be saved:\n%1\n\n%2").arg(shownText(path), reasonText(error)));
 }
 
 bool FileCommands::confirmLosses(const QString &path, const tactics::ReplaceLosses &losses)

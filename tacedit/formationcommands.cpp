@@ -1,9 +1,10 @@
 #include "tacedit/formationcommands.h"
 
-#include "accessible/placewords.h"
 #include "tacedit/tacticdocument.h"
 #include "tactics/codetext.h"
 #include "tactics/pitchlookup.h"
+#include "words/placewords.h"
+#include "words/reasonwords.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -70,7 +71,7 @@ void FormationCommands::paste(AreaNumber area)
     if (!parsed.codes) {
         prompts.tell(window,
                      tr("The clipboard holds no formation; nothing was changed.\n\n%1")
-                         .arg(QString::fromStdString(parsed.problem)));
+                         .arg(codesProblemText(parsed)));
         return;
     }
     change(setCodesEdit(document->tactic(), area, *parsed.codes),

@@ -5,6 +5,7 @@
 #include "tacedit/tacticdocument.h"
 #include "tactics/filereplace.h"
 #include "tactics/regularfile.h"
+#include "words/reasonwords.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -156,7 +157,7 @@ void PictureCommands::write(const QImage &image, const QString &title)
     if (error && error != ReplaceError::Declined) {
         prompts.tell(window,
                      tr("The picture could not be written:\n%1\n\n%2")
-                         .arg(shownText(path), QString::fromLocal8Bit(error.message())));
+                         .arg(shownText(path), reasonText(error)));
     }
 }
 

@@ -1,9 +1,9 @@
 #include "tacedit/playerpanel.h"
 
-#include "accessible/placewords.h"
 #include "tactics/checks.h"
 #include "tactics/codetext.h"
 #include "tactics/pitchgeometry.h"
+#include "words/placewords.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -64,7 +64,8 @@ std::vector<std::string_view> words(std::string_view text, std::size_t most)
     return found;
 }
 
-std::string quoted(std::string_view word)
+/// A long word's beginning, so that a message stays short.
+std::string shortened(std::string_view word)
 {
     if (word.size() > longestQuoted) {
         std::size_t cut = longestQuoted;
@@ -72,9 +73,9 @@ std::string quoted(std::string_view word)
         while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) {
             --cut;
         }
-        return "\"" + std::string(word.substr(0, cut)) + "...\"";
+        return std::string(word.substr(0, cut)) + "...";
     }
-    return "\"" + std::string(word) + "\"";
+    return std::string(word);
 }
 
 } // namespace
@@ -105,6 +106,9 @@ ParsedCodes parseCodes(std::string_view text)
             : found.empty()                                  ? "none"
                                                              : std::to_string(found.size());
         return { std::nullopt,
+                 found.size(),
+                 0,
+                 {},
                  "A formation is ten two-digit hex codes separated by spaces; this text has "
                      + count + "." };
     }
@@ -112,13 +116,14 @@ ParsedCodes parseCodes(std::string_view text)
     for (std::size_t index = 0; index < found.size(); ++index) {
         const auto code = parseCode(found[index]);
         if (!code) {
-            return { std::nullopt,
-                     "Code " + std::to_string(index + 1) + ", " + quoted(found[index])
-                         + ", is not a two-digit hex code such as 7A." };
+            const std::string word = shortened(found[index]);
+            return { std::nullopt, found.size(), index + 1, word,
+                     "Code " + std::to_string(index + 1) + ", \"" + word
+                         + "\", is not a two-digit hex code such as 7A." };
         }
         codes[index] = *code;
     }
-    return { codes, {} };
+    return { codes, found.size(), 0, {}, {} };
 }
 
 } // namespace tactics

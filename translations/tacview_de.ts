@@ -137,7 +137,7 @@ Open it from the command line instead.</source>
     </message>
     <message>
         <source>Export S&amp;heet of All Areas...</source>
-        <translation>Ü&amp;bersicht aller Ballzonen exportieren...</translation>
+        <translation>&amp;Übersicht aller Ballzonen exportieren...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -669,6 +669,157 @@ Trotzdem speichern?</translation>
     <message>
         <source>Keep the &amp;Right Half</source>
         <translation>&amp;Rechte Hälfte behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+</context>
+<context>
+    <name>ReasonWords</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>The file ends before this byte</source>
+        <translation>Die Datei endet vor diesem Byte</translation>
+    </message>
+    <message>
+        <source>Too long for a tactics file (over 64 KiB)</source>
+        <translation>Zu lang für eine Taktikdatei (über 64 KiB)</translation>
+    </message>
+    <message>
+        <source>The symbolic link leads to no file</source>
+        <translation>Der symbolische Link führt zu keiner Datei</translation>
+    </message>
+    <message>
+        <source>The file is not writable</source>
+        <translation>Die Datei ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>Not replaced: the new file could not keep everything the old one had</source>
+        <translation>Nicht ersetzt: Die neue Datei könnte nicht alles behalten, was die alte hatte</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>Die Datei wird von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht zulässig</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Auf dem Datenträger ist kein Platz mehr frei</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ein Teil des Pfades ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen symbolischer Links</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Gerät oder Ressource belegt</translation>
+    </message>
+    <message>
+        <source>The file is a program that is running</source>
+        <translation>Die Datei ist ein laufendes Programm</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>The file cannot be moved to another file system</source>
+        <translation>Die Datei kann nicht in ein anderes Dateisystem verschoben werden</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Gerät nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>The name is not valid on this file system</source>
+        <translation>Der Name ist in diesem Dateisystem nicht gültig</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Das Speicherkontingent ist überschritten</translation>
+    </message>
+    <message>
+        <source>Code %1, &quot;%2&quot;, is not a two-digit hex code such as 7A.</source>
+        <translation>Code %1, „%2“, ist kein zweistelliger Hex-Code wie 7A.</translation>
+    </message>
+    <message>
+        <source>A formation is ten two-digit hex codes separated by spaces; this text has none.</source>
+        <translation>Eine Formation besteht aus zehn zweistelligen Hex-Codes, durch Leerzeichen getrennt; dieser Text enthält keinen.</translation>
+    </message>
+    <message>
+        <source>A formation is ten two-digit hex codes separated by spaces; this text has more than ten.</source>
+        <translation>Eine Formation besteht aus zehn zweistelligen Hex-Codes, durch Leerzeichen getrennt; dieser Text enthält mehr als zehn.</translation>
+    </message>
+    <message>
+        <source>A formation is ten two-digit hex codes separated by spaces; this text has %1.</source>
+        <translation>Eine Formation besteht aus zehn zweistelligen Hex-Codes, durch Leerzeichen getrennt; dieser Text enthält %1.</translation>
+    </message>
+    <message>
+        <source>The folder is append-only: files can be added to it, but not replaced</source>
+        <translation>Der Ordner lässt nur Anhängen zu: Dateien können hinzugefügt, aber nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>Only the file&apos;s owner may replace it in this folder (the folder is sticky)</source>
+        <translation>Nur der Eigentümer der Datei darf sie in diesem Ordner ersetzen (der Ordner hat das Sticky-Bit)</translation>
     </message>
 </context>
 <context>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation>Guardar &amp;como…</translation>
+        <translation>Guardar c&amp;omo…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -669,6 +669,157 @@ Save it all the same?</source>
     <message>
         <source>Keep the &amp;Right Half</source>
         <translation>Conservar la mitad &amp;derecha</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>ReasonWords</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The file ends before this byte</source>
+        <translation>El archivo termina antes de este byte</translation>
+    </message>
+    <message>
+        <source>Too long for a tactics file (over 64 KiB)</source>
+        <translation>Demasiado largo para un archivo de tácticas (más de 64 KiB)</translation>
+    </message>
+    <message>
+        <source>The symbolic link leads to no file</source>
+        <translation>El enlace simbólico no lleva a ningún archivo</translation>
+    </message>
+    <message>
+        <source>The file is not writable</source>
+        <translation>No se puede escribir en el archivo</translation>
+    </message>
+    <message>
+        <source>Not replaced: the new file could not keep everything the old one had</source>
+        <translation>No se ha reemplazado: el archivo nuevo no podría conservar todo lo que tenía el antiguo</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>Otro programa está usando el archivo</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>El nombre del archivo es demasiado largo</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo o recurso ocupado</translation>
+    </message>
+    <message>
+        <source>The file is a program that is running</source>
+        <translation>El archivo es un programa en ejecución</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>The file cannot be moved to another file system</source>
+        <translation>El archivo no se puede mover a otro sistema de archivos</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>No existe el dispositivo</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>The name is not valid on this file system</source>
+        <translation>El nombre no es válido en este sistema de archivos</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Cuota de disco superada</translation>
+    </message>
+    <message>
+        <source>Code %1, &quot;%2&quot;, is not a two-digit hex code such as 7A.</source>
+        <translation>El código %1, «%2», no es un código hexadecimal de dos cifras como 7A.</translation>
+    </message>
+    <message>
+        <source>A formation is ten two-digit hex codes separated by spaces; this text has none.</source>
+        <translation>Una formación consta de diez códigos hexadecimales de dos cifras separados por espacios; este texto no tiene ninguno.</translation>
+    </message>
+    <message>
+        <source>A formation is ten two-digit hex codes separated by spaces; this text has more than ten.</source>
+        <translation>Una formación consta de diez códigos hexadecimales de dos cifras separados por espacios; este texto tiene más de diez.</translation>
+    </message>
+    <message>
+        <source>A formation is ten two-digit hex codes separated by spaces; this text has %1.</source>
+        <translation>Una formación consta de diez códigos hexadecimales de dos cifras separados por espacios; este texto tiene %1.</translation>
+    </message>
+    <message>
+        <source>The folder is append-only: files can be added to it, but not replaced</source>
+        <translation>La carpeta solo admite añadir: se pueden añadir archivos, pero no reemplazarlos</translation>
+    </message>
+    <message>
+        <source>Only the file&apos;s owner may replace it in this folder (the folder is sticky)</source>
+        <translation>Solo el propietario del archivo puede reemplazarlo en esta carpeta (la carpeta tiene el bit sticky)</translation>
     </message>
 </context>
 <context>

@@ -133,7 +133,7 @@ Ouvrez-le plutôt depuis la ligne de commande.</translation>
     </message>
     <message>
         <source>&amp;Export Picture...</source>
-        <translation>&amp;Exporter l’image...</translation>
+        <translation>Exporter l’&amp;image...</translation>
     </message>
     <message>
         <source>Export S&amp;heet of All Areas...</source>
@@ -444,7 +444,7 @@ Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>The path is too long: at most %1 characters.</source>
-        <translation>Le chemin est trop long : %1 caractères au plus.</translation>
+        <translation>Le chemin est trop long&#xa0;: %1 caractères au plus.</translation>
     </message>
 </context>
 <context>
@@ -669,6 +669,157 @@ Enregistrer quand même&#xa0;?</translation>
     <message>
         <source>Keep the &amp;Right Half</source>
         <translation>Garder la moitié &amp;droite</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>ReasonWords</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The file ends before this byte</source>
+        <translation>Le fichier se termine avant cet octet</translation>
+    </message>
+    <message>
+        <source>Too long for a tactics file (over 64 KiB)</source>
+        <translation>Trop long pour un fichier de tactique (plus de 64 Kio)</translation>
+    </message>
+    <message>
+        <source>The symbolic link leads to no file</source>
+        <translation>Le lien symbolique ne mène à aucun fichier</translation>
+    </message>
+    <message>
+        <source>The file is not writable</source>
+        <translation>Le fichier n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>Not replaced: the new file could not keep everything the old one had</source>
+        <translation>Non remplacé&#xa0;: le nouveau fichier ne pourrait pas garder tout ce qu’avait l’ancien</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>Le fichier est utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Opération non permise</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Il ne reste plus de place sur le support</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>C’est un dossier</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Une partie du chemin n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d’entrée-sortie</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Périphérique ou ressource occupé</translation>
+    </message>
+    <message>
+        <source>The file is a program that is running</source>
+        <translation>Le fichier est un programme en cours d’exécution</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>The file cannot be moved to another file system</source>
+        <translation>Le fichier ne peut pas être déplacé vers un autre système de fichiers</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Périphérique introuvable</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>The name is not valid on this file system</source>
+        <translation>Ce nom n’est pas valide sur ce système de fichiers</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>Code %1, &quot;%2&quot;, is not a two-digit hex code such as 7A.</source>
+        <translation>Le code %1, «&#xa0;%2&#xa0;», n’est pas un code hexadécimal à deux chiffres comme 7A.</translation>
+    </message>
+    <message>
+        <source>A formation is ten two-digit hex codes separated by spaces; this text has none.</source>
+        <translation>Un dispositif se compose de dix codes hexadécimaux à deux chiffres séparés par des espaces&#xa0;; ce texte n’en a aucun.</translation>
+    </message>
+    <message>
+        <source>A formation is ten two-digit hex codes separated by spaces; this text has more than ten.</source>
+        <translation>Un dispositif se compose de dix codes hexadécimaux à deux chiffres séparés par des espaces&#xa0;; ce texte en a plus de dix.</translation>
+    </message>
+    <message>
+        <source>A formation is ten two-digit hex codes separated by spaces; this text has %1.</source>
+        <translation>Un dispositif se compose de dix codes hexadécimaux à deux chiffres séparés par des espaces&#xa0;; ce texte en a %1.</translation>
+    </message>
+    <message>
+        <source>The folder is append-only: files can be added to it, but not replaced</source>
+        <translation>Le dossier est en ajout seul : on peut y ajouter des fichiers, mais pas les remplacer</translation>
+    </message>
+    <message>
+        <source>Only the file&apos;s owner may replace it in this folder (the folder is sticky)</source>
+        <translation>Seul le propriétaire du fichier peut le remplacer dans ce dossier (le dossier est « sticky »)</translation>
     </message>
 </context>
 <context>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation>Salva &amp;con nome…</translation>
+        <translation>Salva con no&amp;me…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -133,7 +133,7 @@ Aprilo invece dalla riga di comando.</translation>
     </message>
     <message>
         <source>&amp;Export Picture...</source>
-        <translation>&amp;Esporta immagine...</translation>
+        <translation>Esporta &amp;immagine...</translation>
     </message>
     <message>
         <source>Export S&amp;heet of All Areas...</source>
@@ -669,6 +669,157 @@ Salvare comunque?</translation>
     <message>
         <source>Keep the &amp;Right Half</source>
         <translation>Mantieni la metà &amp;destra</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Non salvare</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>A&amp;pri</translation>
+    </message>
+</context>
+<context>
+    <name>ReasonWords</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file regolare</translation>
+    </message>
+    <message>
+        <source>The file ends before this byte</source>
+        <translation>Il file finisce prima di questo byte</translation>
+    </message>
+    <message>
+        <source>Too long for a tactics file (over 64 KiB)</source>
+        <translation>Troppo lungo per un file di tattiche (oltre 64 KiB)</translation>
+    </message>
+    <message>
+        <source>The symbolic link leads to no file</source>
+        <translation>Il collegamento simbolico non porta a nessun file</translation>
+    </message>
+    <message>
+        <source>The file is not writable</source>
+        <translation>Il file non è scrivibile</translation>
+    </message>
+    <message>
+        <source>Not replaced: the new file could not keep everything the old one had</source>
+        <translation>Non sostituito: il nuovo file non potrebbe conservare tutto ciò che aveva il vecchio</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program</source>
+        <translation>Il file è in uso da parte di un altro programma</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>File o cartella inesistente</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permesso negato</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operazione non permessa</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>File system di sola lettura</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Spazio esaurito sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>È una cartella</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Una parte del percorso non è una cartella</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome del file troppo lungo</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Troppi livelli di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Errore di input/output</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo o risorsa occupati</translation>
+    </message>
+    <message>
+        <source>The file is a program that is running</source>
+        <translation>Il file è un programma in esecuzione</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Il file esiste già</translation>
+    </message>
+    <message>
+        <source>The file cannot be moved to another file system</source>
+        <translation>Il file non può essere spostato su un altro file system</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File troppo grande</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Dispositivo inesistente</translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation>Memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>The name is not valid on this file system</source>
+        <translation>Il nome non è valido su questo file system</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota del disco superata</translation>
+    </message>
+    <message>
+        <source>Code %1, &quot;%2&quot;, is not a two-digit hex code such as 7A.</source>
+        <translation>Il codice %1, «%2», non è un codice esadecimale di due cifre come 7A.</translation>
+    </message>
+    <message>
+        <source>A formation is ten two-digit hex codes separated by spaces; this text has none.</source>
+        <translation>Uno schieramento è composto da dieci codici esadecimali di due cifre separati da spazi; questo testo non ne ha nessuno.</translation>
+    </message>
+    <message>
+        <source>A formation is ten two-digit hex codes separated by spaces; this text has more than ten.</source>
+        <translation>Uno schieramento è composto da dieci codici esadecimali di due cifre separati da spazi; questo testo ne ha più di dieci.</translation>
+    </message>
+    <message>
+        <source>A formation is ten two-digit hex codes separated by spaces; this text has %1.</source>
+        <translation>Uno schieramento è composto da dieci codici esadecimali di due cifre separati da spazi; questo testo ne ha %1.</translation>
+    </message>
+    <message>
+        <source>The folder is append-only: files can be added to it, but not replaced</source>
+        <translation>La cartella consente solo aggiunte: vi si possono aggiungere file, ma non sostituirli</translation>
+    </message>
+    <message>
+        <source>Only the file&apos;s owner may replace it in this folder (the folder is sticky)</source>
+        <translation>Solo il proprietario del file può sostituirlo in questa cartella (la cartella ha il bit sticky)</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "tactics/formation.h"
 #include "viewer/pitchview.h"
 #include "viewer/tacviewicon.h"
+#include "words/reasonwords.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -124,9 +125,8 @@ void Form1::mnuOpenClick()
 void Form1::showFailure(const QString &message, const std::error_code &error)
 {
     const FocusReturn focusReturn(this);
-    QMessageBox::warning(
-        this, windowTitle(),
-        message.arg(wrappable(fields.tacticPath), QString::fromLocal8Bit(error.message())));
+    QMessageBox::warning(this, windowTitle(),
+                         message.arg(wrappable(fields.tacticPath), reasonText(error)));
 }
 
 void Form1::Label1Click(int index)

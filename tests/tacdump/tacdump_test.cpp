@@ -1,4 +1,4 @@
-#include "accessible/placewords.h"
+#include "words/placewords.h"
 #include "tests/support/fakeprompt.h"
 #include "tests/support/tacticsfixture.h"
 #include "tests/support/viewerdriver.h"

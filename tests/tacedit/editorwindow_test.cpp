@@ -720,7 +720,7 @@ void EditorWindowTest::closeAsksWithARealMessageBox()
                     buttons.append(button->text());
                 }
                 for (QAbstractButton *button : box->buttons()) {
-                    if (button->text() == QStringLiteral("Cancel")) {
+                    if (button->text() == QStringLiteral("&Cancel")) {
                         button->click();
                     }
                 }
@@ -730,7 +730,7 @@ void EditorWindowTest::closeAsksWithARealMessageBox()
     QVERIFY(!window.close());
     QCOMPARE(text, QStringLiteral("Save the changes to \u201Cteam.tac\u201D?"));
     buttons.sort();
-    QCOMPARE(buttons, QStringList({ "Cancel", "Discard", "Save" }));
+    QCOMPARE(buttons, QStringList({ "&Cancel", "&Discard", "&Save" }));
     QVERIFY(window.isVisible());
     QVERIFY(window.isWindowModified());
 }

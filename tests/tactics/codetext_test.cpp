@@ -72,6 +72,32 @@ TEST(CodeText, AnyOtherTextIsRefusedWithAReason)
     }
 }
 
+// The parts a translated message is made of: the count of words, or the first word that is no
+// code and its number.
+TEST(CodeText, RefusalNamesTheCountOrTheWord)
+{
+    const struct
+    {
+        std::string text;
+        std::size_t wordCount;
+        std::size_t badCode;
+        std::string badWord;
+    } cases[] = {
+        { "", 0, 0, "" },
+        { "00 0F 77 E0 EF FF 5A A5 10", 9, 0, "" },
+        { "00 0F 77 E0 EF FF 5A A5 10 01 02 03", playerCount + 1, 0, "" },
+        { "00 0F 77 E0 zz FF 5A A5 10 G1", playerCount, 5, "zz" },
+        { "ééééééééééé 0F 77 E0 EF FF 5A A5 10 01", playerCount, 1, "éééééééé..." },
+    };
+    for (const auto &[text, wordCount, badCode, badWord] : cases) {
+        const ParsedCodes parsed = parseCodes(text);
+        EXPECT_FALSE(parsed.codes.has_value()) << text;
+        EXPECT_EQ(parsed.wordCount, wordCount) << text;
+        EXPECT_EQ(parsed.badCode, badCode) << text;
+        EXPECT_EQ(parsed.badWord, badWord) << text;
+    }
+}
+
 TEST(CodeText, QuotesALongWordShortWithoutSplittingALetter)
 {
     const ParsedCodes parsed = parseCodes("ééééééééééé 0F 77 E0 EF FF 5A A5 10 01");

@@ -1,4 +1,4 @@
-#include "accessible/placewords.h"
+#include "words/placewords.h"
 
 #include "tactics/cellplace.h"
 
