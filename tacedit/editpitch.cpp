@@ -1,8 +1,8 @@
 #include "tacedit/editpitch.h"
 
-#include "accessible/pitchaccessible.h"
-#include "pitch/arrowkeys.h"
+#include "accessible/pitchaccessibleinterface.h"
 #include "accessible/placewords.h"
+#include "keyboard/arrowkeys.h"
 #include "pitch/pitchitems.h"
 #include "pitch/pitchpainting.h"
 #include "tactics/pitchgeometry.h"

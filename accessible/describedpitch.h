@@ -7,11 +7,11 @@
 #include <optional>
 
 /// What a pitch widget tells a screen reader: the area whose formation it shows and where each
-/// player stands. The widget implements it; PitchAccessible reads it.
-class AccessiblePitch
+/// player stands. The widget implements it; PitchAccessibleInterface reads it.
+class DescribedPitch
 {
 public:
-    virtual ~AccessiblePitch() = default;
+    virtual ~DescribedPitch() = default;
 
     /// The ball area whose formation is shown, or 0 while none is.
     virtual int shownArea() const = 0;

@@ -70,7 +70,7 @@ QMap<QString, QRect> namedChildren(QAccessibleInterface *pitch, QAccessible::Rol
 
 /// The pitch in each window as a screen reader walks it: the pitch, its 35 areas and ten
 /// markers, named by number and place, with their rectangles on the screen.
-class PitchAccessibleTest : public QObject
+class PitchAccessibleInterfaceTest : public QObject
 {
     Q_OBJECT
 
@@ -85,14 +85,14 @@ private:
     QString path;
 };
 
-void PitchAccessibleTest::initTestCase()
+void PitchAccessibleInterfaceTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     dir = std::make_unique<QTemporaryDir>();
     path = writeFixture(*dir, QStringLiteral("team.tac"), tacticsBytes(400));
 }
 
-void PitchAccessibleTest::treeOfEachWindow_data()
+void PitchAccessibleInterfaceTest::treeOfEachWindow_data()
 {
     QTest::addColumn<bool>("editor");
     QTest::addColumn<int>("area");
@@ -103,7 +103,7 @@ void PitchAccessibleTest::treeOfEachWindow_data()
     QTest::newRow("editor, area 35") << true << 35;
 }
 
-void PitchAccessibleTest::treeOfEachWindow()
+void PitchAccessibleInterfaceTest::treeOfEachWindow()
 {
     QFETCH(bool, editor);
     QFETCH(int, area);
@@ -157,7 +157,7 @@ void PitchAccessibleTest::treeOfEachWindow()
     QCOMPARE(hit->text(QAccessible::Name), playerName(4, code));
 }
 
-void PitchAccessibleTest::viewerBeforeAnyFile()
+void PitchAccessibleInterfaceTest::viewerBeforeAnyFile()
 {
     Form1 form;
     QAccessibleInterface *pitch = findPitch(QAccessible::queryAccessibleInterface(&form));
@@ -169,5 +169,5 @@ void PitchAccessibleTest::viewerBeforeAnyFile()
     }
 }
 
-QTEST_MAIN(PitchAccessibleTest)
-#include "pitchaccessible_test.moc"
+QTEST_MAIN(PitchAccessibleInterfaceTest)
+#include "pitchaccessibleinterface_test.moc"
