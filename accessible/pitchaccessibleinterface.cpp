@@ -185,11 +185,10 @@ int PitchAccessibleInterface::indexOfChild(const QAccessibleInterface *item) con
 
 QAccessibleInterface *PitchAccessibleInterface::childAt(int x, int y) const
 {
-    // Markers lie over the areas: the one in front first, as the pointer finds them.
-    for (int player = 1; player <= playerCount; ++player) {
-        if (child(playerChild(player))->rect().contains(x, y)) {
-            return child(playerChild(player));
-        }
+    // Markers lie over the areas: the one drawn in front, as the pointer finds it.
+    const int player = described->playerAt(widget()->mapFromGlobal(QPoint(x, y)));
+    if (player) {
+        return child(playerChild(player));
     }
     for (int area = areaCount; area >= 1; --area) {
         if (child(areaChild(area))->rect().contains(x, y)) {

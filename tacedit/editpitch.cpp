@@ -116,17 +116,12 @@ int EditPitch::liftedPlayer() const
 
 int EditPitch::playerAt(QPoint point) const
 {
+    // The lifted player is drawn over the others.
     const int lifted = liftedPlayer();
-    if (lifted && markerRect(markerOrigin(lifted)).contains(point)) {
+    if (lifted && playerRect(lifted).contains(point)) {
         return lifted;
     }
-    // Player 10's marker lies in front, as in the viewer.
-    for (int player = playerCount; player >= 1; --player) {
-        if (markerRect(markerOrigin(player)).contains(point)) {
-            return player;
-        }
-    }
-    return 0;
+    return DescribedPitch::playerAt(point);
 }
 
 void EditPitch::updateMarker(int player)

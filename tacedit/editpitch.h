@@ -39,8 +39,7 @@ public:
 
     /// Where player `player`'s marker is drawn now.
     QPoint markerOrigin(int player) const;
-    /// The player whose marker is in front at `point`, or 0.
-    int playerAt(QPoint point) const;
+    int playerAt(QPoint point) const override;
     std::optional<tactics::CellIndex> highlightedCell() const { return highlighted; }
 
     /// What a marker covers, its ring included.

@@ -66,10 +66,66 @@ QMap<QString, QRect> namedChildren(QAccessibleInterface *pitch, QAccessible::Rol
     return found;
 }
 
+// Player 3 has no place in area 18; players 2 and 7 share a cell there.
+int codeWithOddPlaces(int player, int area)
+{
+    if (area == 18 && player == 3) {
+        return 0xF7;
+    }
+    return fixtureCode(player == 2 && area == 18 ? 7 : player, area);
+}
+
+// A window with a file open, and its pitch as a screen reader finds it.
+struct OpenWindow
+{
+    OpenWindow(bool editor, const QString &path)
+        : prompt({ path })
+    {
+        if (editor) {
+            auto *editorWindow = new EditorWindow;
+            window.reset(editorWindow);
+            editorWindow->openFile(path);
+            pitchWidget = editorWindow->pitch();
+        } else {
+            auto *form = new Form1(prompt.prompt());
+            window.reset(form);
+            openTactic(*form);
+            pitchWidget = form->pitch();
+        }
+        window->show();
+        pitch = findPitch(QAccessible::queryAccessibleInterface(window.get()));
+    }
+
+    void showArea(int area) const
+    {
+        if (auto *form = qobject_cast<Form1 *>(window.get())) {
+            clickArea(*form, area);
+        } else {
+            QTest::mouseClick(pitchWidget, Qt::LeftButton, {}, areaRect(area).center());
+        }
+    }
+
+    QAccessibleInterface *child(const QString &name) const
+    {
+        for (int i = 0; i < pitch->childCount(); ++i) {
+            if (pitch->child(i)->text(QAccessible::Name) == name) {
+                return pitch->child(i);
+            }
+        }
+        return nullptr;
+    }
+
+    FakePrompt prompt;
+    std::unique_ptr<QWidget> window;
+    QWidget *pitchWidget = nullptr;
+    QAccessibleInterface *pitch = nullptr;
+};
+
 } // namespace
 
 /// The pitch in each window as a screen reader walks it: the pitch, its 35 areas and ten
-/// markers, named by number and place, with their rectangles on the screen.
+/// markers, named by number and place, with their rectangles on the screen, their states, and
+/// what lies under a point.
 class PitchAccessibleInterfaceTest : public QObject
 {
     Q_OBJECT
@@ -79,10 +135,15 @@ private slots:
     void treeOfEachWindow_data();
     void treeOfEachWindow();
     void viewerBeforeAnyFile();
+    void statesOfChildren_data();
+    void statesOfChildren();
+    void childUnderPoint_data();
+    void childUnderPoint();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
     QString path;
+    QString oddPath;
 };
 
 void PitchAccessibleInterfaceTest::initTestCase()
@@ -90,6 +151,7 @@ void PitchAccessibleInterfaceTest::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     dir = std::make_unique<QTemporaryDir>();
     path = writeFixture(*dir, QStringLiteral("team.tac"), tacticsBytes(400));
+    oddPath = writeFixture(*dir, QStringLiteral("odd.tac"), tacticsBytes(400, codeWithOddPlaces));
 }
 
 void PitchAccessibleInterfaceTest::treeOfEachWindow_data()
@@ -107,34 +169,16 @@ void PitchAccessibleInterfaceTest::treeOfEachWindow()
 {
     QFETCH(bool, editor);
     QFETCH(int, area);
-    FakePrompt prompt({ path });
-    std::unique_ptr<QWidget> window;
-    QWidget *pitchWidget = nullptr;
-    if (editor) {
-        auto *editorWindow = new EditorWindow;
-        window.reset(editorWindow);
-        editorWindow->openFile(path);
-        pitchWidget = editorWindow->pitch();
-    } else {
-        auto *form = new Form1(prompt.prompt());
-        window.reset(form);
-        openTactic(*form);
-        pitchWidget = form->pitch();
-    }
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    if (editor) {
-        QTest::mouseClick(pitchWidget, Qt::LeftButton, {}, areaRect(area).center());
-    } else {
-        clickArea(*static_cast<Form1 *>(window.get()), area);
-    }
+    const OpenWindow open(editor, path);
+    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
+    open.showArea(area);
 
-    QAccessibleInterface *pitch = findPitch(QAccessible::queryAccessibleInterface(window.get()));
+    QAccessibleInterface *pitch = open.pitch;
     QVERIFY(pitch);
-    QCOMPARE(pitch->object(), pitchWidget);
+    QCOMPARE(pitch->object(), open.pitchWidget);
     QCOMPARE(pitch->text(QAccessible::Name), QStringLiteral("Pitch, showing ") + areaName(area));
     QVERIFY(pitch->state().focusable);
-    const QPoint origin = pitchWidget->mapToGlobal(QPoint(0, 0));
+    const QPoint origin = open.pitchWidget->mapToGlobal(QPoint(0, 0));
 
     const QMap<QString, QRect> areas = namedChildren(pitch, QAccessible::Cell);
     QCOMPARE(areas.size(), 35);
@@ -149,12 +193,6 @@ void PitchAccessibleInterfaceTest::treeOfEachWindow()
         QVERIFY2(markers.contains(name), qPrintable(name));
         QCOMPARE(markers.value(name), QRect(markerOrigin(code), QSize(17, 17)).translated(origin));
     }
-    // What the pointer finds at a marker's middle is that marker.
-    const int code = fixtureCode(4, area);
-    QAccessibleInterface *hit = pitch->childAt(origin.x() + markerOrigin(code).x() + 8,
-                                               origin.y() + markerOrigin(code).y() + 8);
-    QVERIFY(hit);
-    QCOMPARE(hit->text(QAccessible::Name), playerName(4, code));
 }
 
 void PitchAccessibleInterfaceTest::viewerBeforeAnyFile()
@@ -166,6 +204,117 @@ void PitchAccessibleInterfaceTest::viewerBeforeAnyFile()
     const QMap<QString, QRect> markers = namedChildren(pitch, QAccessible::Graphic);
     for (int player = 1; player <= 10; ++player) {
         QVERIFY(markers.contains(QStringLiteral("Player %1, no place").arg(player)));
+    }
+}
+
+void PitchAccessibleInterfaceTest::statesOfChildren_data()
+{
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("focused");
+    QTest::addColumn<int>("placeless");
+    using Keys = QList<int>;
+    // The frame comes into sight on the centre, and an area to the right on the screen has a
+    // lower number. The editor's keys move the selection, and no frame.
+    QTest::newRow("viewer, no frame") << false << 18 << Keys {} << 0 << 3;
+    QTest::newRow("viewer, frame on the centre")
+        << false << 18 << Keys { Qt::Key_Right } << 18 << 3;
+    QTest::newRow("viewer, frame moved right")
+        << false << 18 << Keys { Qt::Key_Right, Qt::Key_Right } << 17 << 3;
+    QTest::newRow("viewer, frame moved up, area 1 shown")
+        << false << 1 << Keys { Qt::Key_Up, Qt::Key_Up } << 23 << 0;
+    QTest::newRow("editor, area 18") << true << 18 << Keys {} << 0 << 3;
+    QTest::newRow("editor, area 35") << true << 35 << Keys {} << 0 << 0;
+}
+
+void PitchAccessibleInterfaceTest::statesOfChildren()
+{
+    QFETCH(bool, editor);
+    QFETCH(int, shown);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, focused);
+    QFETCH(int, placeless);
+    const OpenWindow open(editor, oddPath);
+    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
+    open.showArea(shown);
+    for (const int key : keys) {
+        QTest::keyClick(open.pitchWidget, static_cast<Qt::Key>(key));
+    }
+
+    for (int area = 1; area <= 35; ++area) {
+        const QAccessible::State state = open.child(areaName(area))->state();
+        QVERIFY(state.selectable && state.focusable);
+        QCOMPARE(state.selected, area == shown);
+        QCOMPARE(state.focused, area == focused);
+    }
+    for (int player = 1; player <= 10; ++player) {
+        const QAccessibleInterface *marker = open.pitch->child(35 + player - 1);
+        QCOMPARE(marker->role(), QAccessible::Graphic);
+        QCOMPARE(marker->state().invisible, player == placeless);
+        QCOMPARE(marker->text(QAccessible::Name).endsWith(QStringLiteral(", no place")),
+                 player == placeless);
+    }
+}
+
+void PitchAccessibleInterfaceTest::childUnderPoint_data()
+{
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<int>("lifted");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("player");
+    QTest::addColumn<int>("area");
+    // In area 18 players 2 and 7 share a cell: the viewer draws 7 over 2; the editor moves 2
+    // 12 pixels to the left, so that the markers overlap in a strip 5 pixels wide.
+    const QPoint shared = markerOrigin(fixtureCode(7, 18));
+    const auto middleOf
+        = [](int player) { return markerOrigin(fixtureCode(player, 18)) + QPoint(8, 8); };
+    QTest::newRow("viewer, one cell") << false << 0 << shared + QPoint(8, 8) << 7 << 0;
+    QTest::newRow("viewer, player 1") << false << 0 << middleOf(1) << 1 << 0;
+    QTest::newRow("viewer, player 10") << false << 0 << middleOf(10) << 10 << 0;
+    // Where the zones of areas 11 and 12 overlap, zone 12 takes the pointer.
+    QTest::newRow("viewer, areas 11 and 12") << false << 0 << QPoint(406, 400) << 0 << 12;
+    QTest::newRow("editor, one cell, overlap") << true << 0 << shared + QPoint(2, 8) << 7 << 0;
+    QTest::newRow("editor, one cell, the one aside")
+        << true << 0 << shared - QPoint(10, -8) << 2 << 0;
+    QTest::newRow("editor, one cell, the one aside lifted")
+        << true << 2 << shared + QPoint(2, 8) << 2 << 0;
+    QTest::newRow("editor, one cell, the other lifted")
+        << true << 7 << shared + QPoint(2, 8) << 7 << 0;
+    QTest::newRow("editor, player 10, 1 lifted") << true << 1 << middleOf(10) << 10 << 0;
+    QTest::newRow("editor, player 1") << true << 0 << middleOf(1) << 1 << 0;
+    QTest::newRow("editor, bare area")
+        << true << 0 << areaRect(23).topLeft() + QPoint(3, 3) << 0 << 23;
+}
+
+// The reader names the marker that the pointer takes there: the one drawn in front.
+void PitchAccessibleInterfaceTest::childUnderPoint()
+{
+    QFETCH(bool, editor);
+    QFETCH(int, lifted);
+    QFETCH(QPoint, point);
+    QFETCH(int, player);
+    QFETCH(int, area);
+    const OpenWindow open(editor, oddPath);
+    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
+    open.showArea(18);
+    if (lifted) {
+        QTest::keyClick(open.pitchWidget, static_cast<Qt::Key>(Qt::Key_0 + lifted % 10));
+    }
+
+    const QPoint global = open.pitchWidget->mapToGlobal(point);
+    const QAccessibleInterface *found = open.pitch->childAt(global.x(), global.y());
+    QVERIFY(found);
+    QCOMPARE(found->text(QAccessible::Name),
+             player ? playerName(player, codeWithOddPlaces(player, 18)) : areaName(area));
+    if (auto *editorWindow = qobject_cast<EditorWindow *>(open.window.get())) {
+        // The pointer comes from elsewhere, as it may already stand there.
+        QTest::mouseMove(open.pitchWidget, QPoint(1, 1));
+        QTest::mouseMove(open.pitchWidget, point);
+        const QString pointed = editorWindow->pointerText();
+        QVERIFY2(player ? pointed.contains(QStringLiteral(" player %1 at ").arg(player))
+                        : !pointed.contains(QStringLiteral(" player ")),
+                 qPrintable(pointed));
     }
 }
 
