@@ -9,8 +9,12 @@
 #include <QAccessible>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -121,11 +125,48 @@ struct OpenWindow
     QAccessibleInterface *pitch = nullptr;
 };
 
+// What Qt hands a screen reader about the pitch and its children, in order: the kind of
+// event and the name of what it is about, read when the event is sent.
+QStringList told;
+const QObject *watchedPitch = nullptr;
+
+QString eventKind(QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::Focus:
+        return QStringLiteral("focus");
+    case QAccessible::NameChanged:
+        return QStringLiteral("name");
+    case QAccessible::LocationChanged:
+        return QStringLiteral("location");
+    default:
+        return QString::number(type, 16);
+    }
+}
+
+void recordTold(QAccessibleEvent *event)
+{
+    // A child of the pitch has no object of its own.
+    if (event->object() && event->object() != watchedPitch) {
+        return;
+    }
+    QAccessibleInterface *item = event->accessibleInterface();
+    const bool ofPitch = item
+        && (item->object() == watchedPitch
+            || (item->parent() && item->parent()->object() == watchedPitch));
+    if (ofPitch) {
+        told.append(eventKind(event->type()) + u' ' + item->text(QAccessible::Name));
+    }
+}
+
 } // namespace
 
+using Action = std::function<void(const OpenWindow &)>;
+Q_DECLARE_METATYPE(Action)
+
 /// The pitch in each window as a screen reader walks it: the pitch, its 35 areas and ten
-/// markers, named by number and place, with their rectangles on the screen, their states, and
-/// what lies under a point.
+/// markers, named by number and place, with their rectangles on the screen, their states, what
+/// lies under a point, and the events that tell of each change.
 class PitchAccessibleInterfaceTest : public QObject
 {
     Q_OBJECT
@@ -139,6 +180,8 @@ private slots:
     void statesOfChildren();
     void childUnderPoint_data();
     void childUnderPoint();
+    void eventsOfChanges_data();
+    void eventsOfChanges();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -216,7 +259,7 @@ void PitchAccessibleInterfaceTest::statesOfChildren_data()
     QTest::addColumn<int>("placeless");
     using Keys = QList<int>;
     // The frame comes into sight on the centre, and an area to the right on the screen has a
-    // lower number. The editor's keys move the selection, and no frame.
+    // lower number. The editor has no frame: its arrows move the selection.
     QTest::newRow("viewer, no frame") << false << 18 << Keys {} << 0 << 3;
     QTest::newRow("viewer, frame on the centre")
         << false << 18 << Keys { Qt::Key_Right } << 18 << 3;
@@ -316,6 +359,81 @@ void PitchAccessibleInterfaceTest::childUnderPoint()
                         : !pointed.contains(QStringLiteral(" player ")),
                  qPrintable(pointed));
     }
+}
+
+void PitchAccessibleInterfaceTest::eventsOfChanges_data()
+{
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<Action>("before");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QStringList>("expected");
+    const auto key = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) -> Action {
+        return [key, modifiers](const OpenWindow &open) {
+            QTest::keyClick(open.pitchWidget, key, modifiers);
+        };
+    };
+    const auto show = [](int area) -> Action {
+        return [area](const OpenWindow &open) { open.showArea(area); };
+    };
+    const auto then = [](Action first, Action second) -> Action {
+        return [first, second](const OpenWindow &open) {
+            first(open);
+            second(open);
+        };
+    };
+    // Each player stands on another row in another area, so that all ten move.
+    const auto movedTo = [](int area) {
+        QStringList moved;
+        for (int player = 1; player <= 10; ++player) {
+            const QString name = playerName(player, fixtureCode(player, area));
+            moved << QStringLiteral("location ") + name << QStringLiteral("name ") + name;
+        }
+        return moved;
+    };
+    const QString showing = QStringLiteral("name Pitch, showing ");
+
+    QTest::newRow("viewer, arrow onto the centre")
+        << false << show(18) << key(Qt::Key_Right)
+        << QStringList { QStringLiteral("focus ") + areaName(18) };
+    QTest::newRow("viewer, arrow to the right")
+        << false << then(show(18), key(Qt::Key_Right)) << key(Qt::Key_Right)
+        << QStringList { QStringLiteral("focus ") + areaName(17) };
+    QTest::newRow("viewer, another area shown")
+        << false << show(18) << show(1) << movedTo(1) + QStringList { showing + areaName(1) };
+    QTest::newRow("viewer, the same area again") << false << show(18) << show(18) << QStringList {};
+    QTest::newRow("editor, another area shown")
+        << true << Action([](const OpenWindow &) {}) << show(35)
+        << QStringList { showing + areaName(35) } + movedTo(35);
+    // Player 4 stands in column 3, row 2; one cell up on the screen, row 3 is free.
+    QTest::newRow("editor, player moved")
+        << true << key(Qt::Key_4) << key(Qt::Key_Up, Qt::ShiftModifier)
+        << QStringList { QStringLiteral("location ") + playerName(4, 0x33),
+                         QStringLiteral("name ") + playerName(4, 0x33) };
+}
+
+// Every change a user makes is told: the area the keyboard moves to, the area shown, and
+// each player that moves, with the name a reader then reads.
+void PitchAccessibleInterfaceTest::eventsOfChanges()
+{
+    QFETCH(bool, editor);
+    QFETCH(Action, before);
+    QFETCH(Action, action);
+    QFETCH(QStringList, expected);
+    const OpenWindow open(editor, path);
+    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
+    before(open);
+    // Qt tells nothing while no screen reader listens: the test listens as one.
+    QPlatformAccessibility *platform
+        = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordTold);
+    watchedPitch = open.pitchWidget;
+    told.clear();
+    action(open);
+    QAccessible::installUpdateHandler(previous);
+    platform->setActive(false);
+    QVERIFY2(told == expected, qPrintable(told.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(PitchAccessibleInterfaceTest)
