@@ -16,7 +16,7 @@ run_packages=(
 )
 
 test_packages=(
-    clang libclang-rt-14-dev pkg-config
+    clang libclang-rt-14-dev pkg-config ninja-build qt6-base-private-dev
     libgif-dev lintian appstream-compose
     libgtest-dev libgmock-dev valgrind
     python3 xvfb xauth openbox wmctrl x11-utils xdotool imagemagick

@@ -25,8 +25,14 @@ run_half() {
 run_half "As built for use" "$build" 300
 
 sanitized="$root/build-sanitize"
-# Built with clang, whose libFuzzer the fuzz test needs.
-if cmake -S "$root" -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DTACVIEW_SANITIZE=ON \
+# Built with clang, whose libFuzzer the fuzz test needs, and with Ninja where the first half
+# used make, so that the build stays sound with both generators. A tree that an earlier run
+# configured for make starts afresh, as CMake keeps a tree's generator.
+if [ -f "$sanitized/CMakeCache.txt" ] \
+    && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$sanitized/CMakeCache.txt"; then
+    rm -rf "$sanitized"
+fi
+if cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTACVIEW_SANITIZE=ON \
     -DCMAKE_CXX_COMPILER=clang++ >/dev/null \
     && cmake --build "$sanitized" --parallel "$(nproc)"; then
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

@@ -99,7 +99,18 @@ EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
     setObjectName(QStringLiteral("EditorWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/tacedit.png")));
     setAcceptDrops(true);
+    layOut();
+    createMenus();
+    createStatusBar();
+    connectPitch();
+    connectPanel();
+    connectDocument();
+    files->newFromSample(FileCommands::sampleNames().first());
+    editPitch->setFocus();
+}
 
+void EditorWindow::layOut()
+{
     auto *client = new QWidget;
     auto *layout = new QHBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -107,15 +118,20 @@ EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
     layout->addWidget(editPitch, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(playerPanel, 0, Qt::AlignTop);
     setCentralWidget(client);
-    createMenus();
-    returnFocusAfterMenus(menuBar());
+}
+
+void EditorWindow::createStatusBar()
+{
     pointerLabel = new QLabel;
     pointerLabel->setObjectName(QStringLiteral("pointer"));
     statusBar()->addPermanentWidget(pointerLabel);
     connect(formations, &FormationCommands::reported, this,
             [this](const QString &message) { statusBar()->showMessage(message); });
     connect(editPitch, &EditPitch::pointerMoved, this, &EditorWindow::showPointer);
+}
 
+void EditorWindow::connectPitch()
+{
     connect(editPitch, &EditPitch::areaClicked, this, &EditorWindow::chooseArea);
     connect(editPitch, &EditPitch::areaClicked, plays, &PlayCommands::areaClicked);
     // The area selected is the one the ball is in, so that every command acts on what is shown.
@@ -123,42 +139,53 @@ EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
     connect(plays, &PlayCommands::finished, this, &EditorWindow::selectArea);
     connect(editPitch, &EditPitch::areaStepped, this, &EditorWindow::stepArea);
     connect(editPitch, &EditPitch::playerChosen, this, &EditorWindow::selectPlayer);
-    connect(playerPanel, &PlayerPanel::playerChosen, this, &EditorWindow::selectPlayer);
     connect(editPitch, &EditPitch::playerStepped, this,
             [this](int dx, int dy) { formations->stepPlayer(area, player, dx, dy); });
     connect(editPitch, &EditPitch::playerDropped, this, [this](int dropped, CellCode code) {
         selectPlayer(dropped);
         formations->movePlayer(area, dropped, code);
     });
+}
+
+// A player dragged from the panel is dragged and dropped on the pitch.
+void EditorWindow::connectPanel()
+{
+    connect(playerPanel, &PlayerPanel::playerChosen, this, &EditorWindow::selectPlayer);
     connect(playerPanel, &PlayerPanel::playerDragged, this, [this](int dragged, QPoint global) {
         editPitch->dragTo(dragged, editPitch->mapFromGlobal(global));
     });
     connect(playerPanel, &PlayerPanel::playerDropped, this, [this](int dropped, QPoint global) {
         editPitch->dropAt(dropped, editPitch->mapFromGlobal(global));
     });
+}
 
+void EditorWindow::connectDocument()
+{
     connect(tacticDocument, &TacticDocument::resetDone, this, &EditorWindow::startAfresh);
     connect(tacticDocument, &TacticDocument::pathChanged, this, &EditorWindow::updateTitle);
     connect(tacticDocument, &TacticDocument::edited, this, &EditorWindow::showEdit);
     connect(tacticDocument->undoStack(), &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
-
-    files->newFromSample(FileCommands::sampleNames().first());
-    editPitch->setFocus();
 }
 
 void EditorWindow::createMenus()
 {
+    createFileMenu();
+    createEditMenu();
+    createFormationMenu();
+    plays->addMenu(menuBar());
+    compares->addMenu(menuBar());
+    QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
+    addNamedAction(helpMenu, tr("&Keyboard Reference"), "keyboardReference",
+                   QKeySequence::HelpContents, this, &EditorWindow::showKeyboardReference);
+    addNamedAction(helpMenu, tr("&About tacedit"), "about", {}, this, &EditorWindow::showAbout);
+    returnFocusAfterMenus(menuBar());
+}
+
+void EditorWindow::createFileMenu()
+{
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
-    QMenu *newMenu = fileMenu->addMenu(tr("&New"));
-    for (const QString &name : FileCommands::sampleNames()) {
-        QAction *action
-            = newMenu->addAction(name, this, [this, name] { files->newFromSample(name); });
-        action->setObjectName(QStringLiteral("new ") + name);
-        if (name == FileCommands::sampleNames().first()) {
-            action->setShortcut(QKeySequence::New);
-        }
-    }
+    addSampleMenu(fileMenu);
     addNamedAction(fileMenu, tr("&Open..."), "open", QKeySequence::Open, files,
                    &FileCommands::open);
     recentMenu = fileMenu->addMenu(tr("Open &Recent"));
@@ -179,16 +206,43 @@ void EditorWindow::createMenus()
     addNamedAction(fileMenu, tr("&Close"), "close", QKeySequence(Qt::CTRL | Qt::Key_W), this,
                    &QWidget::close);
     fileMenu->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+}
 
+// File > New: a tactic from each sample, the first of them on the standard key.
+void EditorWindow::addSampleMenu(QMenu *fileMenu)
+{
+    QMenu *newMenu = fileMenu->addMenu(tr("&New"));
+    for (const QString &name : FileCommands::sampleNames()) {
+        QAction *action
+            = newMenu->addAction(name, this, [this, name] { files->newFromSample(name); });
+        action->setObjectName(QStringLiteral("new ") + name);
+        if (name == FileCommands::sampleNames().first()) {
+            action->setShortcut(QKeySequence::New);
+        }
+    }
+}
+
+void EditorWindow::createEditMenu()
+{
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
-    QAction *undo = tacticDocument->undoStack()->createUndoAction(this, tr("&Undo"));
+    addUndoActions(editMenu);
+    editMenu->addSeparator();
+    addNamedAction(editMenu, tr("&Copy Formation"), "copyFormation", QKeySequence::Copy, this,
+                   [this] { formations->copy(area); });
+    addNamedAction(editMenu, tr("&Paste Formation"), "pasteFormation", QKeySequence::Paste, this,
+                   [this] { formations->paste(area); });
+}
+
+void EditorWindow::addUndoActions(QMenu *editMenu)
+{
+    QUndoStack *stack = tacticDocument->undoStack();
+    QAction *undo = stack->createUndoAction(this, tr("&Undo"));
     undo->setObjectName(QStringLiteral("undo"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction *redo = tacticDocument->undoStack()->createRedoAction(this, tr("&Redo"));
+    QAction *redo = stack->createRedoAction(this, tr("&Redo"));
     redo->setObjectName(QStringLiteral("redo"));
     redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     // Whole sentences in every language, rather than Qt's prefix joined to the command's name.
-    QUndoStack *stack = tacticDocument->undoStack();
     const auto nameUndo = [this, undo](const QString &command) {
         undo->setText(command.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(command));
     };
@@ -201,12 +255,10 @@ void EditorWindow::createMenus()
     nameRedo(stack->redoText());
     editMenu->addAction(undo);
     editMenu->addAction(redo);
-    editMenu->addSeparator();
-    addNamedAction(editMenu, tr("&Copy Formation"), "copyFormation", QKeySequence::Copy, this,
-                   [this] { formations->copy(area); });
-    addNamedAction(editMenu, tr("&Paste Formation"), "pasteFormation", QKeySequence::Paste, this,
-                   [this] { formations->paste(area); });
+}
 
+void EditorWindow::createFormationMenu()
+{
     QMenu *formationMenu = menuBar()->addMenu(tr("F&ormation"));
     addNamedAction(formationMenu, tr("&Mirror Formation"), "mirrorFormation", {}, this,
                    [this] { formations->mirrorFormation(area); });
@@ -214,13 +266,6 @@ void EditorWindow::createMenus()
                    [this] { formations->mirrorToOpposite(area); });
     addNamedAction(formationMenu, tr("Make &Symmetric..."), "makeSymmetric", {}, this,
                    [this] { formations->makeSymmetric(area); });
-
-    plays->addMenu(menuBar());
-    compares->addMenu(menuBar());
-    QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
-    addNamedAction(helpMenu, tr("&Keyboard Reference"), "keyboardReference",
-                   QKeySequence::HelpContents, this, &EditorWindow::showKeyboardReference);
-    addNamedAction(helpMenu, tr("&About tacedit"), "about", {}, this, &EditorWindow::showAbout);
 }
 
 QString EditorWindow::keyboardReference()

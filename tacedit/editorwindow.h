@@ -49,7 +49,17 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void layOut();
+    void createStatusBar();
+    void connectPitch();
+    void connectPanel();
+    void connectDocument();
     void createMenus();
+    void createFileMenu();
+    void addSampleMenu(QMenu *fileMenu);
+    void createEditMenu();
+    void addUndoActions(QMenu *editMenu);
+    void createFormationMenu();
     void fillRecentMenu();
     void selectArea(tactics::AreaNumber newArea);
     /// The user selects an area: a play running ends first.

@@ -1,7 +1,7 @@
 #include "tacedit/editpitch.h"
 
-#include "accessible/pitchaccessible.h"
-#include "pitch/arrowkeys.h"
+#include "accessible/pitchaccessibleinterface.h"
+#include "keyboard/arrowkeys.h"
 #include "pitch/pitchitems.h"
 #include "pitch/pitchpainting.h"
 #include "tactics/pitchgeometry.h"
@@ -123,17 +123,12 @@ int EditPitch::liftedPlayer() const
 
 int EditPitch::playerAt(QPoint point) const
 {
+    // The lifted player is drawn over the others.
     const int lifted = liftedPlayer();
-    if (lifted && markerRect(markerOrigin(lifted)).contains(point)) {
+    if (lifted && playerRect(lifted).contains(point)) {
         return lifted;
     }
-    // Player 10's marker lies in front, as in the viewer.
-    for (int player = playerCount; player >= 1; --player) {
-        if (markerRect(markerOrigin(player)).contains(point)) {
-            return player;
-        }
-    }
-    return 0;
+    return DescribedPitch::playerAt(point);
 }
 
 void EditPitch::updateRegion(const QRegion &region)

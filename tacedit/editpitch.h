@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accessible/accessiblepitch.h"
+#include "accessible/describedpitch.h"
 #include "pitch/markercache.h"
 #include "tactics/tactic.h"
 #include "tactics/types.h"
@@ -13,7 +13,7 @@
 /// The pitch as the viewer draws it, for editing: the selected ball area framed in blue, the
 /// one under the pointer outlined faintly, and the players' markers with their numbers, the
 /// selected one ringed. Markers are dragged from cell to cell.
-class EditPitch : public QWidget, public AccessiblePitch
+class EditPitch : public QWidget, public DescribedPitch
 {
     Q_OBJECT
 
@@ -39,8 +39,7 @@ public:
 
     /// Where player `player`'s marker is drawn now.
     QPoint markerOrigin(int player) const;
-    /// The player whose marker is in front at `point`, or 0.
-    int playerAt(QPoint point) const;
+    int playerAt(QPoint point) const override;
     std::optional<tactics::CellIndex> highlightedCell() const { return highlighted; }
 
     /// What a marker covers, its ring included.

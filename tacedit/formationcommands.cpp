@@ -130,9 +130,9 @@ void FormationCommands::makeSymmetric(AreaNumber area)
     if (answer != Choice::keepLeft && answer != Choice::keepRight) {
         return;
     }
-    const Half kept = answer == Choice::keepLeft ? Half::Left : Half::Right;
+    const Side kept = answer == Choice::keepLeft ? Side::Left : Side::Right;
     change(makeSymmetricEdit(document->tactic(), *found, kept),
-           kept == Half::Left ? tr("Make Symmetric, Keeping the Left Half")
+           kept == Side::Left ? tr("Make Symmetric, Keeping the Left Half")
                               : tr("Make Symmetric, Keeping the Right Half"),
            area);
 }

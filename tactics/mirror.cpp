@@ -16,13 +16,13 @@ std::optional<int> codeColumn(CellCode code)
     return cell ? std::optional<int>(cellColumn(*cell)) : std::nullopt;
 }
 
-bool inCellHalf(CellCode code, Half half)
+bool onCellSide(CellCode code, Side side)
 {
     const auto column = codeColumn(code);
     if (!column) {
         return false;
     }
-    return half == Half::Left ? *column < middleCellColumn : *column > middleCellColumn;
+    return side == Side::Left ? *column < middleCellColumn : *column > middleCellColumn;
 }
 
 void append(TacticEdit &edit, const TacticEdit &more)
@@ -46,10 +46,10 @@ AreaNumber mirroredArea(AreaNumber area)
     return areaAt(areaRow(area), areaColumns - 1 - areaColumn(area));
 }
 
-bool inHalf(AreaNumber area, Half half)
+bool onSide(AreaNumber area, Side side)
 {
     const int column = areaColumn(area);
-    return half == Half::Left ? column < middleAreaColumn : column > middleAreaColumn;
+    return side == Side::Left ? column < middleAreaColumn : column > middleAreaColumn;
 }
 
 std::vector<PlayerNumber> Partners::unpaired() const
@@ -108,12 +108,12 @@ TacticEdit mirrorToOppositeEdit(const Tactic &tactic, const Partners &partners, 
     return setCodesEdit(tactic, mirroredArea(area), reflectedCodes(tactic, partners, area));
 }
 
-TacticEdit makeSymmetricEdit(const Tactic &tactic, const Partners &partners, Half kept)
+TacticEdit makeSymmetricEdit(const Tactic &tactic, const Partners &partners, Side kept)
 {
     const AreaCodes centre = tactic.codes(partnerArea);
     TacticEdit edit;
     for (int area = 1; area <= areaCount; ++area) {
-        if (inHalf(area, kept)) {
+        if (onSide(area, kept)) {
             append(edit, mirrorToOppositeEdit(tactic, partners, area));
             continue;
         }
@@ -123,7 +123,7 @@ TacticEdit makeSymmetricEdit(const Tactic &tactic, const Partners &partners, Hal
         AreaCodes codes = tactic.codes(area);
         for (PlayerNumber player = 1; player <= playerCount; ++player) {
             const PlayerNumber partner = partners.of[player - 1].value();
-            if (partner != player && inCellHalf(centre[player - 1], kept)) {
+            if (partner != player && onCellSide(centre[player - 1], kept)) {
                 codes[partner - 1] = mirroredCode(codes[player - 1]);
             }
         }

@@ -20,11 +20,12 @@ CellCode mirroredCode(CellCode code);
 /// The area across the middle column; areas of the middle column are their own.
 AreaNumber mirroredArea(AreaNumber area);
 
-/// The two halves of the pitch as the screen shows them, the middle column in neither.
-enum class Half { Left, Right };
+/// The two sides of the pitch as the screen shows them, left and right, the middle column on
+/// neither; the halves of a team's own and the other goal are PitchHalf.
+enum class Side { Left, Right };
 
-/// Whether the area lies in that half.
-bool inHalf(AreaNumber area, Half half);
+/// Whether the area lies on that side.
+bool onSide(AreaNumber area, Side side);
 
 /// Each player's partner: the player whose place in the centre area mirrors his across the
 /// middle column. A player on the middle column is his own partner. Where several players
@@ -50,8 +51,8 @@ TacticEdit mirrorFormationEdit(const Tactic &tactic, const Partners &partners, A
 /// Writes the area's reflection into the area across the middle column.
 TacticEdit mirrorToOppositeEdit(const Tactic &tactic, const Partners &partners, AreaNumber area);
 
-/// Writes every area of the `kept` half onto the other half. In the middle column, each player
-/// whose centre place lies in the kept half gives his partner the mirrored place.
-TacticEdit makeSymmetricEdit(const Tactic &tactic, const Partners &partners, Half kept);
+/// Writes every area of the `kept` side onto the other side. In the middle column, each player
+/// whose centre place lies on the kept side gives his partner the mirrored place.
+TacticEdit makeSymmetricEdit(const Tactic &tactic, const Partners &partners, Side kept);
 
 } // namespace tactics

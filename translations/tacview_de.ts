@@ -493,7 +493,7 @@ Trotzdem speichern?</translation>
     </message>
 </context>
 <context>
-    <name>PitchAccessible</name>
+    <name>PitchAccessibleInterface</name>
     <message>
         <source>Pitch, showing %1</source>
         <translation>Spielfeld, gezeigt: %1</translation>

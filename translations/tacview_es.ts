@@ -493,7 +493,7 @@ Save it all the same?</source>
     </message>
 </context>
 <context>
-    <name>PitchAccessible</name>
+    <name>PitchAccessibleInterface</name>
     <message>
         <source>Pitch, showing %1</source>
         <translation>Campo, se muestra: %1</translation>

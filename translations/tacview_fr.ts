@@ -493,7 +493,7 @@ Enregistrer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>PitchAccessible</name>
+    <name>PitchAccessibleInterface</name>
     <message>
         <source>Pitch, showing %1</source>
         <translation>Terrain, affiché&#xa0;: %1</translation>

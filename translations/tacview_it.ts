@@ -493,7 +493,7 @@ Salvare comunque?</translation>
     </message>
 </context>
 <context>
-    <name>PitchAccessible</name>
+    <name>PitchAccessibleInterface</name>
     <message>
         <source>Pitch, showing %1</source>
         <translation>Campo, mostrata: %1</translation>

@@ -1,7 +1,7 @@
 #include "viewer/pitchview.h"
 
-#include "accessible/pitchaccessible.h"
-#include "pitch/arrowkeys.h"
+#include "accessible/pitchaccessibleinterface.h"
+#include "keyboard/arrowkeys.h"
 #include "pitch/pitchpainting.h"
 #include "tactics/pitchgeometry.h"
 #include "tactics/pitchlookup.h"

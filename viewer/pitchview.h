@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accessible/accessiblepitch.h"
+#include "accessible/describedpitch.h"
 #include "pitch/markercache.h"
 #include "pitch/pitchitems.h"
 
@@ -10,7 +10,7 @@
 
 /// The client area: the pitch picture with the hot zones, the highlight frame, the player
 /// markers and the (never shown) position cells over it.
-class PitchView : public QWidget, public AccessiblePitch
+class PitchView : public QWidget, public DescribedPitch
 {
     Q_OBJECT
 

@@ -61,14 +61,14 @@ TEST(Mirror, CodesAndAreasAcrossTheMiddleColumn)
     for (const auto &[area, mirrored] : areas) {
         EXPECT_EQ(mirroredArea(area), mirrored) << area;
     }
-    const std::pair<Half, std::vector<int>> halves[] = {
-        { Half::Right, { 1, 2, 6, 7, 11, 12, 16, 17, 21, 22, 26, 27, 31, 32 } },
-        { Half::Left, { 4, 5, 9, 10, 14, 15, 19, 20, 24, 25, 29, 30, 34, 35 } },
+    const std::pair<Side, std::vector<int>> sides[] = {
+        { Side::Right, { 1, 2, 6, 7, 11, 12, 16, 17, 21, 22, 26, 27, 31, 32 } },
+        { Side::Left, { 4, 5, 9, 10, 14, 15, 19, 20, 24, 25, 29, 30, 34, 35 } },
     };
-    for (const auto &[half, areasIn] : halves) {
+    for (const auto &[side, areasIn] : sides) {
         std::vector<int> found;
         for (int area = 1; area <= 35; ++area) {
-            if (inHalf(area, half)) {
+            if (onSide(area, side)) {
                 found.push_back(area);
             }
         }
@@ -158,19 +158,19 @@ TEST(Mirror, FormationAndOppositeArea)
     }
 }
 
-TEST(Mirror, MakeSymmetricCopiesTheKeptHalf)
+TEST(Mirror, MakeSymmetricCopiesTheKeptSide)
 {
     // Players 7 and 9 on the middle column; 10 right of it and 6 left of it, partners.
     const AreaCodes centreWithMiddle { 0x22, 0x52, 0x92, 0xC2, 0x25, 0x85, 0x75, 0xC5, 0x79, 0x65 };
     const struct
     {
-        Half kept;
+        Side kept;
         AreaNumber keptArea;
         AreaNumber copiedArea;
         std::vector<PlayerNumber> keptPlayers;
     } cases[] = {
-        { Half::Right, 1, 5, { 1, 2, 5, 10 } },
-        { Half::Left, 5, 1, { 3, 4, 6, 8 } },
+        { Side::Right, 1, 5, { 1, 2, 5, 10 } },
+        { Side::Left, 5, 1, { 3, 4, 6, 8 } },
     };
     for (const auto &[kept, keptArea, copiedArea, keptPlayers] : cases) {
         Tactic tactic = withCentre(centreWithMiddle);
@@ -180,9 +180,9 @@ TEST(Mirror, MakeSymmetricCopiesTheKeptHalf)
         const TacticEdit edit = makeSymmetricEdit(tactic, partners, kept);
         edit.apply(tactic);
 
-        // The kept half stands; the other half is its reflection, player by player.
+        // The kept side stands; the other side is its reflection, player by player.
         for (int area = 1; area <= 35; ++area) {
-            if (inHalf(area, kept)) {
+            if (onSide(area, kept)) {
                 EXPECT_EQ(tactic.codes(area), before.codes(area)) << area;
             }
         }
@@ -209,7 +209,7 @@ TEST(Mirror, MakeSymmetricCopiesTheKeptHalf)
         // Symmetric now: once more changes nothing, and the centre never changes.
         EXPECT_TRUE(makeSymmetricEdit(tactic, partners, kept).empty());
         EXPECT_TRUE(
-            makeSymmetricEdit(tactic, partners, kept == Half::Left ? Half::Right : Half::Left)
+            makeSymmetricEdit(tactic, partners, kept == Side::Left ? Side::Right : Side::Left)
                 .empty());
         EXPECT_EQ(tactic.codes(18), centreWithMiddle);
         edit.revert(tactic);

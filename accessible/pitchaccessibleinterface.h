@@ -7,15 +7,15 @@
 
 #include <optional>
 
-class AccessiblePitch;
+class DescribedPitch;
 
 /// The pitch as a screen reader sees it: a named, focusable object with a child for each of
 /// the 35 ball areas and one for each player's marker, each named by its number and place.
-class PitchAccessible : public QAccessibleWidget
+class PitchAccessibleInterface : public QAccessibleWidget
 {
 public:
-    PitchAccessible(QWidget *widget, const AccessiblePitch *pitch);
-    ~PitchAccessible() override;
+    PitchAccessibleInterface(QWidget *widget, const DescribedPitch *pitch);
+    ~PitchAccessibleInterface() override;
 
     QString text(QAccessible::Text t) const override;
     int childCount() const override;
@@ -23,17 +23,17 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
 
-    const AccessiblePitch *pitch() const { return described; }
+    const DescribedPitch *pitch() const { return described; }
     /// The child of ball area `area`, 1 to 35, and of player `player`, 1 to 10.
     static int areaChild(int area);
     static int playerChild(int player);
 
 private:
-    const AccessiblePitch *described;
+    const DescribedPitch *described;
     mutable QList<QAccessibleInterface *> children;
 };
 
-/// Lets Qt build a PitchAccessible for every widget that is an AccessiblePitch.
+/// Lets Qt build a PitchAccessibleInterface for every widget that is a DescribedPitch.
 void installPitchAccessibility();
 
 /// Tells a screen reader that the pitch shows another area's formation.

@@ -7,11 +7,11 @@
 #include <optional>
 
 /// What a pitch widget tells a screen reader: the area whose formation it shows and where each
-/// player stands. The widget implements it; PitchAccessible reads it.
-class AccessiblePitch
+/// player stands. The widget implements it; PitchAccessibleInterface reads it.
+class DescribedPitch
 {
 public:
-    virtual ~AccessiblePitch() = default;
+    virtual ~DescribedPitch() = default;
 
     /// The ball area whose formation is shown, or 0 while none is.
     virtual int shownArea() const = 0;
@@ -21,4 +21,16 @@ public:
     virtual QRect playerRect(int player) const = 0;
     /// The ball area that the keyboard is on, or 0.
     virtual int keyboardArea() const { return 0; }
+    /// The player whose marker is drawn in front at `point`, in the widget's coordinates, or 0:
+    /// the one the pointer takes there. Player 10's marker lies in front, unless the widget
+    /// draws another over them all.
+    virtual int playerAt(QPoint point) const
+    {
+        for (int player = tactics::playerCount; player >= 1; --player) {
+            if (playerRect(player).contains(point)) {
+                return player;
+            }
+        }
+        return 0;
+    }
 };

@@ -1,6 +1,6 @@
-#include "accessible/pitchaccessible.h"
+#include "accessible/pitchaccessibleinterface.h"
 
-#include "accessible/accessiblepitch.h"
+#include "accessible/describedpitch.h"
 #include "tactics/cellplace.h"
 #include "tactics/pitchgeometry.h"
 
@@ -20,7 +20,7 @@ QRect onScreen(const QWidget *widget, const QRect &rect)
 class PitchItemAccessible : public QAccessibleInterface
 {
 public:
-    PitchItemAccessible(const PitchAccessible *parent, int index)
+    PitchItemAccessible(const PitchAccessibleInterface *parent, int index)
         : pitchParent(parent)
         , index(index)
     {
@@ -31,7 +31,7 @@ public:
     QWindow *window() const override { return pitchParent->window(); }
     QAccessibleInterface *parent() const override
     {
-        return const_cast<PitchAccessible *>(pitchParent);
+        return const_cast<PitchAccessibleInterface *>(pitchParent);
     }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -83,17 +83,17 @@ private:
     bool isArea() const { return index < areaCount; }
     int area() const { return index + 1; }
     int player() const { return index - areaCount + 1; }
-    const AccessiblePitch *described() const { return pitchParent->pitch(); }
+    const DescribedPitch *described() const { return pitchParent->pitch(); }
 
-    const PitchAccessible *pitchParent;
+    const PitchAccessibleInterface *pitchParent;
     int index;
 };
 
 QAccessibleInterface *pitchFactory(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
-    const auto *pitch = dynamic_cast<const AccessiblePitch *>(object);
-    return widget && pitch ? new PitchAccessible(widget, pitch) : nullptr;
+    const auto *pitch = dynamic_cast<const DescribedPitch *>(object);
+    return widget && pitch ? new PitchAccessibleInterface(widget, pitch) : nullptr;
 }
 
 } // namespace
@@ -104,8 +104,8 @@ QString areaName(int area)
 {
     const auto number = static_cast<AreaNumber>(area);
     return area == centreArea
-        ? QCoreApplication::translate("PitchAccessible", "Ball area %1, centre").arg(area)
-        : QCoreApplication::translate("PitchAccessible", "Ball area %1, column %2, row %3")
+        ? QCoreApplication::translate("PitchAccessibleInterface", "Ball area %1, centre").arg(area)
+        : QCoreApplication::translate("PitchAccessibleInterface", "Ball area %1, column %2, row %3")
               .arg(area)
               .arg(areaColumns - areaColumn(number))
               .arg(areaRows - areaRow(number));
@@ -115,54 +115,55 @@ QString playerName(int player, std::optional<CellCode> code)
 {
     const auto place = code ? placeOfCode(*code) : std::nullopt;
     if (!place) {
-        return QCoreApplication::translate("PitchAccessible", "Player %1, no place").arg(player);
+        return QCoreApplication::translate("PitchAccessibleInterface", "Player %1, no place")
+            .arg(player);
     }
-    return QCoreApplication::translate("PitchAccessible", "Player %1, column %2, row %3")
+    return QCoreApplication::translate("PitchAccessibleInterface", "Player %1, column %2, row %3")
         .arg(player)
         .arg(place->column)
         .arg(place->row);
 }
 
-PitchAccessible::PitchAccessible(QWidget *widget, const AccessiblePitch *pitch)
+PitchAccessibleInterface::PitchAccessibleInterface(QWidget *widget, const DescribedPitch *pitch)
     : QAccessibleWidget(widget, QAccessible::Canvas)
     , described(pitch)
 {
 }
 
-PitchAccessible::~PitchAccessible()
+PitchAccessibleInterface::~PitchAccessibleInterface()
 {
     for (QAccessibleInterface *item : std::as_const(children)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
     }
 }
 
-int PitchAccessible::areaChild(int area)
+int PitchAccessibleInterface::areaChild(int area)
 {
     return area - 1;
 }
 
-int PitchAccessible::playerChild(int player)
+int PitchAccessibleInterface::playerChild(int player)
 {
     return areaCount + player - 1;
 }
 
-QString PitchAccessible::text(QAccessible::Text t) const
+QString PitchAccessibleInterface::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name) {
         const int area = described->shownArea();
-        return area ? QCoreApplication::translate("PitchAccessible", "Pitch, showing %1")
+        return area ? QCoreApplication::translate("PitchAccessibleInterface", "Pitch, showing %1")
                           .arg(areaName(area))
-                    : QCoreApplication::translate("PitchAccessible", "Pitch");
+                    : QCoreApplication::translate("PitchAccessibleInterface", "Pitch");
     }
     return QAccessibleWidget::text(t);
 }
 
-int PitchAccessible::childCount() const
+int PitchAccessibleInterface::childCount() const
 {
     return areaCount + playerCount;
 }
 
-QAccessibleInterface *PitchAccessible::child(int index) const
+QAccessibleInterface *PitchAccessibleInterface::child(int index) const
 {
     if (index < 0 || index >= childCount()) {
         return nullptr;
@@ -177,18 +178,17 @@ QAccessibleInterface *PitchAccessible::child(int index) const
     return children.at(index);
 }
 
-int PitchAccessible::indexOfChild(const QAccessibleInterface *item) const
+int PitchAccessibleInterface::indexOfChild(const QAccessibleInterface *item) const
 {
     return children.indexOf(const_cast<QAccessibleInterface *>(item));
 }
 
-QAccessibleInterface *PitchAccessible::childAt(int x, int y) const
+QAccessibleInterface *PitchAccessibleInterface::childAt(int x, int y) const
 {
-    // Markers lie over the areas: the one in front first, as the pointer finds them.
-    for (int player = 1; player <= playerCount; ++player) {
-        if (child(playerChild(player))->rect().contains(x, y)) {
-            return child(playerChild(player));
-        }
+    // Markers lie over the areas: the one drawn in front, as the pointer finds it.
+    const int player = described->playerAt(widget()->mapFromGlobal(QPoint(x, y)));
+    if (player) {
+        return child(playerChild(player));
     }
     for (int area = areaCount; area >= 1; --area) {
         if (child(areaChild(area))->rect().contains(x, y)) {
@@ -215,16 +215,16 @@ void announceShownArea(QWidget *pitch)
 
 void announceKeyboardArea(QWidget *pitch, int area)
 {
-    QAccessibleInterface *item
-        = QAccessible::queryAccessibleInterface(pitch)->child(PitchAccessible::areaChild(area));
+    QAccessibleInterface *item = QAccessible::queryAccessibleInterface(pitch)->child(
+        PitchAccessibleInterface::areaChild(area));
     QAccessibleEvent focused(item, QAccessible::Focus);
     QAccessible::updateAccessibility(&focused);
 }
 
 void announcePlayerMoved(QWidget *pitch, int player)
 {
-    QAccessibleInterface *item
-        = QAccessible::queryAccessibleInterface(pitch)->child(PitchAccessible::playerChild(player));
+    QAccessibleInterface *item = QAccessible::queryAccessibleInterface(pitch)->child(
+        PitchAccessibleInterface::playerChild(player));
     QAccessibleEvent moved(item, QAccessible::LocationChanged);
     QAccessible::updateAccessibility(&moved);
     QAccessibleEvent named(item, QAccessible::NameChanged);
