@@ -41,24 +41,52 @@ CellCode codeOfPlace(int column, int row)
     return codeOfCell(cellAt(cellColumns - 1 - column, cellRows - 1 - row));
 }
 
+/// A key area's places, read once for all the areas filled from it.
+struct KeyFormation
+{
+    AreaNumber area;
+    std::array<std::optional<CellPlace>, playerCount> places;
+};
+
+std::vector<KeyFormation> keyFormations(const Tactic &tactic, const std::vector<AreaNumber> &keys)
+{
+    std::vector<KeyFormation> formations;
+    for (const AreaNumber key : keys) {
+        KeyFormation formation { key, {} };
+        for (PlayerNumber player = 1; player <= playerCount; ++player) {
+            formation.places[player - 1] = placeOfCode(tactic.code(player, key));
+        }
+        formations.push_back(formation);
+    }
+    return formations;
+}
+
 // Weights of 1 / distance make the places between two key areas an even progression, as a
 // coach would draw it; 1 / distance² would hold each player near the nearer key area.
-std::optional<CellCode> blendedCode(const Tactic &tactic, const std::vector<AreaNumber> &keys,
-                                    PlayerNumber player, AreaNumber area)
+std::vector<double> keyWeights(const std::vector<KeyFormation> &keys, AreaNumber area)
 {
-    double weights = 0, column = 0, row = 0;
-    for (const AreaNumber key : keys) {
-        if (const auto place = placeOfCode(tactic.code(player, key))) {
-            const double weight = 1.0 / areaDistance(key, area);
-            weights += weight;
-            column += weight * place->column;
-            row += weight * place->row;
+    std::vector<double> weights;
+    for (const KeyFormation &key : keys) {
+        weights.push_back(1.0 / areaDistance(key.area, area));
+    }
+    return weights;
+}
+
+std::optional<CellCode> blendedCode(const std::vector<KeyFormation> &keys,
+                                    const std::vector<double> &weights, PlayerNumber player)
+{
+    double total = 0, column = 0, row = 0;
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        if (const auto &place = keys[index].places[player - 1]) {
+            total += weights[index];
+            column += weights[index] * place->column;
+            row += weights[index] * place->row;
         }
     }
-    if (weights == 0) {
+    if (total == 0) {
         return std::nullopt;
     }
-    return codeOfPlace(roundHalfUp(column / weights), roundHalfUp(row / weights));
+    return codeOfPlace(roundHalfUp(column / total), roundHalfUp(row / total));
 }
 
 int squaredDistance(const CellPlace &from, const CellPlace &to)
@@ -100,14 +128,15 @@ CellCode placeFree(AreaNumber area, PlayerNumber player, CellCode blended, const
 }
 
 // Players who keep their places hold their cells first, so that only blended players move.
-void fillArea(const Tactic &tactic, const std::vector<AreaNumber> &keys, AreaNumber area,
+void fillArea(const Tactic &tactic, const std::vector<KeyFormation> &keys, AreaNumber area,
               FillIn &fill)
 {
+    const std::vector<double> weights = keyWeights(keys, area);
     std::array<std::optional<CellCode>, playerCount> blended;
     AreaCodes placed;
     placed.fill(noPlace);
     for (PlayerNumber player = 1; player <= playerCount; ++player) {
-        blended[player - 1] = blendedCode(tactic, keys, player, area);
+        blended[player - 1] = blendedCode(keys, weights, player);
         if (!blended[player - 1]) {
             placed[player - 1] = tactic.code(player, area);
         }
@@ -132,9 +161,10 @@ FillIn fillInEdit(const Tactic &tactic, const std::vector<AreaNumber> &keys,
     if (keySet.empty()) {
         return fill;
     }
+    const std::vector<KeyFormation> formations = keyFormations(tactic, keySet);
     for (const AreaNumber area : areaSet(targets)) {
         if (!std::binary_search(keySet.begin(), keySet.end(), area)) {
-            fillArea(tactic, keySet, area, fill);
+            fillArea(tactic, formations, area, fill);
         }
     }
     return fill;

@@ -34,9 +34,9 @@ struct FillIn
 
 /// Every formation of the areas in `targets` blended from those of the `keys` areas. Each
 /// player's place is the mean of his places in the key areas, weighted by 1 / distance between
-/// the ball areas (in areas, centre to centre), rounded to the nearest cell, halves up. Key
-/// areas and areas not asked for never change; numbers outside 1 to 35 are ignored.
-/// A player with no place in any key area keeps what he has; one who lands on a teammate's
+/// the ball areas (in areas, centre to centre), rounded to the nearest cell, halves up (leftwards
+/// and up the pitch). Key areas and areas not asked for never change; numbers outside 1 to 35 are
+/// ignored. A player with no place in any key area keeps what he has; one who lands on a teammate's
 /// cell moves to the nearest free one (nearest by distance, then lowest code). With one key
 /// area every filled area takes its formation; with none, nothing is filled.
 FillIn fillInEdit(const Tactic &tactic, const std::vector<AreaNumber> &keys,
