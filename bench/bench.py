@@ -346,6 +346,12 @@ def main():
     print("Pixels the click had to repaint (the markers' old and new places): %d; painted: %d"
           % (paint["moved_px"], paint["painted_px"]))
 
+    print()
+    print("A whole tactic from five key formations and Fill In, against 350 placements "
+          "(Google Benchmark):", flush=True)
+    print(subprocess.run([os.path.join(build, "bench", "fillin_bench")], capture_output=True,
+                         text=True, check=True, timeout=600).stdout)
+
     print_table(rows)
 
 

@@ -4,5 +4,5 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh" test
 cmake --build "$build" --target tacview firstframe barewindow formation_bench paintregion \
-    dragregion playframes tacdump readfloor
+    dragregion playframes tacdump readfloor fillin_bench
 exec python3 "$root/bench/bench.py" "$build" "$@"
