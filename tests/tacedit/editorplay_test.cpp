@@ -1,3 +1,4 @@
+#include "dialogs/tacticsfilter.h"
 #include "tacedit/comparecommands.h"
 #include "tacedit/editorwindow.h"
 #include "tacedit/editpitch.h"
@@ -11,6 +12,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QFileInfo>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -467,7 +470,7 @@ void EditorPlayTest::comparedFormationIsFaint()
             = char((std::uint8_t(bytes[byteOffset(player, 18)]) + 2) % 240);
     }
     const QString team = writeFixture(dir, QStringLiteral("team.tac"), bytes);
-    const QString other = writeFixture(dir, QStringLiteral("other.tac"), others);
+    const QString other = writeFixture(dir, QStringLiteral("other side.tac"), others);
     FakePrompts fake;
     fake.openAnswers << other;
     EditorWindow window(fake.prompts());
@@ -484,6 +487,18 @@ void EditorPlayTest::comparedFormationIsFaint()
         QVERIFY(window.selectedArea() != 18);
     }
     const int shownArea = window.selectedArea();
+    // The status bar names what is compared; the file is asked for as File, Open asks.
+    QCOMPARE(window.statusBar()->currentMessage(),
+             otherTactic ? QStringLiteral("Comparing with 'other side.tac': each area's formation "
+                                          "in that file is drawn faintly, with its numbers.")
+                         : QStringLiteral("Comparing with Ball Area 18: its formation is drawn "
+                                          "faintly, with its numbers, in every other area."));
+    QCOMPARE(fake.openCalls.size(), commands.contains(QStringLiteral("compareTactic")) ? 1 : 0);
+    for (const FakePrompts::FileCall &call : fake.openCalls) {
+        QCOMPARE(call.filterList, editorFilterList());
+        QCOMPARE(call.title, QStringLiteral("Compare with Another Tactic"));
+        QCOMPARE(call.start, QFileInfo(team).absolutePath());
+    }
     QCoreApplication::processEvents();
     const QImage with = window.pitch()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     action(window, QStringLiteral("stopComparing"))->trigger();
@@ -509,7 +524,17 @@ void EditorPlayTest::comparedFormationIsFaint()
         QVERIFY2(faint.red() > ground.red() + 40 && faint != QColor(255, 0, 0),
                  qPrintable(QStringLiteral("player %1: %2 over %3")
                                 .arg(player)
-                                .arg(faint.name(), ground.name())));
+                                .arg(faint.name(),
+                                     ground.name()))); // Its number: pixels in the middle of the
+                                                       // marker lighter than its faint fill.
+        int lighter = 0;
+        for (int y = 4; y < 12; ++y) {
+            for (int x = 4; x < 12; ++x) {
+                lighter += QColor(with.pixel(markerOrigin(code) + QPoint(x, y))).green()
+                    > faint.green() + 40;
+            }
+        }
+        QVERIFY2(lighter >= 4, qPrintable(QStringLiteral("player %1 has no number").arg(player)));
     }
     QVERIFY(checked >= 3);
 }
