@@ -1,4 +1,5 @@
 #include "dialogs/tacticsfilter.h"
+#include "names/filenames.h"
 #include "tacedit/comparecommands.h"
 #include "tacedit/editorwindow.h"
 #include "tacedit/editpitch.h"
@@ -17,6 +18,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fstream>
 
 namespace {
 
@@ -130,6 +133,8 @@ private slots:
     void pausedPlayEditsTheShownArea();
     void comparedFormationIsFaint_data();
     void comparedFormationIsFaint();
+    void comparedFileIsNamedAsItIs_data();
+    void comparedFileIsNamedAsItIs();
 
 private:
     /// Opens the fixture in `window` with area 18 selected, and plays its column: the areas
@@ -502,6 +507,7 @@ void EditorPlayTest::comparedFormationIsFaint()
     QCoreApplication::processEvents();
     const QImage with = window.pitch()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     action(window, QStringLiteral("stopComparing"))->trigger();
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Comparing stopped."));
     const QImage without = window.pitch()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     int checked = 0;
@@ -537,6 +543,39 @@ void EditorPlayTest::comparedFormationIsFaint()
         QVERIFY2(lighter >= 4, qPrintable(QStringLiteral("player %1 has no number").arg(player)));
     }
     QVERIFY(checked >= 3);
+}
+
+void EditorPlayTest::comparedFileIsNamedAsItIs_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << QByteArray("rival.tac") << QStringLiteral("rival.tac");
+    QTest::newRow("markup") << QByteArray("<b>rival<br>.tac")
+                            << QStringLiteral("'<b>rival<br>.tac'");
+    QTest::newRow("two lines") << QByteArray("two\nlines.tac")
+                               << QStringLiteral("$'two\\nlines.tac'");
+    QTest::newRow("not UTF-8") << QByteArray("rival\xff.tac")
+                               << QStringLiteral("$'rival\\377.tac'");
+}
+
+void EditorPlayTest::comparedFileIsNamedAsItIs()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // By its bytes: QFile would take the name for text.
+    const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+    const QByteArray bytes = editorFixture();
+    std::ofstream(path.constData(), std::ios::binary).write(bytes.constData(), bytes.size());
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(window.compareCommands()->compareWithFile(argumentText(path)));
+    QCOMPARE(fake.told, QStringList());
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Comparing with %1: each area's formation in that file is drawn "
+                            "faintly, with its numbers.")
+                 .arg(shown));
 }
 
 QTEST_MAIN(EditorPlayTest)
