@@ -7,6 +7,7 @@
 #include "tacedit/playanimation.h"
 #include "tacedit/playcommands.h"
 #include "tacedit/tacticdocument.h"
+#include "tactics/pitchgeometry.h"
 #include "tests/support/tacticsfixture.h"
 #include "tests/tacedit/editorfixtures.h"
 
@@ -133,6 +134,7 @@ private slots:
     void pausedPlayEditsTheShownArea();
     void comparedFormationIsFaint_data();
     void comparedFormationIsFaint();
+    void comparedNumbersFollowThePlayers();
     void comparedFileIsNamedAsItIs_data();
     void comparedFileIsNamedAsItIs();
 
@@ -530,9 +532,8 @@ void EditorPlayTest::comparedFormationIsFaint()
         QVERIFY2(faint.red() > ground.red() + 40 && faint != QColor(255, 0, 0),
                  qPrintable(QStringLiteral("player %1: %2 over %3")
                                 .arg(player)
-                                .arg(faint.name(),
-                                     ground.name()))); // Its number: pixels in the middle of the
-                                                       // marker lighter than its faint fill.
+                                .arg(faint.name(), ground.name())));
+        // Its number: the marker's middle, lighter than its faint fill where the digits are.
         int lighter = 0;
         for (int y = 4; y < 12; ++y) {
             for (int x = 4; x < 12; ++x) {
@@ -543,6 +544,48 @@ void EditorPlayTest::comparedFormationIsFaint()
         QVERIFY2(lighter >= 4, qPrintable(QStringLiteral("player %1 has no number").arg(player)));
     }
     QVERIFY(checked >= 3);
+}
+
+void EditorPlayTest::comparedNumbersFollowThePlayers()
+{
+    // Two compared players trading places trade the marks on their markers: each number is
+    // his own, not one drawn the same on every marker.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray bytes = editorFixture();
+    EditorWindow window(FakePrompts().prompts());
+    QVERIFY(window.openFile(writeFixture(dir, QStringLiteral("team.tac"), bytes)));
+    QCOMPARE(window.selectedArea(), 18);
+    // Players 1 and 2 of the other tactic, on two places well clear of every marker of ours.
+    QList<int> clear;
+    for (int code = 0; code < 0xF0 && clear.size() < 2; code += 0x12) {
+        bool free = (code & 15) < 15;
+        for (int teammate = 1; teammate <= 10; ++teammate) {
+            const auto shown = std::uint8_t(bytes[byteOffset(teammate, 18)]);
+            free = free && (markerOrigin(shown) - markerOrigin(code)).manhattanLength() >= 30;
+        }
+        if (free
+            && (clear.isEmpty()
+                || (markerOrigin(clear[0]) - markerOrigin(code)).manhattanLength() >= 30)) {
+            clear.append(code);
+        }
+    }
+    QCOMPARE(clear.size(), 2);
+    QImage shown[2];
+    for (int trade = 0; trade < 2; ++trade) {
+        QByteArray others = bytes;
+        for (int player = 1; player <= 10; ++player) {
+            others[byteOffset(player, 18)] = char(0xFF);
+        }
+        others[byteOffset(1, 18)] = char(clear[trade]);
+        others[byteOffset(2, 18)] = char(clear[1 - trade]);
+        QVERIFY(window.compareCommands()->compareWithFile(
+            writeFixture(dir, QStringLiteral("other%1.tac").arg(trade), others)));
+        QCoreApplication::processEvents();
+        shown[trade] = window.pitch()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    const QRect marker(markerOrigin(clear[0]), QSize(tactics::markerSize, tactics::markerSize));
+    QVERIFY(shown[0].copy(marker) != shown[1].copy(marker));
 }
 
 void EditorPlayTest::comparedFileIsNamedAsItIs_data()
