@@ -1,6 +1,5 @@
 #include "tacedit/comparecommands.h"
 
-#include "dialogs/tacticsfilter.h"
 #include "names/filenames.h"
 #include "tacedit/editpitch.h"
 #include "tacedit/tacticdocument.h"
@@ -15,12 +14,14 @@ using namespace tactics;
 
 CompareCommands::CompareCommands(TacticDocument *document, EditPitch *pitch,
                                  const EditorPrompts &prompts,
-                                 std::function<AreaNumber()> shownArea, QWidget *window)
+                                 std::function<AreaNumber()> shownArea,
+                                 std::function<QString(const QString &)> askFile, QWidget *window)
     : QObject(window)
     , document(document)
     , pitch(pitch)
     , prompts(prompts.completed())
     , shownArea(std::move(shownArea))
+    , askFile(std::move(askFile))
     , window(window)
 {
     // After the window has taken the change in, so that the area shown is the new one.
@@ -49,14 +50,14 @@ void CompareCommands::compareWithThisArea()
     other.reset();
     keptArea = shownArea();
     refresh();
+    emit reported(tr("Comparing with Ball Area %1: its formation is drawn faintly, with its "
+                     "numbers, in every other area.")
+                      .arg(*keptArea));
 }
 
 void CompareCommands::compareWithTactic()
 {
-    const QString folder
-        = document->path().isEmpty() ? QString() : QFileInfo(document->path()).absolutePath();
-    const QString path = prompts.openFile(window, tacticsFilterList(),
-                                          tr("Compare with Another Tactic"), std::nullopt, folder);
+    const QString path = askFile(tr("Compare with Another Tactic"));
     if (!path.isEmpty()) {
         compareWithFile(path);
     }
@@ -74,6 +75,9 @@ bool CompareCommands::compareWithFile(const QString &path)
     keptArea.reset();
     other = tactic;
     refresh();
+    emit reported(tr("Comparing with %1: each area's formation in that file is drawn faintly, "
+                     "with its numbers.")
+                      .arg(quotedName(argumentBytes(QFileInfo(path).fileName()))));
     return true;
 }
 
@@ -82,6 +86,7 @@ void CompareCommands::stopComparing()
     keptArea.reset();
     other.reset();
     refresh();
+    emit reported(tr("Comparing stopped."));
 }
 
 void CompareCommands::refresh()

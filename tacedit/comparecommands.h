@@ -20,8 +20,10 @@ class CompareCommands : public QObject
     Q_OBJECT
 
 public:
+    /// `askFile` asks for a file to open under the title it is given: empty text for none.
     CompareCommands(TacticDocument *document, EditPitch *pitch, const EditorPrompts &prompts,
-                    std::function<tactics::AreaNumber()> shownArea, QWidget *window);
+                    std::function<tactics::AreaNumber()> shownArea,
+                    std::function<QString(const QString &)> askFile, QWidget *window);
 
     void addMenu(QMenuBar *bar);
 
@@ -36,11 +38,16 @@ public:
     /// Draws the comparison for the area shown now.
     void refresh();
 
+signals:
+    /// What is compared now, for the status bar.
+    void reported(const QString &message);
+
 private:
     TacticDocument *document;
     EditPitch *pitch;
     EditorPrompts prompts;
     std::function<tactics::AreaNumber()> shownArea;
+    std::function<QString(const QString &)> askFile;
     QWidget *window;
     /// The area kept for comparison within this tactic.
     std::optional<tactics::AreaNumber> keptArea;

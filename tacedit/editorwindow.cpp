@@ -94,7 +94,8 @@ EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
     , plays(new PlayCommands(
           tacticDocument, editPitch, [this] { return area; }, this))
     , compares(new CompareCommands(
-          tacticDocument, editPitch, prompts, [this] { return area; }, this))
+          tacticDocument, editPitch, prompts, [this] { return area; },
+          [this](const QString &title) { return files->askOpenPath(title); }, this))
 {
     setObjectName(QStringLiteral("EditorWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/tacedit.png")));
@@ -126,6 +127,8 @@ void EditorWindow::createStatusBar()
     pointerLabel->setObjectName(QStringLiteral("pointer"));
     statusBar()->addPermanentWidget(pointerLabel);
     connect(formations, &FormationCommands::reported, this,
+            [this](const QString &message) { statusBar()->showMessage(message); });
+    connect(compares, &CompareCommands::reported, this,
             [this](const QString &message) { statusBar()->showMessage(message); });
     connect(editPitch, &EditPitch::pointerMoved, this, &EditorWindow::showPointer);
 }

@@ -341,7 +341,11 @@ void EditPitch::paintSelectedArea(QPainter &painter)
 
 void EditPitch::paintNumber(QPainter &painter, int player)
 {
-    const QRect rect = markerRect(markerOrigin(player));
+    paintNumberAt(painter, markerRect(markerOrigin(player)), player);
+}
+
+void EditPitch::paintNumberAt(QPainter &painter, const QRect &rect, int player)
+{
     if (!painter.clipRegion().intersects(rect)) {
         return;
     }

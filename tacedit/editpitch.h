@@ -86,6 +86,8 @@ private:
     void updateDrag(int before, int after);
     void paintOverlays(QPainter &painter, const QImage &marker);
     void paintNumber(QPainter &painter, int player);
+    /// Player's number on the marker in `rect`.
+    void paintNumberAt(QPainter &painter, const QRect &rect, int player);
     void paintComparison(QPainter &painter, const QImage &marker);
     void paintSelectedArea(QPainter &painter);
     /// Where the selected area's frame and ball are drawn: all that changes with the area.

@@ -41,10 +41,12 @@ void EditPitch::paintComparison(QPainter &painter, const QImage &marker)
     }
     painter.save();
     painter.setOpacity(comparisonOpacity);
-    for (const CellCode code : *comparison) {
-        const QPoint origin = markerPlace(code);
+    // Numbered as the team's are, so that each compared marker says whose place it is.
+    for (int player = 1; player <= playerCount; ++player) {
+        const QPoint origin = markerPlace((*comparison)[player - 1]);
         if (painter.clipRegion().intersects(markerRect(origin))) {
             painter.drawImage(origin, marker);
+            paintNumberAt(painter, markerRect(origin), player);
         }
     }
     painter.restore();

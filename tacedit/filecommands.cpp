@@ -58,11 +58,15 @@ void FileCommands::open()
     if (!maybeSave()) {
         return;
     }
-    const QString path = prompts.openFile(window, editorFilterList(), tr("Open File"), std::nullopt,
-                                          startFolder());
+    const QString path = askOpenPath(tr("Open File"));
     if (!path.isEmpty()) {
         openPath(path);
     }
+}
+
+QString FileCommands::askOpenPath(const QString &title)
+{
+    return prompts.openFile(window, editorFilterList(), title, std::nullopt, startFolder());
 }
 
 bool FileCommands::openAsked(const QString &path)

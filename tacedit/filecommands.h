@@ -23,6 +23,9 @@ public:
 
     void newFromSample(const QString &name);
     void open();
+    /// Asks for a tactics file to read, titled `title`, as Open does: in the folder last used,
+    /// with its filters. Empty text when the user chose none.
+    QString askOpenPath(const QString &title);
     /// Opens `path` once the user has had the chance to keep unsaved changes.
     bool openAsked(const QString &path);
     bool save();

@@ -110,6 +110,16 @@ void FormationCommands::mirrorFormation(AreaNumber area)
 
 void FormationCommands::mirrorToOpposite(AreaNumber area)
 {
+    // The middle column's areas are their own opposites: the command would only swap partners
+    // in place, which is what Mirror Formation is for.
+    if (mirroredArea(area) == area) {
+        prompts.tell(window,
+                     tr("Ball Area %1 is in the middle column: it is its own opposite area, so "
+                        "nothing was changed.\nTo swap the partners within it, use Mirror "
+                        "Formation.")
+                         .arg(area));
+        return;
+    }
     if (const auto found = partners()) {
         change(mirrorToOppositeEdit(document->tactic(), *found, area),
                tr("Mirror Ball Area %1 to the Opposite Area").arg(area), area);

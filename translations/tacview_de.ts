@@ -33,6 +33,18 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Comparing with Ball Area %1: its formation is drawn faintly, with its numbers, in every other area.</source>
+        <translation>Vergleich mit der Ballzone %1: Ihre Formation wird in jeder anderen Ballzone blass mit ihren Nummern gezeigt.</translation>
+    </message>
+    <message>
+        <source>Comparing with %1: each area&apos;s formation in that file is drawn faintly, with its numbers.</source>
+        <translation>Vergleich mit %1: Die Formation jeder Ballzone aus dieser Datei wird blass mit ihren Nummern gezeigt.</translation>
+    </message>
+    <message>
+        <source>Comparing stopped.</source>
+        <translation>Vergleich beendet.</translation>
+    </message>
 </context>
 <context>
     <name>EditPitch</name>
@@ -434,6 +446,12 @@ Trotzdem speichern?</translation>
     <message>
         <source>Make Symmetric, Keeping the Right Half</source>
         <translation>Symmetrisch machen, rechte Hälfte behalten</translation>
+    </message>
+    <message>
+        <source>Ball Area %1 is in the middle column: it is its own opposite area, so nothing was changed.
+To swap the partners within it, use Mirror Formation.</source>
+        <translation>Die Ballzone %1 liegt in der mittleren Spalte: Sie ist ihre eigene Gegenzone, daher wurde nichts geändert.
+Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</translation>
     </message>
 </context>
 <context>

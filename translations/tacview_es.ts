@@ -33,6 +33,18 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Comparing with Ball Area %1: its formation is drawn faintly, with its numbers, in every other area.</source>
+        <translation>Comparando con la zona del balón %1: su formación se dibuja tenue, con sus números, en todas las demás zonas.</translation>
+    </message>
+    <message>
+        <source>Comparing with %1: each area&apos;s formation in that file is drawn faintly, with its numbers.</source>
+        <translation>Comparando con %1: la formación de cada zona de ese archivo se dibuja tenue, con sus números.</translation>
+    </message>
+    <message>
+        <source>Comparing stopped.</source>
+        <translation>Comparación detenida.</translation>
+    </message>
 </context>
 <context>
     <name>EditPitch</name>
@@ -434,6 +446,12 @@ Save it all the same?</source>
     <message>
         <source>Make Symmetric, Keeping the Right Half</source>
         <translation>Hacer simétrico conservando la mitad derecha</translation>
+    </message>
+    <message>
+        <source>Ball Area %1 is in the middle column: it is its own opposite area, so nothing was changed.
+To swap the partners within it, use Mirror Formation.</source>
+        <translation>La zona del balón %1 está en la columna central: es su propia zona opuesta, así que no se ha cambiado nada.
+Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</translation>
     </message>
 </context>
 <context>

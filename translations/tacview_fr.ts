@@ -33,6 +33,18 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Comparing with Ball Area %1: its formation is drawn faintly, with its numbers, in every other area.</source>
+        <translation>Comparaison avec la zone du ballon %1&#xa0;: sa formation est dessinée en pâle, avec ses numéros, dans toutes les autres zones.</translation>
+    </message>
+    <message>
+        <source>Comparing with %1: each area&apos;s formation in that file is drawn faintly, with its numbers.</source>
+        <translation>Comparaison avec %1&#xa0;: la formation de chaque zone de ce fichier est dessinée en pâle, avec ses numéros.</translation>
+    </message>
+    <message>
+        <source>Comparing stopped.</source>
+        <translation>Comparaison arrêtée.</translation>
+    </message>
 </context>
 <context>
     <name>EditPitch</name>
@@ -434,6 +446,12 @@ Enregistrer quand même&#xa0;?</translation>
     <message>
         <source>Make Symmetric, Keeping the Right Half</source>
         <translation>Rendre symétrique en gardant la moitié droite</translation>
+    </message>
+    <message>
+        <source>Ball Area %1 is in the middle column: it is its own opposite area, so nothing was changed.
+To swap the partners within it, use Mirror Formation.</source>
+        <translation>La zone du ballon %1 est dans la colonne du milieu&#xa0;: elle est sa propre zone opposée, donc rien n&apos;a été modifié.
+Pour échanger les partenaires dans cette zone, utilisez «&#xa0;Dispositif en miroir&#xa0;».</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,18 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Comparing with Ball Area %1: its formation is drawn faintly, with its numbers, in every other area.</source>
+        <translation>Confronto con la zona della palla %1: la sua formazione è disegnata sbiadita, con i numeri, in ogni altra zona.</translation>
+    </message>
+    <message>
+        <source>Comparing with %1: each area&apos;s formation in that file is drawn faintly, with its numbers.</source>
+        <translation>Confronto con %1: la formazione di ogni zona in quel file è disegnata sbiadita, con i numeri.</translation>
+    </message>
+    <message>
+        <source>Comparing stopped.</source>
+        <translation>Confronto terminato.</translation>
+    </message>
 </context>
 <context>
     <name>EditPitch</name>
@@ -434,6 +446,12 @@ Salvare comunque?</translation>
     <message>
         <source>Make Symmetric, Keeping the Right Half</source>
         <translation>Rendi simmetrico mantenendo la metà destra</translation>
+    </message>
+    <message>
+        <source>Ball Area %1 is in the middle column: it is its own opposite area, so nothing was changed.
+To swap the partners within it, use Mirror Formation.</source>
+        <translation>La zona della palla %1 è nella colonna centrale: è la propria zona opposta, quindi non è stato cambiato nulla.
+Per scambiare i compagni al suo interno, usa «Specchia schieramento».</translation>
     </message>
 </context>
 <context>

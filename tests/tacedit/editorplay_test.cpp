@@ -1,3 +1,5 @@
+#include "dialogs/tacticsfilter.h"
+#include "names/filenames.h"
 #include "tacedit/comparecommands.h"
 #include "tacedit/editorwindow.h"
 #include "tacedit/editpitch.h"
@@ -5,15 +7,20 @@
 #include "tacedit/playanimation.h"
 #include "tacedit/playcommands.h"
 #include "tacedit/tacticdocument.h"
+#include "tactics/pitchgeometry.h"
 #include "tests/support/tacticsfixture.h"
 #include "tests/tacedit/editorfixtures.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QFileInfo>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fstream>
 
 namespace {
 
@@ -127,6 +134,9 @@ private slots:
     void pausedPlayEditsTheShownArea();
     void comparedFormationIsFaint_data();
     void comparedFormationIsFaint();
+    void comparedNumbersFollowThePlayers();
+    void comparedFileIsNamedAsItIs_data();
+    void comparedFileIsNamedAsItIs();
 
 private:
     /// Opens the fixture in `window` with area 18 selected, and plays its column: the areas
@@ -467,7 +477,7 @@ void EditorPlayTest::comparedFormationIsFaint()
             = char((std::uint8_t(bytes[byteOffset(player, 18)]) + 2) % 240);
     }
     const QString team = writeFixture(dir, QStringLiteral("team.tac"), bytes);
-    const QString other = writeFixture(dir, QStringLiteral("other.tac"), others);
+    const QString other = writeFixture(dir, QStringLiteral("other side.tac"), others);
     FakePrompts fake;
     fake.openAnswers << other;
     EditorWindow window(fake.prompts());
@@ -484,9 +494,22 @@ void EditorPlayTest::comparedFormationIsFaint()
         QVERIFY(window.selectedArea() != 18);
     }
     const int shownArea = window.selectedArea();
+    // The status bar names what is compared; the file is asked for as File, Open asks.
+    QCOMPARE(window.statusBar()->currentMessage(),
+             otherTactic ? QStringLiteral("Comparing with 'other side.tac': each area's formation "
+                                          "in that file is drawn faintly, with its numbers.")
+                         : QStringLiteral("Comparing with Ball Area 18: its formation is drawn "
+                                          "faintly, with its numbers, in every other area."));
+    QCOMPARE(fake.openCalls.size(), commands.contains(QStringLiteral("compareTactic")) ? 1 : 0);
+    for (const FakePrompts::FileCall &call : fake.openCalls) {
+        QCOMPARE(call.filterList, editorFilterList());
+        QCOMPARE(call.title, QStringLiteral("Compare with Another Tactic"));
+        QCOMPARE(call.start, QFileInfo(team).absolutePath());
+    }
     QCoreApplication::processEvents();
     const QImage with = window.pitch()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     action(window, QStringLiteral("stopComparing"))->trigger();
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Comparing stopped."));
     const QImage without = window.pitch()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     int checked = 0;
@@ -510,8 +533,92 @@ void EditorPlayTest::comparedFormationIsFaint()
                  qPrintable(QStringLiteral("player %1: %2 over %3")
                                 .arg(player)
                                 .arg(faint.name(), ground.name())));
+        // Its number: the marker's middle, lighter than its faint fill where the digits are.
+        int lighter = 0;
+        for (int y = 4; y < 12; ++y) {
+            for (int x = 4; x < 12; ++x) {
+                lighter += QColor(with.pixel(markerOrigin(code) + QPoint(x, y))).green()
+                    > faint.green() + 40;
+            }
+        }
+        QVERIFY2(lighter >= 4, qPrintable(QStringLiteral("player %1 has no number").arg(player)));
     }
     QVERIFY(checked >= 3);
+}
+
+void EditorPlayTest::comparedNumbersFollowThePlayers()
+{
+    // Two compared players trading places trade the marks on their markers: each number is
+    // his own, not one drawn the same on every marker.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray bytes = editorFixture();
+    EditorWindow window(FakePrompts().prompts());
+    QVERIFY(window.openFile(writeFixture(dir, QStringLiteral("team.tac"), bytes)));
+    QCOMPARE(window.selectedArea(), 18);
+    // Players 1 and 2 of the other tactic, on two places well clear of every marker of ours.
+    QList<int> clear;
+    for (int code = 0; code < 0xF0 && clear.size() < 2; code += 0x12) {
+        bool free = (code & 15) < 15;
+        for (int teammate = 1; teammate <= 10; ++teammate) {
+            const auto shown = std::uint8_t(bytes[byteOffset(teammate, 18)]);
+            free = free && (markerOrigin(shown) - markerOrigin(code)).manhattanLength() >= 30;
+        }
+        if (free
+            && (clear.isEmpty()
+                || (markerOrigin(clear[0]) - markerOrigin(code)).manhattanLength() >= 30)) {
+            clear.append(code);
+        }
+    }
+    QCOMPARE(clear.size(), 2);
+    QImage shown[2];
+    for (int trade = 0; trade < 2; ++trade) {
+        QByteArray others = bytes;
+        for (int player = 1; player <= 10; ++player) {
+            others[byteOffset(player, 18)] = char(0xFF);
+        }
+        others[byteOffset(1, 18)] = char(clear[trade]);
+        others[byteOffset(2, 18)] = char(clear[1 - trade]);
+        QVERIFY(window.compareCommands()->compareWithFile(
+            writeFixture(dir, QStringLiteral("other%1.tac").arg(trade), others)));
+        QCoreApplication::processEvents();
+        shown[trade] = window.pitch()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    const QRect marker(markerOrigin(clear[0]), QSize(tactics::markerSize, tactics::markerSize));
+    QVERIFY(shown[0].copy(marker) != shown[1].copy(marker));
+}
+
+void EditorPlayTest::comparedFileIsNamedAsItIs_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << QByteArray("rival.tac") << QStringLiteral("rival.tac");
+    QTest::newRow("markup") << QByteArray("<b>rival<br>.tac")
+                            << QStringLiteral("'<b>rival<br>.tac'");
+    QTest::newRow("two lines") << QByteArray("two\nlines.tac")
+                               << QStringLiteral("$'two\\nlines.tac'");
+    QTest::newRow("not UTF-8") << QByteArray("rival\xff.tac")
+                               << QStringLiteral("$'rival\\377.tac'");
+}
+
+void EditorPlayTest::comparedFileIsNamedAsItIs()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // By its bytes: QFile would take the name for text.
+    const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+    const QByteArray bytes = editorFixture();
+    std::ofstream(path.constData(), std::ios::binary).write(bytes.constData(), bytes.size());
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(window.compareCommands()->compareWithFile(argumentText(path)));
+    QCOMPARE(fake.told, QStringList());
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Comparing with %1: each area's formation in that file is drawn "
+                            "faintly, with its numbers.")
+                 .arg(shown));
 }
 
 QTEST_MAIN(EditorPlayTest)

@@ -94,6 +94,8 @@ private slots:
     void panelShowsCodesAndChecks();
     void mirrorNeedsPartners();
     void mirrorCommandsThroughTheMenu();
+    void mirrorToOppositeRefusesTheMiddleColumn_data();
+    void mirrorToOppositeRefusesTheMiddleColumn();
     void commandThatChangesNothingSaysSo();
     void keyboardPlacesAPlayerWithNoPlace();
     void droppedFileOpens();
@@ -782,6 +784,10 @@ void EditorWindowTest::mirrorNeedsPartners()
     FakePrompts fake;
     EditorWindow window(fake.prompts());
     open(window, fake, team);
+    // Beside the middle column, which has no opposite area.
+    QVERIFY(showActive(window));
+    clickArea(window, 17);
+    QCOMPARE(window.selectedArea(), 17);
     for (const char *command : { "mirrorFormation", "mirrorToOpposite", "makeSymmetric" }) {
         fake.told.clear();
         action(window, command)->trigger();
@@ -861,6 +867,39 @@ void EditorWindowTest::mirrorCommandsThroughTheMenu()
     action(window, "makeSymmetric")->trigger();
     QCOMPARE(window.document()->undoStack()->count(), 6);
     QVERIFY(fake.told.isEmpty());
+}
+
+void EditorWindowTest::mirrorToOppositeRefusesTheMiddleColumn_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::newRow("top") << 3;
+    QTest::newRow("centre") << 18;
+    QTest::newRow("bottom") << 33;
+}
+
+void EditorWindowTest::mirrorToOppositeRefusesTheMiddleColumn()
+{
+    // A middle-column area is its own opposite: mirroring it there would only swap partners.
+    QFETCH(int, area);
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(showActive(window));
+    clickArea(window, area);
+    QCOMPARE(window.selectedArea(), area);
+    // Player 9 stepped aside, so that a swap would show.
+    QTest::keyClick(window.pitch(), Qt::Key_9);
+    QTest::keyClick(window.pitch(), Qt::Key_Right, Qt::ShiftModifier);
+    const QList<int> before = shownCodes(window, area);
+    QCOMPARE(window.document()->undoStack()->count(), 1);
+    action(window, "mirrorToOpposite")->trigger();
+    QCOMPARE(fake.told,
+             QStringList(QStringLiteral("Ball Area %1 is in the middle column: it is its own "
+                                        "opposite area, so nothing was changed.\nTo swap the "
+                                        "partners within it, use Mirror Formation.")
+                             .arg(area)));
+    QVERIFY(fake.asked.isEmpty());
+    QCOMPARE(shownCodes(window, area), before);
+    QCOMPARE(window.document()->undoStack()->count(), 1);
 }
 
 void EditorWindowTest::commandThatChangesNothingSaysSo()
