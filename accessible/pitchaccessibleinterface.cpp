@@ -233,7 +233,7 @@ void announcePlayerMoved(QWidget *pitch, int player)
 
 void announceResult(QWidget *pitch, const QString &text)
 {
-    // The same words again are a new result; the widget tells only a change of them.
+    // The same words again are a new result, told again: some versions of Qt tell only a change.
     if (pitch->accessibleDescription() == text) {
         QAccessibleEvent changed(pitch, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
