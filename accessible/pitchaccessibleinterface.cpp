@@ -230,3 +230,14 @@ void announcePlayerMoved(QWidget *pitch, int player)
     QAccessibleEvent named(item, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
 }
+
+void announceResult(QWidget *pitch, const QString &text)
+{
+    // The same words again are a new result, told again: some versions of Qt tell only a change.
+    if (pitch->accessibleDescription() == text) {
+        QAccessibleEvent changed(pitch, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+        return;
+    }
+    pitch->setAccessibleDescription(text);
+}

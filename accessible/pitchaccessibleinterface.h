@@ -42,6 +42,9 @@ void announceShownArea(QWidget *pitch);
 void announceKeyboardArea(QWidget *pitch, int area);
 /// Tells a screen reader that player `player` moved, or lost his place.
 void announcePlayerMoved(QWidget *pitch, int player);
+/// Tells a screen reader what a command did, as the pitch's description: a reader speaks a
+/// change of the focused object's description, and Qt has no announcement of its own.
+void announceResult(QWidget *pitch, const QString &text);
 
 /// The names a screen reader reads, also for the tests.
 QString areaName(int area);

@@ -1,5 +1,6 @@
 #include "tacedit/editorwindow.h"
 
+#include "accessible/pitchaccessibleinterface.h"
 #include "dialogs/focusreturn.h"
 #include "names/filenames.h"
 #include "tacedit/comparecommands.h"
@@ -30,11 +31,21 @@ using namespace tactics;
 namespace {
 
 template<typename Receiver, typename Slot>
-void addNamedAction(QMenu *menu, const QString &text, const char *name, const QKeySequence &keys,
-                    Receiver *receiver, Slot slot)
+QAction *addNamedAction(QMenu *menu, const QString &text, const char *name,
+                        const QKeySequence &keys, Receiver *receiver, Slot slot)
 {
     QAction *action = menu->addAction(text, keys, receiver, slot);
     action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+/// A label of the status bar, which shows names as plain text.
+QLabel *statusLabel(const char *name)
+{
+    auto *label = new QLabel;
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 QString localFileOf(const QMimeData *data)
@@ -123,13 +134,18 @@ void EditorWindow::layOut()
 
 void EditorWindow::createStatusBar()
 {
-    pointerLabel = new QLabel;
-    pointerLabel->setObjectName(QStringLiteral("pointer"));
+    // A label rather than Qt's message, which the pointer's text would cut off: a long result
+    // goes on over another line.
+    resultLabel = statusLabel("result");
+    resultLabel->setWordWrap(true);
+    statusBar()->addWidget(resultLabel, 1);
+    pointerLabel = statusLabel("pointer");
     statusBar()->addPermanentWidget(pointerLabel);
-    connect(formations, &FormationCommands::reported, this,
-            [this](const QString &message) { statusBar()->showMessage(message); });
-    connect(compares, &CompareCommands::reported, this,
-            [this](const QString &message) { statusBar()->showMessage(message); });
+    connect(files, &FileCommands::reported, this, &EditorWindow::report);
+    connect(formations, &FormationCommands::reported, this, &EditorWindow::report);
+    connect(pictures, &PictureCommands::reported, this, &EditorWindow::report);
+    connect(plays, &PlayCommands::reported, this, &EditorWindow::report);
+    connect(compares, &CompareCommands::reported, this, &EditorWindow::report);
     connect(editPitch, &EditPitch::pointerMoved, this, &EditorWindow::showPointer);
 }
 
@@ -239,12 +255,15 @@ void EditorWindow::createEditMenu()
 void EditorWindow::addUndoActions(QMenu *editMenu)
 {
     QUndoStack *stack = tacticDocument->undoStack();
-    QAction *undo = stack->createUndoAction(this, tr("&Undo"));
-    undo->setObjectName(QStringLiteral("undo"));
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction *redo = stack->createRedoAction(this, tr("&Redo"));
-    redo->setObjectName(QStringLiteral("redo"));
-    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    QAction *undo = addNamedAction(editMenu, tr("&Undo"), "undo",
+                                   QKeySequence(Qt::CTRL | Qt::Key_Z), this, &EditorWindow::undo);
+    QAction *redo
+        = addNamedAction(editMenu, tr("&Redo"), "redo",
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this, &EditorWindow::redo);
+    connect(stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    undo->setEnabled(stack->canUndo());
+    redo->setEnabled(stack->canRedo());
     // Whole sentences in every language, rather than Qt's prefix joined to the command's name.
     const auto nameUndo = [this, undo](const QString &command) {
         undo->setText(command.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(command));
@@ -256,8 +275,35 @@ void EditorWindow::addUndoActions(QMenu *editMenu)
     connect(stack, &QUndoStack::redoTextChanged, redo, nameRedo);
     nameUndo(stack->undoText());
     nameRedo(stack->redoText());
-    editMenu->addAction(undo);
-    editMenu->addAction(redo);
+}
+
+// The command's name is taken before the step, while the stack still names it.
+void EditorWindow::undo()
+{
+    QUndoStack *stack = tacticDocument->undoStack();
+    if (!stack->canUndo()) {
+        return;
+    }
+    const QString command = stack->undoText();
+    stack->undo();
+    report(tr("Undone: %1.").arg(command));
+}
+
+void EditorWindow::redo()
+{
+    QUndoStack *stack = tacticDocument->undoStack();
+    if (!stack->canRedo()) {
+        return;
+    }
+    const QString command = stack->redoText();
+    stack->redo();
+    report(tr("Redone: %1.").arg(command));
+}
+
+void EditorWindow::report(const QString &message)
+{
+    resultLabel->setText(message);
+    announceResult(editPitch, message);
 }
 
 void EditorWindow::createFormationMenu()
@@ -330,6 +376,11 @@ QString EditorWindow::pointerText() const
     return pointerLabel->text();
 }
 
+QString EditorWindow::resultText() const
+{
+    return resultLabel->text();
+}
+
 void EditorWindow::showPointer(std::optional<AreaNumber> pointed, int pointedPlayer)
 {
     if (!pointed) {
@@ -344,7 +395,7 @@ void EditorWindow::showPointer(std::optional<AreaNumber> pointed, int pointedPla
     pointerLabel->setText(
         tr("%1 \u2014 player %2 at %3")
             .arg(areaText, QString::number(pointedPlayer),
-                 columnAndRow(tacticDocument->tactic().code(pointedPlayer, area))));
+                 columnAndRow(tacticDocument->tactic().code(pointedPlayer, *pointed))));
 }
 
 void EditorWindow::fillRecentMenu()

@@ -41,6 +41,8 @@ public:
     static QString keyboardReference();
     /// What the status bar says of the place under the pointer.
     QString pointerText() const;
+    /// What the status bar says the last command did.
+    QString resultText() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -59,6 +61,10 @@ private:
     void addSampleMenu(QMenu *fileMenu);
     void createEditMenu();
     void addUndoActions(QMenu *editMenu);
+    void undo();
+    void redo();
+    /// Tells what a command did: in the status bar, and to a screen reader.
+    void report(const QString &message);
     void createFormationMenu();
     void fillRecentMenu();
     void selectArea(tactics::AreaNumber newArea);
@@ -84,6 +90,7 @@ private:
     CompareCommands *compares = nullptr;
     QMenu *recentMenu = nullptr;
     QLabel *pointerLabel = nullptr;
+    QLabel *resultLabel = nullptr;
     tactics::AreaNumber area = tactics::centreArea;
     int player = 0;
 };

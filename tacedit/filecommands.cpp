@@ -51,6 +51,7 @@ void FileCommands::newFromSample(const QString &name)
     }
     const QByteArray bytes = sample.readAll();
     document->reset(tactics::Tactic({ bytes.begin(), bytes.end() }), QString());
+    emit reported(tr("New tactic from the %1 sample.").arg(name));
 }
 
 void FileCommands::open()
@@ -86,26 +87,41 @@ bool FileCommands::openPath(const QString &path)
         return false;
     }
     const QFileInfo info(path);
-    if (!tactics::looksLikeTactic(argumentBytes(info.fileName()).toStdString(),
-                                  tactic.original().size())) {
-        const QString answer = prompts.ask(
-            window,
-            tr("%1 does not look like a tactics file: its name does not end in .tac, or it is "
-               "%2 bytes long where a tactic is %3 bytes and a little more. Open it all the "
-               "same? Saving it changes only the players' bytes.")
-                .arg(quoted(shownText(info.fileName())))
-                .arg(tactic.original().size())
-                .arg(tactics::Tactic::fullSize),
-            { Choice::open, Choice::cancel });
-        if (answer != Choice::open) {
-            return false;
-        }
+    if (!mayOpenUnlike(info.fileName(), tactic.original().size())) {
+        return false;
     }
     const QString absolute = info.absoluteFilePath();
     rememberFolder(absolute);
     document->reset(tactic, absolute);
     recent.add(absolute);
+    emit reported(tr("Opened %1.").arg(quoted(shownText(info.fileName()))));
     return true;
+}
+
+bool FileCommands::mayOpenUnlike(const QString &fileName, std::size_t size)
+{
+    QStringList reasons;
+    if (!tactics::hasTacticName(argumentBytes(fileName).toStdString())) {
+        reasons << tr("Its name does not end in .tac.");
+    }
+    if (size < tactics::Tactic::fullSize) {
+        reasons << tr("It is %1 bytes long, shorter than a tactic's %2 bytes.")
+                       .arg(size)
+                       .arg(tactics::Tactic::fullSize);
+    } else if (!tactics::hasTacticSize(size)) {
+        reasons << tr("It is %1 bytes long, far longer than a tactic's %2 bytes.")
+                       .arg(size)
+                       .arg(tactics::Tactic::fullSize);
+    }
+    if (reasons.isEmpty()) {
+        return true;
+    }
+    return prompts.ask(window,
+                       tr("%1 does not look like a tactics file.\n\n%2\n\nOpen it all the same? "
+                          "Saving it changes only the players' bytes.")
+                           .arg(quoted(shownText(fileName)), reasons.join(u'\n')),
+                       { Choice::open, Choice::cancel })
+        == Choice::open;
 }
 
 bool FileCommands::save()
@@ -204,6 +220,7 @@ bool FileCommands::saveTo(const QString &path)
     }
     recent.add(document->path());
     rememberFolder(document->path());
+    emit reported(tr("Saved %1.").arg(quoted(shownText(QFileInfo(path).fileName()))));
     return true;
 }
 

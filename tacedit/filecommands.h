@@ -37,7 +37,13 @@ public:
     /// Shows a message about files to the user.
     void tell(const QString &text) { prompts.tell(window, text); }
 
+signals:
+    /// What the last command did, for the status bar.
+    void reported(const QString &message);
+
 private:
+    /// Asks whether to open a file that does not look like a tactic, saying why it does not.
+    bool mayOpenUnlike(const QString &fileName, std::size_t size);
     bool openPath(const QString &path);
     /// Where the file dialogs start: the folder last used, else the documents folder.
     QString startFolder() const;

@@ -60,8 +60,9 @@ void FormationCommands::stepPlayer(AreaNumber area, int player, int dx, int dy)
 
 void FormationCommands::copy(AreaNumber area)
 {
-    QGuiApplication::clipboard()->setText(
-        QString::fromStdString(formatCodes(document->tactic().codes(area))));
+    const QString codes = QString::fromStdString(formatCodes(document->tactic().codes(area)));
+    QGuiApplication::clipboard()->setText(codes);
+    emit reported(tr("Copied the formation of Ball Area %1: %2.").arg(area).arg(codes));
 }
 
 void FormationCommands::paste(AreaNumber area)

@@ -106,16 +106,21 @@ QImage PictureCommands::sheet(const TacticDocument &document)
 void PictureCommands::exportPicture(AreaNumber area)
 {
     lastName = proposedName(*document, QStringLiteral("area%1").arg(area));
-    write(pitchPicture(*document, area), tr("Export Picture"));
+    write(pitchPicture(*document, area), tr("Export Picture"), [area](const QString &name) {
+        return tr("Exported Ball Area %1 to \u201C%2\u201D.").arg(QString::number(area), name);
+    });
 }
 
 void PictureCommands::exportSheet()
 {
     lastName = proposedName(*document, QStringLiteral("sheet"));
-    write(sheet(*document), tr("Export Sheet of All Areas"));
+    write(sheet(*document), tr("Export Sheet of All Areas"), [](const QString &name) {
+        return tr("Exported all the areas to \u201C%1\u201D.").arg(name);
+    });
 }
 
-void PictureCommands::write(const QImage &image, const QString &title)
+void PictureCommands::write(const QImage &image, const QString &title,
+                            const std::function<QString(const QString &)> &done)
 {
     const QString path = prompts.saveFile(window, tr("PNG pictures (*.png)"), title,
                                           QStringLiteral("png"), lastName);
@@ -154,7 +159,9 @@ void PictureCommands::write(const QImage &image, const QString &title)
                                     == Choice::replace;
                             });
     }
-    if (error && error != ReplaceError::Declined) {
+    if (!error) {
+        emit reported(done(shownName));
+    } else if (error != ReplaceError::Declined) {
         prompts.tell(window,
                      tr("The picture could not be written:\n%1\n\n%2")
                          .arg(shownText(path), reasonText(error)));

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 class QImage;
@@ -28,8 +29,14 @@ public:
     void exportPicture(tactics::AreaNumber area);
     void exportSheet();
 
+signals:
+    /// What the last export did, for the status bar.
+    void reported(const QString &message);
+
 private:
-    void write(const QImage &image, const QString &title);
+    /// Writes `image` where the user says; `done` tells it of the file's name.
+    void write(const QImage &image, const QString &title,
+               const std::function<QString(const QString &)> &done);
     /// Whether `name` leads to the file of the tactic open in the window.
     bool isOpenTactic(const std::string &name) const;
     /// Asks before the existing file `name` is replaced, warning when it is not a picture.

@@ -20,6 +20,7 @@ PlayCommands::PlayCommands(TacticDocument *document, EditPitch *pitch,
 {
     connect(play, &PlayAnimation::finished, this, [this](AreaNumber area) {
         updateActions();
+        emit reported(tr("The play ended in Ball Area %1.").arg(area));
         emit finished(area);
     });
     // What the play shows must be the tactic as it is.
@@ -44,7 +45,7 @@ void PlayCommands::addMenu(QMenuBar *bar)
     menu->addSeparator();
     pauseAction = named(menu->addAction(tr("P&ause"), QKeySequence(Qt::Key_F6)), "pause");
     pauseAction->setCheckable(true);
-    connect(pauseAction, &QAction::toggled, play, &PlayAnimation::setPaused);
+    connect(pauseAction, &QAction::toggled, this, &PlayCommands::setPaused);
     stepAction = named(menu->addAction(tr("&Step"), QKeySequence(Qt::Key_F7), this,
                                        [this] {
                                            play->step();
@@ -86,6 +87,9 @@ void PlayCommands::setPicking(bool picking)
     if (picking) {
         play->stop();
         picked = { shownArea() };
+        emit reported(tr("A path from Ball Area %1: click the areas it goes through, then Pick a "
+                         "Path again to play it.")
+                          .arg(shownArea()));
     } else if (!picked.empty()) {
         const std::vector<AreaNumber> path = std::exchange(picked, {});
         playPath(path);
@@ -99,6 +103,7 @@ void PlayCommands::areaClicked(AreaNumber area)
 {
     if (pickAction && pickAction->isChecked()) {
         picked.push_back(area);
+        emit reported(tr("Ball Area %1 joins the path.").arg(area));
     }
 }
 
@@ -109,6 +114,23 @@ void PlayCommands::playPath(const std::vector<AreaNumber> &path)
     }
     play->start(playSteps(document->tactic(), path));
     updateActions();
+    if (play->isRunning()) {
+        QStringList areas;
+        for (const AreaNumber area : path) {
+            areas << QString::number(area);
+        }
+        //: The areas are numbers joined by commas.
+        emit reported(tr("Playing Ball Areas %1.").arg(areas.join(QStringLiteral(", "))));
+    }
+}
+
+void PlayCommands::setPaused(bool paused)
+{
+    const bool told = play->isRunning() && play->isPaused() != paused;
+    play->setPaused(paused);
+    if (told) {
+        emit reported(paused ? tr("Paused.") : tr("Playing on."));
+    }
 }
 
 void PlayCommands::updateActions()

@@ -36,9 +36,12 @@ public:
 signals:
     /// The play has ended with the ball in `area`.
     void finished(tactics::AreaNumber area);
+    /// What the last command did, for the status bar.
+    void reported(const QString &message);
 
 private:
     void playPath(const std::vector<tactics::AreaNumber> &path);
+    void setPaused(bool paused);
     void updateActions();
 
     TacticDocument *document;

@@ -104,8 +104,11 @@ std::error_code readTactic(const std::string &path, Tactic &tactic)
 
 bool looksLikeTactic(std::string_view fileName, std::size_t size)
 {
-    // Bytes beyond the formations are kept on save; a few kilobytes of them are still likely.
-    constexpr std::size_t generousTail = 4096;
+    return hasTacticName(fileName) && hasTacticSize(size);
+}
+
+bool hasTacticName(std::string_view fileName)
+{
     constexpr std::string_view extension = ".tac";
     if (fileName.size() < extension.size()) {
         return false;
@@ -117,6 +120,13 @@ bool looksLikeTactic(std::string_view fileName, std::size_t size)
             return false;
         }
     }
+    return true;
+}
+
+bool hasTacticSize(std::size_t size)
+{
+    // Bytes beyond the formations are kept on save; a few kilobytes of them are still likely.
+    constexpr std::size_t generousTail = 4096;
     return size >= Tactic::fullSize && size <= Tactic::fullSize + generousTail;
 }
 

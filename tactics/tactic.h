@@ -55,6 +55,9 @@ private:
 /// Whether a file of this name and size looks like a tactic: named `.tac` in any case, at
 /// least `Tactic::fullSize` long and not longer than that plus a generous tail.
 bool looksLikeTactic(std::string_view fileName, std::size_t size);
+/// The two halves of that rule, so that a program can say which one a file fails.
+bool hasTacticName(std::string_view fileName);
+bool hasTacticSize(std::size_t size);
 
 /// Reads the whole file at `path` (local 8-bit encoding) once, into `tactic`. Refuses what is
 /// not a regular file and anything longer than `Tactic::maxSize`; on failure `tactic` is left

@@ -245,6 +245,14 @@ Alt mit einem unterstrichenen Buchstaben	dieses Menü öffnen</translation>
         <source>%1 — player %2 at %3</source>
         <translation>%1 — Spieler %2 auf %3</translation>
     </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Rückgängig gemacht: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>Wiederhergestellt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -326,10 +334,6 @@ Save it all the same?</source>
 Trotzdem speichern?</translation>
     </message>
     <message>
-        <source>%1 does not look like a tactics file: its name does not end in .tac, or it is %2 bytes long where a tactic is %3 bytes and a little more. Open it all the same? Saving it changes only the players&apos; bytes.</source>
-        <translation>%1 sieht nicht wie eine Taktikdatei aus: Der Name endet nicht auf .tac, oder sie ist %2 Bytes lang, wo eine Taktik %3 Bytes und wenig mehr hat. Trotzdem öffnen? Beim Speichern ändern sich nur die Bytes der Spieler.</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -340,6 +344,42 @@ Trotzdem speichern?</translation>
     <message>
         <source>Any extended attributes that only the administrator can read cannot be kept: you cannot see whether it has any.</source>
         <translation>Erweiterte Attribute, die nur der Administrator lesen kann, können nicht erhalten bleiben: Sie können nicht sehen, ob die Datei welche hat.</translation>
+    </message>
+    <message>
+        <source>New tactic from the %1 sample.</source>
+        <translation>Neue Taktik aus dem Muster %1.</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>%1 geöffnet.</translation>
+    </message>
+    <message>
+        <source>Its name does not end in .tac.</source>
+        <translation>Ihr Name endet nicht auf .tac.</translation>
+    </message>
+    <message>
+        <source>It is %1 bytes long, shorter than a tactic&apos;s %2 bytes.</source>
+        <translation>Sie ist %1 Bytes lang, kürzer als die %2 Bytes einer Taktik.</translation>
+    </message>
+    <message>
+        <source>It is %1 bytes long, far longer than a tactic&apos;s %2 bytes.</source>
+        <translation>Sie ist %1 Bytes lang, weit länger als die %2 Bytes einer Taktik.</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a tactics file.
+
+%2
+
+Open it all the same? Saving it changes only the players&apos; bytes.</source>
+        <translation>%1 sieht nicht wie eine Taktikdatei aus.
+
+%2
+
+Trotzdem öffnen? Beim Speichern ändern sich nur die Bytes der Spieler.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +493,10 @@ To swap the partners within it, use Mirror Formation.</source>
         <translation>Die Ballzone %1 liegt in der mittleren Spalte: Sie ist ihre eigene Gegenzone, daher wurde nichts geändert.
 Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</translation>
     </message>
+    <message>
+        <source>Copied the formation of Ball Area %1: %2.</source>
+        <translation>Formation der Ballzone %1 kopiert: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Modcdl32</name>
@@ -508,6 +552,14 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
     <message>
         <source>“%1” is not a PNG picture. Replacing it with the picture loses everything it holds. Replace it all the same?</source>
         <translation>„%1“ ist kein PNG-Bild. Durch das Bild ersetzt, geht alles verloren, was die Datei enthält. Trotzdem ersetzen?</translation>
+    </message>
+    <message>
+        <source>Exported Ball Area %1 to “%2”.</source>
+        <translation>Ballzone %1 nach „%2“ exportiert.</translation>
+    </message>
+    <message>
+        <source>Exported all the areas to “%1”.</source>
+        <translation>Alle Zonen nach „%1“ exportiert.</translation>
     </message>
 </context>
 <context>
@@ -609,6 +661,31 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
     <message>
         <source>&amp;Fast: Half a Second an Area</source>
         <translation>&amp;Schnell: eine halbe Sekunde je Ballzone</translation>
+    </message>
+    <message>
+        <source>The play ended in Ball Area %1.</source>
+        <translation>Der Spielzug endete in Ballzone %1.</translation>
+    </message>
+    <message>
+        <source>A path from Ball Area %1: click the areas it goes through, then Pick a Path again to play it.</source>
+        <translation>Ein Weg ab Ballzone %1: Klicken Sie die Zonen an, durch die er führt, dann noch einmal Weg wählen, um ihn abzuspielen.</translation>
+    </message>
+    <message>
+        <source>Ball Area %1 joins the path.</source>
+        <translation>Ballzone %1 kommt zum Weg hinzu.</translation>
+    </message>
+    <message>
+        <source>Playing Ball Areas %1.</source>
+        <extracomment>The areas are numbers joined by commas.</extracomment>
+        <translation>Spielzug durch die Ballzonen %1.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>Playing on.</source>
+        <translation>Es geht weiter.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,14 @@ Alt con una letra subrayada	abrir ese menú</translation>
         <source>%1 — player %2 at %3</source>
         <translation>%1 — jugador %2 en %3</translation>
     </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Deshecho: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>Rehecho: %1.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -326,10 +334,6 @@ Save it all the same?</source>
 ¿Guardar de todos modos?</translation>
     </message>
     <message>
-        <source>%1 does not look like a tactics file: its name does not end in .tac, or it is %2 bytes long where a tactic is %3 bytes and a little more. Open it all the same? Saving it changes only the players&apos; bytes.</source>
-        <translation>%1 no parece un archivo de tácticas: su nombre no termina en .tac, o mide %2 bytes cuando una táctica mide %3 bytes y poco más. ¿Abrirlo de todos modos? Al guardarlo solo cambian los bytes de los jugadores.</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
@@ -340,6 +344,42 @@ Save it all the same?</source>
     <message>
         <source>Any extended attributes that only the administrator can read cannot be kept: you cannot see whether it has any.</source>
         <translation>No se pueden conservar los atributos extendidos que solo el administrador puede leer: no puede ver si el archivo tiene alguno.</translation>
+    </message>
+    <message>
+        <source>New tactic from the %1 sample.</source>
+        <translation>Nueva táctica a partir del modelo %1.</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>%1 abierto.</translation>
+    </message>
+    <message>
+        <source>Its name does not end in .tac.</source>
+        <translation>Su nombre no termina en .tac.</translation>
+    </message>
+    <message>
+        <source>It is %1 bytes long, shorter than a tactic&apos;s %2 bytes.</source>
+        <translation>Mide %1 bytes, menos que los %2 bytes de una táctica.</translation>
+    </message>
+    <message>
+        <source>It is %1 bytes long, far longer than a tactic&apos;s %2 bytes.</source>
+        <translation>Mide %1 bytes, mucho más que los %2 bytes de una táctica.</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a tactics file.
+
+%2
+
+Open it all the same? Saving it changes only the players&apos; bytes.</source>
+        <translation>%1 no parece un archivo de tácticas.
+
+%2
+
+¿Abrirlo de todos modos? Guardarlo solo cambia los bytes de los jugadores.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 guardado.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +493,10 @@ To swap the partners within it, use Mirror Formation.</source>
         <translation>La zona del balón %1 está en la columna central: es su propia zona opuesta, así que no se ha cambiado nada.
 Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</translation>
     </message>
+    <message>
+        <source>Copied the formation of Ball Area %1: %2.</source>
+        <translation>Formación de la zona del balón %1 copiada: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Modcdl32</name>
@@ -508,6 +552,14 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     <message>
         <source>“%1” is not a PNG picture. Replacing it with the picture loses everything it holds. Replace it all the same?</source>
         <translation>«%1» no es una imagen PNG. Al reemplazarlo por la imagen se pierde todo lo que contiene. ¿Reemplazarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Exported Ball Area %1 to “%2”.</source>
+        <translation>Zona del balón %1 exportada a «%2».</translation>
+    </message>
+    <message>
+        <source>Exported all the areas to “%1”.</source>
+        <translation>Todas las zonas exportadas a «%1».</translation>
     </message>
 </context>
 <context>
@@ -609,6 +661,31 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     <message>
         <source>&amp;Fast: Half a Second an Area</source>
         <translation>&amp;Rápido: medio segundo por zona</translation>
+    </message>
+    <message>
+        <source>The play ended in Ball Area %1.</source>
+        <translation>La jugada terminó en la zona del balón %1.</translation>
+    </message>
+    <message>
+        <source>A path from Ball Area %1: click the areas it goes through, then Pick a Path again to play it.</source>
+        <translation>Un recorrido desde la zona del balón %1: haga clic en las zonas por las que pasa y luego otra vez en Elegir un recorrido para reproducirlo.</translation>
+    </message>
+    <message>
+        <source>Ball Area %1 joins the path.</source>
+        <translation>La zona del balón %1 se une al recorrido.</translation>
+    </message>
+    <message>
+        <source>Playing Ball Areas %1.</source>
+        <extracomment>The areas are numbers joined by commas.</extracomment>
+        <translation>Jugada por las zonas del balón %1.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>En pausa.</translation>
+    </message>
+    <message>
+        <source>Playing on.</source>
+        <translation>La jugada sigue.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,14 @@ Alt avec une lettre soulignée	ouvrir ce menu</translation>
         <source>%1 — player %2 at %3</source>
         <translation>%1 — joueur %2 en %3</translation>
     </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Annulé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>Rétabli&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -326,10 +334,6 @@ Save it all the same?</source>
 Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
-        <source>%1 does not look like a tactics file: its name does not end in .tac, or it is %2 bytes long where a tactic is %3 bytes and a little more. Open it all the same? Saving it changes only the players&apos; bytes.</source>
-        <translation>%1 ne ressemble pas à un fichier de tactique&#xa0;: son nom ne finit pas par .tac, ou il fait %2 octets alors qu’une tactique en fait %3 et un peu plus. L’ouvrir quand même&#xa0;? L’enregistrer ne change que les octets des joueurs.</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
@@ -340,6 +344,42 @@ Enregistrer quand même&#xa0;?</translation>
     <message>
         <source>Any extended attributes that only the administrator can read cannot be kept: you cannot see whether it has any.</source>
         <translation>Les attributs étendus que seul l’administrateur peut lire ne peuvent pas être conservés&#xa0;: vous ne pouvez pas voir si le fichier en a.</translation>
+    </message>
+    <message>
+        <source>New tactic from the %1 sample.</source>
+        <translation>Nouvelle tactique à partir du modèle %1.</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>%1 ouvert.</translation>
+    </message>
+    <message>
+        <source>Its name does not end in .tac.</source>
+        <translation>Son nom ne finit pas par .tac.</translation>
+    </message>
+    <message>
+        <source>It is %1 bytes long, shorter than a tactic&apos;s %2 bytes.</source>
+        <translation>Il fait %1 octets, moins que les %2 octets d’une tactique.</translation>
+    </message>
+    <message>
+        <source>It is %1 bytes long, far longer than a tactic&apos;s %2 bytes.</source>
+        <translation>Il fait %1 octets, bien plus que les %2 octets d’une tactique.</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a tactics file.
+
+%2
+
+Open it all the same? Saving it changes only the players&apos; bytes.</source>
+        <translation>%1 ne ressemble pas à un fichier de tactique.
+
+%2
+
+L’ouvrir quand même&#xa0;? L’enregistrer ne change que les octets des joueurs.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 enregistré.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +493,10 @@ To swap the partners within it, use Mirror Formation.</source>
         <translation>La zone du ballon %1 est dans la colonne du milieu&#xa0;: elle est sa propre zone opposée, donc rien n&apos;a été modifié.
 Pour échanger les partenaires dans cette zone, utilisez «&#xa0;Dispositif en miroir&#xa0;».</translation>
     </message>
+    <message>
+        <source>Copied the formation of Ball Area %1: %2.</source>
+        <translation>Formation de la zone du ballon %1 copiée&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Modcdl32</name>
@@ -508,6 +552,14 @@ Pour échanger les partenaires dans cette zone, utilisez «&#xa0;Dispositif en m
     <message>
         <source>“%1” is not a PNG picture. Replacing it with the picture loses everything it holds. Replace it all the same?</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas une image PNG. Le remplacer par l’image fait perdre tout ce qu’il contient. Le remplacer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Exported Ball Area %1 to “%2”.</source>
+        <translation>Zone du ballon %1 exportée vers «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Exported all the areas to “%1”.</source>
+        <translation>Toutes les zones exportées vers «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -609,6 +661,31 @@ Pour échanger les partenaires dans cette zone, utilisez «&#xa0;Dispositif en m
     <message>
         <source>&amp;Fast: Half a Second an Area</source>
         <translation>&amp;Rapide&#xa0;: une demi-seconde par zone</translation>
+    </message>
+    <message>
+        <source>The play ended in Ball Area %1.</source>
+        <translation>L’action s’est terminée dans la zone du ballon %1.</translation>
+    </message>
+    <message>
+        <source>A path from Ball Area %1: click the areas it goes through, then Pick a Path again to play it.</source>
+        <translation>Un parcours depuis la zone du ballon %1&#xa0;: cliquez sur les zones qu’il traverse, puis de nouveau sur Choisir un parcours pour le jouer.</translation>
+    </message>
+    <message>
+        <source>Ball Area %1 joins the path.</source>
+        <translation>La zone du ballon %1 s’ajoute au parcours.</translation>
+    </message>
+    <message>
+        <source>Playing Ball Areas %1.</source>
+        <extracomment>The areas are numbers joined by commas.</extracomment>
+        <translation>Action dans les zones du ballon %1.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>En pause.</translation>
+    </message>
+    <message>
+        <source>Playing on.</source>
+        <translation>L’action reprend.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,14 @@ Alt con una lettera sottolineata	aprire quel menu</translation>
         <source>%1 — player %2 at %3</source>
         <translation>%1 — giocatore %2 in %3</translation>
     </message>
+    <message>
+        <source>Undone: %1.</source>
+        <translation>Annullato: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>Ripristinato: %1.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -326,10 +334,6 @@ Save it all the same?</source>
 Salvare comunque?</translation>
     </message>
     <message>
-        <source>%1 does not look like a tactics file: its name does not end in .tac, or it is %2 bytes long where a tactic is %3 bytes and a little more. Open it all the same? Saving it changes only the players&apos; bytes.</source>
-        <translation>%1 non sembra un file di tattiche: il suo nome non finisce con .tac, oppure è lungo %2 byte dove una tattica è di %3 byte e poco più. Aprirlo comunque? Salvandolo cambiano solo i byte dei giocatori.</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Senza titolo</translation>
     </message>
@@ -340,6 +344,42 @@ Salvare comunque?</translation>
     <message>
         <source>Any extended attributes that only the administrator can read cannot be kept: you cannot see whether it has any.</source>
         <translation>Gli attributi estesi che solo l’amministratore può leggere non possono essere mantenuti: non è possibile vedere se il file ne ha.</translation>
+    </message>
+    <message>
+        <source>New tactic from the %1 sample.</source>
+        <translation>Nuova tattica dal modello %1.</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>%1 aperto.</translation>
+    </message>
+    <message>
+        <source>Its name does not end in .tac.</source>
+        <translation>Il suo nome non termina con .tac.</translation>
+    </message>
+    <message>
+        <source>It is %1 bytes long, shorter than a tactic&apos;s %2 bytes.</source>
+        <translation>È lungo %1 byte, meno dei %2 byte di una tattica.</translation>
+    </message>
+    <message>
+        <source>It is %1 bytes long, far longer than a tactic&apos;s %2 bytes.</source>
+        <translation>È lungo %1 byte, molto più dei %2 byte di una tattica.</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a tactics file.
+
+%2
+
+Open it all the same? Saving it changes only the players&apos; bytes.</source>
+        <translation>%1 non sembra un file di tattiche.
+
+%2
+
+Aprirlo comunque? Salvandolo cambiano solo i byte dei giocatori.</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 salvato.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +493,10 @@ To swap the partners within it, use Mirror Formation.</source>
         <translation>La zona della palla %1 è nella colonna centrale: è la propria zona opposta, quindi non è stato cambiato nulla.
 Per scambiare i compagni al suo interno, usa «Specchia schieramento».</translation>
     </message>
+    <message>
+        <source>Copied the formation of Ball Area %1: %2.</source>
+        <translation>Formazione della zona della palla %1 copiata: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Modcdl32</name>
@@ -508,6 +552,14 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
     <message>
         <source>“%1” is not a PNG picture. Replacing it with the picture loses everything it holds. Replace it all the same?</source>
         <translation>«%1» non è un’immagine PNG. Sostituendolo con l’immagine si perde tutto ciò che contiene. Sostituirlo comunque?</translation>
+    </message>
+    <message>
+        <source>Exported Ball Area %1 to “%2”.</source>
+        <translation>Zona della palla %1 esportata in «%2».</translation>
+    </message>
+    <message>
+        <source>Exported all the areas to “%1”.</source>
+        <translation>Tutte le zone esportate in «%1».</translation>
     </message>
 </context>
 <context>
@@ -609,6 +661,31 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
     <message>
         <source>&amp;Fast: Half a Second an Area</source>
         <translation>&amp;Veloce: mezzo secondo per zona</translation>
+    </message>
+    <message>
+        <source>The play ended in Ball Area %1.</source>
+        <translation>L’azione è finita nella zona della palla %1.</translation>
+    </message>
+    <message>
+        <source>A path from Ball Area %1: click the areas it goes through, then Pick a Path again to play it.</source>
+        <translation>Un percorso dalla zona della palla %1: fai clic sulle zone che attraversa, poi di nuovo su Scegli un percorso per riprodurlo.</translation>
+    </message>
+    <message>
+        <source>Ball Area %1 joins the path.</source>
+        <translation>La zona della palla %1 si aggiunge al percorso.</translation>
+    </message>
+    <message>
+        <source>Playing Ball Areas %1.</source>
+        <extracomment>The areas are numbers joined by commas.</extracomment>
+        <translation>Azione nelle zone della palla %1.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>In pausa.</translation>
+    </message>
+    <message>
+        <source>Playing on.</source>
+        <translation>L’azione riprende.</translation>
     </message>
 </context>
 <context>

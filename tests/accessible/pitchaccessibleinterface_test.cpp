@@ -139,6 +139,8 @@ QString eventKind(QAccessible::Event type)
         return QStringLiteral("name");
     case QAccessible::LocationChanged:
         return QStringLiteral("location");
+    case QAccessible::DescriptionChanged:
+        return QStringLiteral("description");
     default:
         return QString::number(type, 16);
     }
@@ -408,7 +410,8 @@ void PitchAccessibleInterfaceTest::eventsOfChanges_data()
     QTest::newRow("editor, player moved")
         << true << key(Qt::Key_4) << key(Qt::Key_Up, Qt::ShiftModifier)
         << QStringList { QStringLiteral("location ") + playerName(4, 0x33),
-                         QStringLiteral("name ") + playerName(4, 0x33) };
+                         QStringLiteral("name ") + playerName(4, 0x33),
+                         QStringLiteral("description ") + showing.mid(5) + areaName(18) };
 }
 
 // Every change a user makes is told: the area the keyboard moves to, the area shown, and

@@ -51,12 +51,13 @@ def main():
 
         def pitch_origin():
             # Read afresh: the window may still be placed or sized after it shows. The status
-            # bar lies under the pitch: the pitch ends where its plain colour does.
+            # bar lies under the pitch: the pitch ends where its plain colour does, looked at
+            # left of where the status bar's texts begin.
             left, top, _, height = session.geometry(window)
             image = session.screenshot("window")
             bottom = top + height - 1
-            status = image.at(left + 5, bottom)
-            while bottom > top and image.at(left + 5, bottom) == status:
+            status = image.at(left + 1, bottom)
+            while bottom > top and image.at(left + 1, bottom) == status:
                 bottom -= 1
             return left, bottom + 1 - PITCH_H
 

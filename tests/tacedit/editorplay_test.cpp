@@ -495,7 +495,7 @@ void EditorPlayTest::comparedFormationIsFaint()
     }
     const int shownArea = window.selectedArea();
     // The status bar names what is compared; the file is asked for as File, Open asks.
-    QCOMPARE(window.statusBar()->currentMessage(),
+    QCOMPARE(window.resultText(),
              otherTactic ? QStringLiteral("Comparing with 'other side.tac': each area's formation "
                                           "in that file is drawn faintly, with its numbers.")
                          : QStringLiteral("Comparing with Ball Area 18: its formation is drawn "
@@ -509,7 +509,7 @@ void EditorPlayTest::comparedFormationIsFaint()
     QCoreApplication::processEvents();
     const QImage with = window.pitch()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     action(window, QStringLiteral("stopComparing"))->trigger();
-    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Comparing stopped."));
+    QCOMPARE(window.resultText(), QStringLiteral("Comparing stopped."));
     const QImage without = window.pitch()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     int checked = 0;
@@ -615,7 +615,7 @@ void EditorPlayTest::comparedFileIsNamedAsItIs()
     EditorWindow window(fake.prompts());
     QVERIFY(window.compareCommands()->compareWithFile(argumentText(path)));
     QCOMPARE(fake.told, QStringList());
-    QCOMPARE(window.statusBar()->currentMessage(),
+    QCOMPARE(window.resultText(),
              QStringLiteral("Comparing with %1: each area's formation in that file is drawn "
                             "faintly, with its numbers.")
                  .arg(shown));

@@ -911,7 +911,7 @@ void EditorWindowTest::commandThatChangesNothingSaysSo()
     action(window, "mirrorFormation")->trigger();
     QCOMPARE(stack->count(), 0);
     QVERIFY(!window.isWindowModified());
-    QCOMPARE(window.statusBar()->currentMessage(),
+    QCOMPARE(window.resultText(),
              QStringLiteral("Nothing to do: Mirror Formation of Ball Area 18 would leave the "
                             "tactic as it is."));
 
@@ -919,7 +919,7 @@ void EditorWindowTest::commandThatChangesNothingSaysSo()
     window.pitch()->dropAt(1, markerMiddle(0x77));
     QCOMPARE(stack->count(), 1);
     QCOMPARE(stack->undoText(), QStringLiteral("Move Player 1 to column 7, row 7 in Ball Area 18"));
-    QCOMPARE(window.statusBar()->currentMessage(),
+    QCOMPARE(window.resultText(),
              QStringLiteral("Done: Move Player 1 to column 7, row 7 in Ball Area 18."));
     QCOMPARE(action(window, "undo")->text(),
              QStringLiteral("&Undo Move Player 1 to column 7, row 7 in Ball Area 18"));

@@ -5,6 +5,7 @@
 #include "tests/tacedit/editorfixtures.h"
 #include "translations/apptranslations.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +26,8 @@ class EditorLayoutTest : public QObject
 private slots:
     void panelFitsItsTexts_data();
     void panelFitsItsTexts();
+    void resultFitsBesideThePointer_data();
+    void resultFitsBesideThePointer();
     void cleanup();
 
 private:
@@ -146,6 +149,63 @@ void EditorLayoutTest::panelFitsItsTexts()
     const QImage drawn = window.pitch()->grab().toImage();
     window.pitch()->setLayoutDirection(Qt::LeftToRight);
     QCOMPARE(drawn, window.pitch()->grab().toImage());
+}
+
+void EditorLayoutTest::resultFitsBesideThePointer_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : { "en", "de", "fr", "es", "it" }) {
+        QTest::addRow("%s", language) << QString::fromLatin1(language);
+    }
+}
+
+// A command's result is shown whole, however long, beside the pointer's text: never cut off.
+void EditorLayoutTest::resultFitsBesideThePointer()
+{
+    QFETCH(QString, language);
+    if (language != QStringLiteral("en")) {
+        translator = std::make_unique<QTranslator>();
+        QVERIFY(translator->load(QStringLiteral("tacview_") + language, translationsFolder()));
+        QCoreApplication::installTranslator(translator.get());
+    }
+    EditorWindow window;
+    QVERIFY(showActive(window));
+    // Over player 10's marker, the longest kind of pointer text.
+    QTest::mouseMove(window.pitch(), QPoint(1, 1));
+    QTest::mouseMove(window.pitch(), window.pitch()->markerOrigin(10) + QPoint(8, 8));
+    QVERIFY(!window.pointerText().isEmpty());
+    // The sample is symmetric: mirroring it changes nothing, and says so at length.
+    QAction *mirror = window.findChild<QAction *>(QStringLiteral("mirrorFormation"));
+    QVERIFY(mirror);
+    mirror->trigger();
+    const QString expected
+        = QCoreApplication::translate("FormationCommands",
+                                      "Nothing to do: %1 would leave the tactic as it is.")
+              .arg(QCoreApplication::translate("FormationCommands",
+                                               "Mirror Formation of Ball Area %1")
+                       .arg(centreArea));
+    QCOMPARE(window.resultText(), expected);
+    QCoreApplication::sendPostedEvents();
+
+    const auto *result = window.findChild<QLabel *>(QStringLiteral("result"));
+    const auto *pointer = window.findChild<QLabel *>(QStringLiteral("pointer"));
+    QVERIFY(result && pointer && result->isVisible());
+    const int needed = result->wordWrap() ? result->heightForWidth(result->width())
+                                          : result->sizeHint().height();
+    QVERIFY2(needed <= result->height(),
+             qPrintable(fitMessage(QStringLiteral("result"), expected, needed, result->height())));
+    QVERIFY2(result->wordWrap()
+                 || result->fontMetrics().horizontalAdvance(expected)
+                     <= result->contentsRect().width(),
+             qPrintable(expected));
+    // Whole in the window, clear of the pointer's text and of the pitch.
+    const QRect resultRect(result->mapTo(&window, QPoint(0, 0)), result->size());
+    const QRect pointerRect(pointer->mapTo(&window, QPoint(0, 0)), pointer->size());
+    const QRect pitchRect(window.pitch()->mapTo(&window, QPoint(0, 0)), window.pitch()->size());
+    QVERIFY(window.rect().contains(resultRect));
+    QVERIFY(!resultRect.intersects(pointerRect));
+    QVERIFY(!resultRect.intersects(pitchRect));
+    QVERIFY(window.rect().contains(pitchRect));
 }
 
 void EditorLayoutTest::cleanup()

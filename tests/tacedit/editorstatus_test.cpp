@@ -1,0 +1,285 @@
+#include "tacedit/editorwindow.h"
+#include "tacedit/editpitch.h"
+#include "tests/support/tacticsfixture.h"
+#include "tests/tacedit/editorfixtures.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtTest>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What a screen reader is told of the pitch's description while a command runs.
+QStringList describedTexts;
+const QObject *watchedPitch = nullptr;
+
+void recordDescriptions(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::DescriptionChanged && event->object() == watchedPitch) {
+        describedTexts.append(event->accessibleInterface()->text(QAccessible::Description));
+    }
+}
+
+// Listens as a screen reader does for as long as it lives: Qt tells nothing while none does.
+class ReaderListening
+{
+public:
+    explicit ReaderListening(const QObject *pitch)
+        : platform(QGuiApplicationPrivate::platformIntegration()->accessibility())
+    {
+        platform->setActive(true);
+        previous = QAccessible::installUpdateHandler(recordDescriptions);
+        watchedPitch = pitch;
+        describedTexts.clear();
+    }
+    ~ReaderListening()
+    {
+        QAccessible::installUpdateHandler(previous);
+        platform->setActive(false);
+    }
+
+private:
+    QPlatformAccessibility *platform;
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
+QString hexCodes(int area)
+{
+    QStringList words;
+    for (int player = 1; player <= 10; ++player) {
+        words.append(
+            QStringLiteral("%1").arg(fixtureCode(player, area), 2, 16, QLatin1Char('0')).toUpper());
+    }
+    return words.join(u' ');
+}
+
+} // namespace
+
+using Step = std::function<void(EditorWindow &, FakePrompts &, const QString &folder)>;
+Q_DECLARE_METATYPE(Step)
+
+/// Every command tells what it did in the status bar and, in the same words, to a screen
+/// reader; the status bar's other texts tell the truth about what they pair.
+class EditorStatusTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void commandsAnswer_data();
+    void commandsAnswer();
+    void sameResultAgainIsToldAgain();
+    void pointerPairsTheAreaWithItsOwnPlayer_data();
+    void pointerPairsTheAreaWithItsOwnPlayer();
+    void unlikeFileSaysWhy_data();
+    void unlikeFileSaysWhy();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    QString team;
+};
+
+void EditorStatusTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    team = writeFixture(*dir, QStringLiteral("team.tac"), editorFixture());
+}
+
+void EditorStatusTest::commandsAnswer_data()
+{
+    QTest::addColumn<Step>("before");
+    QTest::addColumn<Step>("command");
+    QTest::addColumn<QString>("told");
+    const auto key = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) -> Step {
+        return [key, modifiers](EditorWindow &window, FakePrompts &, const QString &) {
+            QTest::keyClick(window.pitch(), key, modifiers);
+        };
+    };
+    const auto saveAnswer = [](const QString &name, Step then) -> Step {
+        return [name, then](EditorWindow &window, FakePrompts &fake, const QString &folder) {
+            fake.saveAnswers.append(folder + u'/' + name);
+            then(window, fake, folder);
+        };
+    };
+    const auto then = [](Step first, Step second) -> Step {
+        return [first, second](EditorWindow &window, FakePrompts &fake, const QString &folder) {
+            first(window, fake, folder);
+            second(window, fake, folder);
+        };
+    };
+    const Step nothing = [](EditorWindow &, FakePrompts &, const QString &) {};
+    // Player 4 stands in column 3, row 2 of area 18; one cell up on the screen is row 3.
+    const Step move = then(key(Qt::Key_4), key(Qt::Key_Up, Qt::ShiftModifier));
+    const QString moved = QStringLiteral("Move Player 4 to column 3, row 3 in Ball Area 18");
+    const Step paste = [](EditorWindow &window, FakePrompts &, const QString &) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("10 11 12 13 14 15 16 17 18 19"));
+        QTest::keyClick(window.pitch(), Qt::Key_V, Qt::ControlModifier);
+    };
+
+    QTest::newRow("move") << nothing << move << QStringLiteral("Done: %1.").arg(moved);
+    QTest::newRow("undo") << move << key(Qt::Key_Z, Qt::ControlModifier)
+                          << QStringLiteral("Undone: %1.").arg(moved);
+    QTest::newRow("redo") << then(move, key(Qt::Key_Z, Qt::ControlModifier))
+                          << key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier)
+                          << QStringLiteral("Redone: %1.").arg(moved);
+    QTest::newRow("undo, the earlier of two")
+        << then(then(move, key(Qt::Key_Up, Qt::ShiftModifier)), key(Qt::Key_Z, Qt::ControlModifier))
+        << key(Qt::Key_Z, Qt::ControlModifier) << QStringLiteral("Undone: %1.").arg(moved);
+    QTest::newRow("save") << move << key(Qt::Key_S, Qt::ControlModifier)
+                          << QStringLiteral("Saved \u201Cteam.tac\u201D.");
+    QTest::newRow("save as") << nothing
+                             << saveAnswer("copy.tac",
+                                           key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier))
+                             << QStringLiteral("Saved \u201Ccopy.tac\u201D.");
+    QTest::newRow("export picture")
+        << nothing << saveAnswer("area.png", key(Qt::Key_E, Qt::ControlModifier))
+        << QStringLiteral("Exported Ball Area 18 to \u201Carea.png\u201D.");
+    QTest::newRow("export sheet")
+        << nothing
+        << saveAnswer("sheet.png", key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier))
+        << QStringLiteral("Exported all the areas to \u201Csheet.png\u201D.");
+    QTest::newRow("copy")
+        << nothing << key(Qt::Key_C, Qt::ControlModifier)
+        << QStringLiteral("Copied the formation of Ball Area 18: %1.").arg(hexCodes(18));
+    QTest::newRow("paste") << nothing << paste
+                           << QStringLiteral("Done: Paste Formation into Ball Area 18.");
+    // Player 1 stands in column 0, by the right touchline.
+    QTest::newRow("at the edge") << key(Qt::Key_1) << key(Qt::Key_Right, Qt::ShiftModifier)
+                                 << QStringLiteral("Player 1 is at the edge of the pitch.");
+    QTest::newRow("play the column")
+        << nothing << key(Qt::Key_F5)
+        << QStringLiteral("Playing Ball Areas 3, 8, 13, 18, 23, 28, 33.");
+    QTest::newRow("pause") << key(Qt::Key_F5) << key(Qt::Key_F6) << QStringLiteral("Paused.");
+    QTest::newRow("stop") << key(Qt::Key_F5) << key(Qt::Key_F8)
+                          << QStringLiteral("The play ended in Ball Area 3.");
+    QTest::newRow("pick a path") << nothing << key(Qt::Key_F5, Qt::ShiftModifier)
+                                 << QStringLiteral("A path from Ball Area 18: click the areas it "
+                                                   "goes through, then Pick a Path again to play "
+                                                   "it.");
+    const Step open = [](EditorWindow &window, FakePrompts &fake, const QString &folder) {
+        fake.openAnswers.append(folder + QStringLiteral("/team.tac"));
+        QTest::keyClick(window.pitch(), Qt::Key_O, Qt::ControlModifier);
+    };
+    QTest::newRow("open") << nothing << open << QStringLiteral("Opened \u201Cteam.tac\u201D.");
+}
+
+// The status bar shows the result, the pitch's description is the same text, and a reader is
+// told of it by the one event it speaks.
+void EditorStatusTest::commandsAnswer()
+{
+    QFETCH(Step, before);
+    QFETCH(Step, command);
+    QFETCH(QString, told);
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(showActive(window));
+    QVERIFY(window.openFile(team));
+    before(window, fake, dir->path());
+    const ReaderListening reader(window.pitch());
+    command(window, fake, dir->path());
+    QCOMPARE(window.resultText(), told);
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.pitch())->text(QAccessible::Description),
+             told);
+    QCOMPARE(describedTexts, QStringList { told });
+    QVERIFY2(fake.told.isEmpty() && fake.asked.isEmpty(), qPrintable(fake.told.join(u'\n')));
+}
+
+// A reader speaks only a change of the description: the same result twice is told twice.
+void EditorStatusTest::sameResultAgainIsToldAgain()
+{
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(showActive(window));
+    QVERIFY(window.openFile(team));
+    const ReaderListening reader(window.pitch());
+    QTest::keyClick(window.pitch(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(window.pitch(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied
+        = QStringLiteral("Copied the formation of Ball Area 18: %1.").arg(hexCodes(18));
+    QCOMPARE(describedTexts, QStringList({ copied, copied }));
+}
+
+void EditorStatusTest::pointerPairsTheAreaWithItsOwnPlayer_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("player");
+    QTest::newRow("area 18, player 1") << 18 << 1;
+    QTest::newRow("area 18, player 9") << 18 << 9;
+    QTest::newRow("area 33, player 5") << 33 << 5;
+}
+
+// The markers are the selected area's; the area under the pointer is told with where that
+// player stands when the ball is there, not where he stands for the area selected.
+void EditorStatusTest::pointerPairsTheAreaWithItsOwnPlayer()
+{
+    QFETCH(int, selected);
+    QFETCH(int, player);
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(showActive(window));
+    QVERIFY(window.openFile(team));
+    QTest::mouseClick(window.pitch(), Qt::LeftButton, {}, areaRect(selected).center());
+    QCOMPARE(window.selectedArea(), selected);
+    const QPoint marker = markerMiddle(fixtureCode(player, selected));
+    int pointed = 0;
+    for (int area = 1; area <= 35; ++area) {
+        pointed = areaRect(area).contains(marker) ? area : pointed;
+    }
+    QVERIFY(pointed && pointed != selected);
+    QVERIFY(fixtureCode(player, pointed) != fixtureCode(player, selected));
+
+    QTest::mouseMove(window.pitch(), QPoint(1, 1));
+    QTest::mouseMove(window.pitch(), marker);
+    const int code = fixtureCode(player, pointed);
+    QCOMPARE(window.pointerText(),
+             QStringLiteral("Ball area %1 \u2014 player %2 at column %3, row %4")
+                 .arg(pointed)
+                 .arg(player)
+                 .arg(code >> 4)
+                 .arg(code & 15));
+}
+
+void EditorStatusTest::unlikeFileSaysWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QStringList>("reasons");
+    const QString badName = QStringLiteral("Its name does not end in .tac.");
+    const QString tooShort = QStringLiteral("It is 300 bytes long, shorter than a tactic's 359 "
+                                            "bytes.");
+    const QString tooLong = QStringLiteral("It is 5000 bytes long, far longer than a tactic's "
+                                           "359 bytes.");
+    QTest::newRow("name") << "team.txt" << 400 << QStringList { badName };
+    QTest::newRow("short") << "team.tac" << 300 << QStringList { tooShort };
+    QTest::newRow("long") << "team.TAC" << 5000 << QStringList { tooLong };
+    QTest::newRow("name and size") << "team" << 300 << QStringList { badName, tooShort };
+}
+
+// The question names the reasons that apply, and only those.
+void EditorStatusTest::unlikeFileSaysWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(QStringList, reasons);
+    const QString path = writeFixture(*dir, name, editorFixture(size));
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(!window.openFile(path));
+    QCOMPARE(fake.asked.size(), 1);
+    QCOMPARE(fake.asked[0],
+             QStringLiteral("\u201C%1\u201D does not look like a tactics file.\n\n%2\n\nOpen it "
+                            "all the same? Saving it changes only the players' bytes.")
+                 .arg(name, reasons.join(u'\n')));
+}
+
+QTEST_MAIN(EditorStatusTest)
+#include "editorstatus_test.moc"
