@@ -6,6 +6,7 @@
 #include "tacedit/comparecommands.h"
 #include "tacedit/editpitch.h"
 #include "tacedit/filecommands.h"
+#include "tacedit/fillincommands.h"
 #include "tacedit/formationcommands.h"
 #include "tacedit/picturecommands.h"
 #include "tacedit/playanimation.h"
@@ -107,6 +108,9 @@ EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
     , compares(new CompareCommands(
           tacticDocument, editPitch, prompts, [this] { return area; },
           [this](const QString &title) { return files->askOpenPath(title); }, this))
+    , fillIns(new FillInCommands(
+          tacticDocument, editPitch, compares, plays->animation(), [this] { return area; },
+          [this] { return selectedAreas(); }, this))
 {
     setObjectName(QStringLiteral("EditorWindow"));
     setWindowIcon(QIcon(QStringLiteral(":/tacedit.png")));
@@ -146,6 +150,7 @@ void EditorWindow::createStatusBar()
     connect(pictures, &PictureCommands::reported, this, &EditorWindow::report);
     connect(plays, &PlayCommands::reported, this, &EditorWindow::report);
     connect(compares, &CompareCommands::reported, this, &EditorWindow::report);
+    connect(fillIns, &FillInCommands::reported, this, &EditorWindow::report);
     connect(editPitch, &EditPitch::pointerMoved, this, &EditorWindow::showPointer);
 }
 
@@ -183,6 +188,10 @@ void EditorWindow::connectDocument()
     connect(tacticDocument, &TacticDocument::resetDone, this, &EditorWindow::startAfresh);
     connect(tacticDocument, &TacticDocument::pathChanged, this, &EditorWindow::updateTitle);
     connect(tacticDocument, &TacticDocument::edited, this, &EditorWindow::showEdit);
+    connect(fillIns, &FillInCommands::keysChanged, this, [this] {
+        editPitch->setKeyAreas(fillIns->keyAreas().areas());
+        refresh();
+    });
     connect(tacticDocument->undoStack(), &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
 }
@@ -315,6 +324,7 @@ void EditorWindow::createFormationMenu()
                    [this] { formations->mirrorToOpposite(area); });
     addNamedAction(formationMenu, tr("Make &Symmetric..."), "makeSymmetric", {}, this,
                    [this] { formations->makeSymmetric(area); });
+    fillIns->addMenuItems(formationMenu);
 }
 
 QString EditorWindow::keyboardReference()
@@ -347,7 +357,8 @@ QString EditorWindow::keyboardReference()
               "Shift+F9\tcompare with another tactic\n"
               "Ctrl+F9\tstop comparing\n"
               "F1\tthis list\n"
-              "Alt with an underlined letter\topen that menu");
+              "Alt with an underlined letter\topen that menu")
+        + QStringLiteral("\n\n") + FillInCommands::keyboardLines();
 }
 
 void EditorWindow::showKeyboardReference()
@@ -413,6 +424,11 @@ void EditorWindow::fillRecentMenu()
     }
 }
 
+std::vector<AreaNumber> EditorWindow::selectedAreas() const
+{
+    return { area };
+}
+
 bool EditorWindow::openFile(const QString &path)
 {
     return files->openAsked(path);
@@ -441,7 +457,7 @@ void EditorWindow::updateTitle()
 void EditorWindow::refresh()
 {
     editPitch->setCodes(tacticDocument->tactic().codes(area));
-    playerPanel->showArea(tacticDocument->tactic(), area);
+    playerPanel->showArea(tacticDocument->tactic(), area, fillIns->keyAreas().contains(area));
 }
 
 void EditorWindow::selectArea(AreaNumber newArea)
@@ -450,6 +466,7 @@ void EditorWindow::selectArea(AreaNumber newArea)
     editPitch->setSelectedArea(area);
     refresh();
     compares->refresh();
+    fillIns->refresh();
 }
 
 void EditorWindow::chooseArea(AreaNumber newArea)

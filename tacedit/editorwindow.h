@@ -7,9 +7,11 @@
 #include <QMainWindow>
 
 #include <optional>
+#include <vector>
 
 class EditPitch;
 class FileCommands;
+class FillInCommands;
 class FormationCommands;
 class PictureCommands;
 class PlayCommands;
@@ -36,6 +38,9 @@ public:
     PlayCommands *playCommands() const { return plays; }
     CompareCommands *compareCommands() const { return compares; }
     tactics::AreaNumber selectedArea() const { return area; }
+    /// The areas a command for several areas acts on.
+    std::vector<tactics::AreaNumber> selectedAreas() const;
+    FillInCommands *fillInCommands() const { return fillIns; }
     int selectedPlayer() const { return player; }
     /// Every key the editor takes, one to a line, for the Help menu.
     static QString keyboardReference();
@@ -88,6 +93,7 @@ private:
     PictureCommands *pictures = nullptr;
     PlayCommands *plays = nullptr;
     CompareCommands *compares = nullptr;
+    FillInCommands *fillIns = nullptr;
     QMenu *recentMenu = nullptr;
     QLabel *pointerLabel = nullptr;
     QLabel *resultLabel = nullptr;

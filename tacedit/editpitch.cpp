@@ -279,6 +279,7 @@ void EditPitch::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     paintPitch(painter, event->region(), items, marker);
     painter.setClipRegion(event->region());
+    paintKeyBadges(painter);
     paintComparison(painter, marker);
     paintOverlays(painter, marker);
 }

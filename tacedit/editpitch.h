@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 /// The pitch as the viewer draws it, for editing: the selected ball area framed in blue, the
 /// one under the pointer outlined faintly, and the players' markers with their numbers, the
@@ -36,6 +37,8 @@ public:
     void setMarkerOrigins(const std::optional<std::array<QPoint, tactics::playerCount>> &origins);
     /// Another formation drawn faintly with the team's, for comparison; nothing for none.
     void setComparison(const std::optional<tactics::AreaCodes> &codes);
+    /// The areas marked as key formations, each shown with a key badge.
+    void setKeyAreas(const std::vector<tactics::AreaNumber> &areas);
 
     /// Where player `player`'s marker is drawn now.
     QPoint markerOrigin(int player) const;
@@ -89,6 +92,7 @@ private:
     /// Player's number on the marker in `rect`.
     void paintNumberAt(QPainter &painter, const QRect &rect, int player);
     void paintComparison(QPainter &painter, const QImage &marker);
+    void paintKeyBadges(QPainter &painter);
     void paintSelectedArea(QPainter &painter);
     /// Where the selected area's frame and ball are drawn: all that changes with the area.
     QRegion selectionRegion(tactics::AreaNumber area) const;
@@ -112,4 +116,5 @@ private:
 
     std::optional<std::array<QPoint, tactics::playerCount>> animatedOrigins;
     std::optional<tactics::AreaCodes> comparison;
+    std::vector<tactics::AreaNumber> keyAreas;
 };

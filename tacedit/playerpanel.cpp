@@ -101,11 +101,12 @@ PlayerPanel::PlayerPanel(QWidget *parent)
     setFixedWidth(330);
 }
 
-void PlayerPanel::showArea(const Tactic &tactic, AreaNumber area)
+void PlayerPanel::showArea(const Tactic &tactic, AreaNumber area, bool keyFormation)
 {
     const AreaCodes codes = tactic.codes(area);
-    areaLabel->setText(area == centreArea ? tr("Ball area 18, the centre")
-                                          : tr("Ball area %1").arg(area));
+    const QString heading
+        = area == centreArea ? tr("Ball area 18, the centre") : tr("Ball area %1").arg(area);
+    areaLabel->setText(keyFormation ? tr("%1 (key formation)").arg(heading) : heading);
     for (int row = 0; row < playerCount; ++row) {
         const CellCode code = codes[row];
         const QString hex = QString::fromLatin1(formatCode(code));

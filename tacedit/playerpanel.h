@@ -17,7 +17,9 @@ class PlayerPanel : public QWidget
 public:
     explicit PlayerPanel(QWidget *parent = nullptr);
 
-    void showArea(const tactics::Tactic &tactic, tactics::AreaNumber area);
+    /// `keyFormation`: the area is marked as a key formation, and its heading says so.
+    void showArea(const tactics::Tactic &tactic, tactics::AreaNumber area,
+                  bool keyFormation = false);
     /// 1 to 10, or 0 for none.
     void setSelectedPlayer(int player);
 
