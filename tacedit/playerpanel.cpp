@@ -87,6 +87,8 @@ PlayerPanel::PlayerPanel(QWidget *parent)
     fitRows();
 
     checksLabel->setWordWrap(true);
+    // A long heading, "(key formation)" added in some languages, goes on over another line.
+    areaLabel->setWordWrap(true);
     checksLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     QFont bold = areaLabel->font();
     bold.setBold(true);

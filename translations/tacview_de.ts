@@ -383,6 +383,129 @@ Trotzdem öffnen? Beim Speichern ändern sich nur die Bytes der Spieler.</transl
     </message>
 </context>
 <context>
+    <name>FillInCommands</name>
+    <message>
+        <source>1 key formation</source>
+        <translation>1 Schlüsselformation</translation>
+    </message>
+    <message>
+        <source>%1 key formations</source>
+        <translation>%1 Schlüsselformationen</translation>
+    </message>
+    <message>
+        <source>1 area</source>
+        <translation>1 Zone</translation>
+    </message>
+    <message>
+        <source>%1 areas</source>
+        <translation>%1 Zonen</translation>
+    </message>
+    <message>
+        <source>&amp;Key Formation</source>
+        <translation>Sc&amp;hlüsselformation</translation>
+    </message>
+    <message>
+        <source>F&amp;ill In</source>
+        <translation>&amp;Auffüllen</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Pitch</source>
+        <translation>&amp;Ganzes Spielfeld</translation>
+    </message>
+    <message>
+        <source>This &amp;Row</source>
+        <translation>Diese &amp;Reihe</translation>
+    </message>
+    <message>
+        <source>This &amp;Column</source>
+        <translation>Diese &amp;Spalte</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Areas</source>
+        <translation>Ge&amp;wählte Zonen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Fill In</source>
+        <translation>Auffüllen &amp;anwenden</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel Fill In</source>
+        <translation>Auffüllen a&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>Ball area %1 is a key formation (%2).</source>
+        <translation>Ballzone %1 ist eine Schlüsselformation (%2).</translation>
+    </message>
+    <message>
+        <source>Ball area %1 is no longer a key formation (%2).</source>
+        <translation>Ballzone %1 ist keine Schlüsselformation mehr (%2).</translation>
+    </message>
+    <message>
+        <source>No ball area is a key formation: mark some with Key Formation (Ctrl+K) first. Nothing was changed.</source>
+        <translation>Keine Ballzone ist eine Schlüsselformation: Markieren Sie zuerst einige mit „Schlüsselformation“ (Strg+K). Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Nothing to fill in: every area asked for is a key formation. Nothing was changed.</source>
+        <translation>Nichts aufzufüllen: Jede gewünschte Zone ist eine Schlüsselformation. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: %1 would leave the tactic as it is.</source>
+        <translation>Nichts zu tun: %1 ließe die Taktik, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>%1: Enter applies, Escape cancels.</source>
+        <translation>%1: Eingabe wendet an, Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>1 player would land on a teammate&apos;s cell and go to the nearest free one.</source>
+        <translation>1 Spieler käme auf die Zelle eines Mitspielers und geht auf die nächste freie.</translation>
+    </message>
+    <message>
+        <source>%1 players would land on a teammate&apos;s cell and go to the nearest free one.</source>
+        <translation>%1 Spieler kämen auf die Zelle eines Mitspielers und gehen auf die nächste freie.</translation>
+    </message>
+    <message>
+        <source>Done: %1.</source>
+        <translation>Erledigt: %1.</translation>
+    </message>
+    <message>
+        <source>Fill In cancelled; nothing was changed.</source>
+        <translation>Auffüllen abgebrochen; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Fill In %1 from %2</source>
+        <translation>%1 aus %2 auffüllen</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>player %1 in ball area %2 to %3</source>
+        <translation>Spieler %1 in Ballzone %2 auf %3</translation>
+    </message>
+    <message>
+        <source>1 player moved off a teammate&apos;s cell: %1.</source>
+        <translation>1 Spieler hat die Zelle eines Mitspielers verlassen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 players moved off a teammate&apos;s cell: %2.</source>
+        <translation>%1 Spieler haben die Zelle eines Mitspielers verlassen: %2.</translation>
+    </message>
+    <message>
+        <source>Key formations and Fill In:
+Ctrl+K	mark or unmark the selected area as a key formation
+Ctrl+Shift+K	preview Fill In of the whole pitch from the key formations; again to apply it
+Enter	apply the Fill In previewed
+Escape	cancel the Fill In previewed</source>
+        <translation>Schlüsselformationen und Auffüllen:
+Strg+K	die gewählte Zone als Schlüsselformation markieren oder die Markierung aufheben
+Strg+Umschalt+K	das Auffüllen des ganzen Spielfelds aus den Schlüsselformationen vorab zeigen; nochmals zum Anwenden
+Eingabe	das gezeigte Auffüllen anwenden
+Esc	das gezeigte Auffüllen abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>KLEBO Brelloc</source>
@@ -745,6 +868,10 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
     <message>
         <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
         <translation>Spieler %1: %2, Code %3. Ziehen Sie die Zeile auf das Spielfeld, um ihn zu setzen.</translation>
+    </message>
+    <message>
+        <source>%1 (key formation)</source>
+        <translation>%1 (Schlüsselformation)</translation>
     </message>
 </context>
 <context>

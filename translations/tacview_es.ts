@@ -383,6 +383,129 @@ Open it all the same? Saving it changes only the players&apos; bytes.</source>
     </message>
 </context>
 <context>
+    <name>FillInCommands</name>
+    <message>
+        <source>1 key formation</source>
+        <translation>1 formación clave</translation>
+    </message>
+    <message>
+        <source>%1 key formations</source>
+        <translation>%1 formaciones clave</translation>
+    </message>
+    <message>
+        <source>1 area</source>
+        <translation>1 zona</translation>
+    </message>
+    <message>
+        <source>%1 areas</source>
+        <translation>%1 zonas</translation>
+    </message>
+    <message>
+        <source>&amp;Key Formation</source>
+        <translation>Formación &amp;clave</translation>
+    </message>
+    <message>
+        <source>F&amp;ill In</source>
+        <translation>R&amp;ellenar</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Pitch</source>
+        <translation>&amp;Todo el campo</translation>
+    </message>
+    <message>
+        <source>This &amp;Row</source>
+        <translation>Esta &amp;fila</translation>
+    </message>
+    <message>
+        <source>This &amp;Column</source>
+        <translation>Esta &amp;columna</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Areas</source>
+        <translation>Zonas &amp;elegidas</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Fill In</source>
+        <translation>&amp;Aplicar el relleno</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel Fill In</source>
+        <translation>Ca&amp;ncelar el relleno</translation>
+    </message>
+    <message>
+        <source>Ball area %1 is a key formation (%2).</source>
+        <translation>La zona del balón %1 es una formación clave (%2).</translation>
+    </message>
+    <message>
+        <source>Ball area %1 is no longer a key formation (%2).</source>
+        <translation>La zona del balón %1 ya no es una formación clave (%2).</translation>
+    </message>
+    <message>
+        <source>No ball area is a key formation: mark some with Key Formation (Ctrl+K) first. Nothing was changed.</source>
+        <translation>Ninguna zona del balón es una formación clave: marque primero algunas con Formación clave (Ctrl+K). No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Nothing to fill in: every area asked for is a key formation. Nothing was changed.</source>
+        <translation>Nada que rellenar: cada zona pedida es una formación clave. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: %1 would leave the tactic as it is.</source>
+        <translation>Nada que hacer: %1 dejaría la táctica como está.</translation>
+    </message>
+    <message>
+        <source>%1: Enter applies, Escape cancels.</source>
+        <translation>%1: Intro aplica, Esc cancela.</translation>
+    </message>
+    <message>
+        <source>1 player would land on a teammate&apos;s cell and go to the nearest free one.</source>
+        <translation>1 jugador caería en la casilla de un compañero e iría a la casilla libre más cercana.</translation>
+    </message>
+    <message>
+        <source>%1 players would land on a teammate&apos;s cell and go to the nearest free one.</source>
+        <translation>%1 jugadores caerían en la casilla de un compañero e irían a la casilla libre más cercana.</translation>
+    </message>
+    <message>
+        <source>Done: %1.</source>
+        <translation>Hecho: %1.</translation>
+    </message>
+    <message>
+        <source>Fill In cancelled; nothing was changed.</source>
+        <translation>Relleno cancelado; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Fill In %1 from %2</source>
+        <translation>Rellenar %1 a partir de %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>player %1 in ball area %2 to %3</source>
+        <translation>jugador %1 en la zona del balón %2 a %3</translation>
+    </message>
+    <message>
+        <source>1 player moved off a teammate&apos;s cell: %1.</source>
+        <translation>1 jugador dejó la casilla de un compañero: %1.</translation>
+    </message>
+    <message>
+        <source>%1 players moved off a teammate&apos;s cell: %2.</source>
+        <translation>%1 jugadores dejaron la casilla de un compañero: %2.</translation>
+    </message>
+    <message>
+        <source>Key formations and Fill In:
+Ctrl+K	mark or unmark the selected area as a key formation
+Ctrl+Shift+K	preview Fill In of the whole pitch from the key formations; again to apply it
+Enter	apply the Fill In previewed
+Escape	cancel the Fill In previewed</source>
+        <translation>Formaciones clave y relleno:
+Ctrl+K	marcar o desmarcar la zona elegida como formación clave
+Ctrl+Mayús+K	previsualizar el relleno de todo el campo a partir de las formaciones clave; otra vez para aplicarlo
+Intro	aplicar el relleno previsualizado
+Esc	cancelar el relleno previsualizado</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>KLEBO Brelloc</source>
@@ -745,6 +868,10 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     <message>
         <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
         <translation>Jugador %1: %2, código %3. Arrastre la fila al campo para colocarlo.</translation>
+    </message>
+    <message>
+        <source>%1 (key formation)</source>
+        <translation>%1 (formación clave)</translation>
     </message>
 </context>
 <context>

@@ -383,6 +383,129 @@ L’ouvrir quand même&#xa0;? L’enregistrer ne change que les octets des joueu
     </message>
 </context>
 <context>
+    <name>FillInCommands</name>
+    <message>
+        <source>1 key formation</source>
+        <translation>1 formation clé</translation>
+    </message>
+    <message>
+        <source>%1 key formations</source>
+        <translation>%1 formations clés</translation>
+    </message>
+    <message>
+        <source>1 area</source>
+        <translation>1 zone</translation>
+    </message>
+    <message>
+        <source>%1 areas</source>
+        <translation>%1 zones</translation>
+    </message>
+    <message>
+        <source>&amp;Key Formation</source>
+        <translation>Formation &amp;clé</translation>
+    </message>
+    <message>
+        <source>F&amp;ill In</source>
+        <translation>Rem&amp;plir</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Pitch</source>
+        <translation>&amp;Tout le terrain</translation>
+    </message>
+    <message>
+        <source>This &amp;Row</source>
+        <translation>Cette &amp;rangée</translation>
+    </message>
+    <message>
+        <source>This &amp;Column</source>
+        <translation>Cette &amp;colonne</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Areas</source>
+        <translation>Zones c&amp;hoisies</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Fill In</source>
+        <translation>&amp;Appliquer le remplissage</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel Fill In</source>
+        <translation>A&amp;nnuler le remplissage</translation>
+    </message>
+    <message>
+        <source>Ball area %1 is a key formation (%2).</source>
+        <translation>La zone du ballon %1 est une formation clé (%2).</translation>
+    </message>
+    <message>
+        <source>Ball area %1 is no longer a key formation (%2).</source>
+        <translation>La zone du ballon %1 n’est plus une formation clé (%2).</translation>
+    </message>
+    <message>
+        <source>No ball area is a key formation: mark some with Key Formation (Ctrl+K) first. Nothing was changed.</source>
+        <translation>Aucune zone du ballon n’est une formation clé&#xa0;: marquez-en d’abord avec Formation clé (Ctrl+K). Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Nothing to fill in: every area asked for is a key formation. Nothing was changed.</source>
+        <translation>Rien à remplir&#xa0;: chaque zone demandée est une formation clé. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: %1 would leave the tactic as it is.</source>
+        <translation>Rien à faire&#xa0;: %1 laisserait la tactique telle quelle.</translation>
+    </message>
+    <message>
+        <source>%1: Enter applies, Escape cancels.</source>
+        <translation>%1&#xa0;: Entrée applique, Échap annule.</translation>
+    </message>
+    <message>
+        <source>1 player would land on a teammate&apos;s cell and go to the nearest free one.</source>
+        <translation>1 joueur tomberait sur la case d’un coéquipier et irait sur la case libre la plus proche.</translation>
+    </message>
+    <message>
+        <source>%1 players would land on a teammate&apos;s cell and go to the nearest free one.</source>
+        <translation>%1 joueurs tomberaient sur la case d’un coéquipier et iraient sur la case libre la plus proche.</translation>
+    </message>
+    <message>
+        <source>Done: %1.</source>
+        <translation>Fait&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Fill In cancelled; nothing was changed.</source>
+        <translation>Remplissage annulé&#xa0;; rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Fill In %1 from %2</source>
+        <translation>Remplir %1 à partir de %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>player %1 in ball area %2 to %3</source>
+        <translation>joueur %1 dans la zone du ballon %2 vers %3</translation>
+    </message>
+    <message>
+        <source>1 player moved off a teammate&apos;s cell: %1.</source>
+        <translation>1 joueur a quitté la case d’un coéquipier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 players moved off a teammate&apos;s cell: %2.</source>
+        <translation>%1 joueurs ont quitté la case d’un coéquipier&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Key formations and Fill In:
+Ctrl+K	mark or unmark the selected area as a key formation
+Ctrl+Shift+K	preview Fill In of the whole pitch from the key formations; again to apply it
+Enter	apply the Fill In previewed
+Escape	cancel the Fill In previewed</source>
+        <translation>Formations clés et remplissage&#xa0;:
+Ctrl+K	marquer la zone choisie comme formation clé, ou retirer la marque
+Ctrl+Maj+K	prévisualiser le remplissage de tout le terrain à partir des formations clés&#xa0;; de nouveau pour l’appliquer
+Entrée	appliquer le remplissage prévisualisé
+Échap	annuler le remplissage prévisualisé</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>KLEBO Brelloc</source>
@@ -745,6 +868,10 @@ Pour échanger les partenaires dans cette zone, utilisez «&#xa0;Dispositif en m
     <message>
         <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
         <translation>Joueur %1&#xa0;: %2, code %3. Faites glisser la ligne sur le terrain pour le placer.</translation>
+    </message>
+    <message>
+        <source>%1 (key formation)</source>
+        <translation>%1 (formation clé)</translation>
     </message>
 </context>
 <context>

@@ -383,6 +383,129 @@ Aprirlo comunque? Salvandolo cambiano solo i byte dei giocatori.</translation>
     </message>
 </context>
 <context>
+    <name>FillInCommands</name>
+    <message>
+        <source>1 key formation</source>
+        <translation>1 formazione chiave</translation>
+    </message>
+    <message>
+        <source>%1 key formations</source>
+        <translation>%1 formazioni chiave</translation>
+    </message>
+    <message>
+        <source>1 area</source>
+        <translation>1 zona</translation>
+    </message>
+    <message>
+        <source>%1 areas</source>
+        <translation>%1 zone</translation>
+    </message>
+    <message>
+        <source>&amp;Key Formation</source>
+        <translation>Formazione &amp;chiave</translation>
+    </message>
+    <message>
+        <source>F&amp;ill In</source>
+        <translation>Co&amp;mpleta</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Pitch</source>
+        <translation>&amp;Tutto il campo</translation>
+    </message>
+    <message>
+        <source>This &amp;Row</source>
+        <translation>Questa &amp;riga</translation>
+    </message>
+    <message>
+        <source>This &amp;Column</source>
+        <translation>Questa &amp;colonna</translation>
+    </message>
+    <message>
+        <source>&amp;Selected Areas</source>
+        <translation>Zone &amp;scelte</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Fill In</source>
+        <translation>&amp;Applica il completamento</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel Fill In</source>
+        <translation>A&amp;nnulla il completamento</translation>
+    </message>
+    <message>
+        <source>Ball area %1 is a key formation (%2).</source>
+        <translation>La zona della palla %1 è una formazione chiave (%2).</translation>
+    </message>
+    <message>
+        <source>Ball area %1 is no longer a key formation (%2).</source>
+        <translation>La zona della palla %1 non è più una formazione chiave (%2).</translation>
+    </message>
+    <message>
+        <source>No ball area is a key formation: mark some with Key Formation (Ctrl+K) first. Nothing was changed.</source>
+        <translation>Nessuna zona della palla è una formazione chiave: segnane prima alcune con Formazione chiave (Ctrl+K). Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing to fill in: every area asked for is a key formation. Nothing was changed.</source>
+        <translation>Niente da completare: ogni zona richiesta è una formazione chiave. Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>Nothing to do: %1 would leave the tactic as it is.</source>
+        <translation>Niente da fare: %1 lascerebbe la tattica com’è.</translation>
+    </message>
+    <message>
+        <source>%1: Enter applies, Escape cancels.</source>
+        <translation>%1: Invio applica, Esc annulla.</translation>
+    </message>
+    <message>
+        <source>1 player would land on a teammate&apos;s cell and go to the nearest free one.</source>
+        <translation>1 giocatore finirebbe sulla cella di un compagno e andrebbe sulla cella libera più vicina.</translation>
+    </message>
+    <message>
+        <source>%1 players would land on a teammate&apos;s cell and go to the nearest free one.</source>
+        <translation>%1 giocatori finirebbero sulla cella di un compagno e andrebbero sulla cella libera più vicina.</translation>
+    </message>
+    <message>
+        <source>Done: %1.</source>
+        <translation>Fatto: %1.</translation>
+    </message>
+    <message>
+        <source>Fill In cancelled; nothing was changed.</source>
+        <translation>Completamento annullato; non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>Fill In %1 from %2</source>
+        <translation>Completa %1 da %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altri %1</translation>
+    </message>
+    <message>
+        <source>player %1 in ball area %2 to %3</source>
+        <translation>giocatore %1 nella zona della palla %2 verso %3</translation>
+    </message>
+    <message>
+        <source>1 player moved off a teammate&apos;s cell: %1.</source>
+        <translation>1 giocatore ha lasciato la cella di un compagno: %1.</translation>
+    </message>
+    <message>
+        <source>%1 players moved off a teammate&apos;s cell: %2.</source>
+        <translation>%1 giocatori hanno lasciato la cella di un compagno: %2.</translation>
+    </message>
+    <message>
+        <source>Key formations and Fill In:
+Ctrl+K	mark or unmark the selected area as a key formation
+Ctrl+Shift+K	preview Fill In of the whole pitch from the key formations; again to apply it
+Enter	apply the Fill In previewed
+Escape	cancel the Fill In previewed</source>
+        <translation>Formazioni chiave e completamento:
+Ctrl+K	segnare la zona scelta come formazione chiave, o togliere il segno
+Ctrl+Maiusc+K	mostrare in anteprima il completamento di tutto il campo dalle formazioni chiave; di nuovo per applicarlo
+Invio	applicare il completamento in anteprima
+Esc	annullare il completamento in anteprima</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>KLEBO Brelloc</source>
@@ -745,6 +868,10 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
     <message>
         <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
         <translation>Giocatore %1: %2, codice %3. Trascina la riga sul campo per collocarlo.</translation>
+    </message>
+    <message>
+        <source>%1 (key formation)</source>
+        <translation>%1 (formazione chiave)</translation>
     </message>
 </context>
 <context>

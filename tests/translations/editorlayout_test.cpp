@@ -1,6 +1,7 @@
 #include "tacedit/editorwindow.h"
 #include "tacedit/editpitch.h"
 #include "tacedit/playerpanel.h"
+#include "tacedit/tacticdocument.h"
 #include "tactics/tactic.h"
 #include "tests/tacedit/editorfixtures.h"
 #include "translations/apptranslations.h"
@@ -129,6 +130,10 @@ void EditorLayoutTest::panelFitsItsTexts()
     QCoreApplication::sendPostedEvents();
     checkLabels(panel);
     checkTable(*table);
+    // The longest heading: the centre marked as a key formation.
+    panel.showArea(window.document()->tactic(), 18, true);
+    QCoreApplication::sendPostedEvents();
+    checkLabels(panel);
 
     // Every code a player can have, ten at a time, in the Place column.
     const std::vector<std::uint8_t> zeros(Tactic::fullSize);
