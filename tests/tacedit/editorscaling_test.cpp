@@ -71,6 +71,8 @@ QList<Step> steps()
     list.append({ "the animation over", [](EditPitch &p) { p.setMarkerOrigins(std::nullopt); } });
     list.append({ "a comparison shown", [](EditPitch &p) { p.setComparison(moved); } });
     list.append({ "the comparison gone", [](EditPitch &p) { p.setComparison(std::nullopt); } });
+    list.append({ "key areas marked", [](EditPitch &p) { p.setKeyAreas({ 1, 11, 12, 18, 35 }); } });
+    list.append({ "key areas unmarked", [](EditPitch &p) { p.setKeyAreas({ 12 }); } });
     return list;
 }
 
