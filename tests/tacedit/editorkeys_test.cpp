@@ -9,6 +9,7 @@
 #include "tests/support/tacticsfixture.h"
 #include "words/placewords.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -51,6 +52,12 @@ void markKeys(EditorWindow &window, const QList<int> &areas)
         select(window, area);
         QTest::keyClick(window.pitch(), Qt::Key_K, Qt::ControlModifier);
     }
+}
+
+/// What a screen reader reads of the pitch's description: the last result told.
+QString toldToReader(EditorWindow &window)
+{
+    return QAccessible::queryAccessibleInterface(window.pitch())->text(QAccessible::Description);
 }
 
 QImage pitchImage(EditorWindow &window)
@@ -168,6 +175,7 @@ void EditorKeysTest::keysAreMarkedShownAndKept()
         }
         markKeys(window, toggled);
         QCOMPARE(window.resultText(), said);
+        QCOMPARE(toldToReader(window), said);
         // A setting, not a change to the tactic: nothing to undo, nothing to save.
         QVERIFY(!window.isWindowModified());
         QCOMPARE(window.document()->undoStack()->count(), 0);
@@ -279,6 +287,7 @@ void EditorKeysTest::fillInIsOneUndoStep()
     }
     QVERIFY2(window.resultText().startsWith(QStringLiteral("Done: %1.").arg(name)),
              qPrintable(window.resultText()));
+    QCOMPARE(toldToReader(window), window.resultText());
     QCOMPARE(window.document()->undoStack()->count(), 1);
     QCOMPARE(window.document()->undoStack()->undoText(), name);
     QVERIFY(window.isWindowModified());
@@ -323,6 +332,7 @@ void EditorKeysTest::previewIsDrawnFaintlyUntilCancelled()
     const QImage with = pitchImage(window);
     QTest::keyClick(window.pitch(), Qt::Key_Escape);
     QCOMPARE(window.resultText(), QStringLiteral("Fill In cancelled; nothing was changed."));
+    QCOMPARE(toldToReader(window), window.resultText());
     QCOMPARE(documentBytes(window), before);
     // The pitch as it was, the comparison back if there was one.
     QCOMPARE(pitchImage(window), without);
