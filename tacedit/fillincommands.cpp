@@ -130,7 +130,9 @@ std::vector<AreaNumber> FillInCommands::targetsOf(Scope scope) const
         break;
     }
     std::vector<AreaNumber> areas = selectedAreas();
+    // In one order, so that asking again for the same areas is known as the same command.
     std::sort(areas.begin(), areas.end());
+    areas.erase(std::unique(areas.begin(), areas.end()), areas.end());
     return areas;
 }
 
