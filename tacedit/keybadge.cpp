@@ -10,7 +10,7 @@ using namespace tactics;
 
 namespace {
 
-constexpr QSize badgeSize(18, 12);
+constexpr QSize badgeSize(22, 14);
 // Clear of the selected area's frame and of a selected marker's ring.
 constexpr int frameClearance = 4;
 constexpr int ringClearance = 3;
