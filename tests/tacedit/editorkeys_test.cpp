@@ -2,6 +2,8 @@
 
 #include "tacedit/editorwindow.h"
 #include "tacedit/editpitch.h"
+#include "tacedit/playanimation.h"
+#include "tacedit/playcommands.h"
 #include "tacedit/playerpanel.h"
 #include "tacedit/tacticdocument.h"
 #include "tests/tacedit/editorfixtures.h"
@@ -107,6 +109,8 @@ private slots:
     void fillInIsOneUndoStep();
     void previewIsDrawnFaintlyUntilCancelled_data();
     void previewIsDrawnFaintlyUntilCancelled();
+    void previewEndsWithAnyOtherStep_data();
+    void previewEndsWithAnyOtherStep();
     void sharedCellsAreReported_data();
     void sharedCellsAreReported();
     void fillInWithoutKeysSaysSo();
@@ -389,6 +393,40 @@ void EditorKeysTest::previewIsDrawnFaintlyUntilCancelled()
         }
         QVERIFY(hidden >= 1);
     }
+}
+
+void EditorKeysTest::previewEndsWithAnyOtherStep_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 0;
+    // Player 4 selected and moved a cell: one step of its own.
+    QTest::newRow("a move") << int(Qt::Key_Up) << int(Qt::ShiftModifier) << 1;
+    QTest::newRow("New") << int(Qt::Key_N) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Play") << int(Qt::Key_F5) << 0 << 0;
+}
+
+void EditorKeysTest::previewEndsWithAnyOtherStep()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, steps);
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(showActive(window));
+    QVERIFY(window.openFile(team));
+    markKeys(window, cornersAndCentre);
+    select(window, 17);
+    QTest::keyClick(window.pitch(), Qt::Key_4);
+    QTest::keyClick(window.pitch(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(action(window, QStringLiteral("applyFillIn"))->isEnabled());
+
+    QTest::keyClick(window.pitch(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!action(window, QStringLiteral("applyFillIn"))->isEnabled());
+    window.playCommands()->animation()->stop();
+    QTest::keyClick(window.pitch(), Qt::Key_Return);
+    QCOMPARE(window.document()->undoStack()->count(), steps);
 }
 
 void EditorKeysTest::sharedCellsAreReported_data()
