@@ -498,8 +498,8 @@ void TacdumpTest::helpAndVersion()
     const Run help = run({ "--help" });
     QCOMPARE(help.status, 0);
     QCOMPARE(help.err, QString());
-    for (const char *text :
-         { "Usage: tacdump [options] FILE...", "--area <N>", "--json", "--png <OUT>" }) {
+    for (const char *text : { "Usage: tacdump [options] FILE...", "--area <N>", "--json",
+                              "--png <OUT>", "--gif <OUT>", "--column <N>", "--path <AREAS>" }) {
         QVERIFY2(help.out.contains(QLatin1String(text)), text);
     }
     // tacdump takes no options of Qt's, so there is no more help to show.
