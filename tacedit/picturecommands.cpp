@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 
@@ -164,7 +165,14 @@ void PictureCommands::exportAnimation(const std::vector<AreaNumber> &path, doubl
     lastName = proposedName(*document, QStringLiteral("play%1").arg(steps.front().area),
                             QStringLiteral("gif"));
     write(
-        Format::gif, [&steps, secondsPerArea] { return playAnimation(steps, secondsPerArea); },
+        Format::gif,
+        [&steps, secondsPerArea] {
+            // Every frame is drawn twice: a second or two for a long path.
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            const QByteArray bytes = playAnimation(steps, secondsPerArea);
+            QGuiApplication::restoreOverrideCursor();
+            return bytes;
+        },
         tr("Export Animation"),
         [&steps](const QString &name) {
             //: %1 is the areas played, numbers joined by commas.

@@ -127,6 +127,7 @@ private slots:
     void exportShownPicture_data();
     void exportShownPicture();
     void animationPlaysTheColumn();
+    void framesThatRepeatAreStoredOnce();
     void tacdumpWritesTheEditorsBytes_data();
     void tacdumpWritesTheEditorsBytes();
     void exportToAMissingFolderIsReported();
@@ -290,6 +291,30 @@ void EditorAnimationTest::animationPlaysTheColumn()
         }
     }
     QVERIFY2(differing < 200, qPrintable(QString::number(differing)));
+}
+
+void EditorAnimationTest::framesThatRepeatAreStoredOnce()
+{
+    // The same formation in both areas: once the ball has moved, nothing else does.
+    AreaCodes codes {};
+    for (int player = 1; player <= playerCount; ++player) {
+        codes[player - 1] = fixtureCode(player, 18);
+    }
+    const QString path = dir.filePath(QStringLiteral("still.gif"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(playAnimation({ { 18, codes }, { 23, codes } }, 0.5));
+    file.close();
+
+    const DecodedGif gif(path);
+    QVERIFY2(gif.error.isEmpty(), qPrintable(gif.error));
+    QCOMPARE(gif.gif->ImageCount, 2);
+    // Half a second an area: the ball's move, then the rest of the move and the hold at once.
+    QCOMPARE(gif.delay(0), 5);
+    QCOMPARE(gif.delay(1), 5 * (framesPerArea - 1) + 50);
+    MarkerCodes markers {};
+    std::copy(codes.begin(), codes.end(), markers.begin());
+    QCOMPARE(gif.shown(1), shownPicture(markerOrigins(markers), 23));
 }
 
 void EditorAnimationTest::tacdumpWritesTheEditorsBytes_data()
