@@ -131,6 +131,8 @@ private slots:
     void tacdumpWritesTheEditorsBytes_data();
     void tacdumpWritesTheEditorsBytes();
     void exportToAMissingFolderIsReported();
+    void animationKeepsThePicturesGuards_data();
+    void animationKeepsThePicturesGuards();
 
 private:
     QTemporaryDir dir;
@@ -364,6 +366,51 @@ void EditorAnimationTest::exportToAMissingFolderIsReported()
              qPrintable(fake.told.first()));
     QVERIFY(!QFileInfo::exists(nowhere));
     QCOMPARE(window.resultText(), before);
+}
+
+void EditorAnimationTest::animationKeepsThePicturesGuards_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // of the file there; empty: the open tactic
+    QTest::addColumn<QString>("question"); // asked before it is replaced
+    QTest::addColumn<QString>("offeredFirst");
+    QTest::newRow("a GIF") << QByteArray("GIF89a and the rest") << QStringLiteral("already exists")
+                           << QStringLiteral("Replace");
+    QTest::newRow("a PNG picture")
+        << QByteArray("\x89PNG\r\n\x1A\n and the rest") << QStringLiteral("is not a GIF picture")
+        << QStringLiteral("Cancel");
+    QTest::newRow("text") << QByteArray("GIF") << QStringLiteral("is not a GIF picture")
+                          << QStringLiteral("Cancel");
+    QTest::newRow("the open tactic") << QByteArray() << QString() << QString();
+}
+
+void EditorAnimationTest::animationKeepsThePicturesGuards()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, question);
+    QFETCH(QString, offeredFirst);
+    QTemporaryDir here;
+    QVERIFY(here.isValid());
+    const QString tactic = writeFixture(here, QStringLiteral("team.tac"), playFixture());
+    const QString there
+        = bytes.isEmpty() ? tactic : writeFixture(here, QStringLiteral("there.gif"), bytes);
+    const QByteArray before = fileBytes(there);
+    FakePrompts fake;
+    fake.saveAnswers << there;
+    EditorWindow window(fake.prompts());
+    QVERIFY(window.openFile(tactic));
+    action(window, QStringLiteral("exportAnimation"))->trigger();
+
+    // Cancelled, or refused: the file as it was.
+    QCOMPARE(fileBytes(there), before);
+    if (question.isEmpty()) {
+        QCOMPARE(fake.asked, QStringList());
+        QCOMPARE(fake.told.size(), 1);
+        QVERIFY(fake.told.first().contains(QStringLiteral("open in this window")));
+        return;
+    }
+    QCOMPARE(fake.asked.size(), 1);
+    QVERIFY2(fake.asked.first().contains(question), qPrintable(fake.asked.first()));
+    QCOMPARE(fake.offered.first().first(), offeredFirst);
 }
 
 QTEST_MAIN(EditorAnimationTest)
