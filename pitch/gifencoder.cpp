@@ -41,42 +41,66 @@ private:
     int count = 0;
 };
 
-/// The LZW codes of `pixels`, the table started afresh whenever it is full.
-std::vector<std::uint8_t> compressed(const std::vector<std::uint8_t> &pixels, int minCodeSize)
+/// GIF's LZW: each code names the longest run of pixels seen before, and a new run is named
+/// after each code written; the table starts afresh whenever it is full.
+class LzwWriter
 {
-    const int clearCode = 1 << minCodeSize;
-    BitPacker out;
-    std::unordered_map<std::uint32_t, int> table;
-    int codeSize = minCodeSize + 1;
-    int lastCode = clearCode + 1;
-    out.put(clearCode, codeSize);
-    int current = pixels.front();
-    for (std::size_t i = 1; i < pixels.size(); ++i) {
-        const std::uint32_t key = static_cast<std::uint32_t>(current) << 8 | pixels[i];
-        if (const auto found = table.find(key); found != table.end()) {
-            current = found->second;
-            continue;
+public:
+    explicit LzwWriter(int minCodeSize)
+        : minCodeSize(minCodeSize)
+        , clearCode(1 << minCodeSize)
+    {
+        clear();
+    }
+
+    std::vector<std::uint8_t> compress(const std::vector<std::uint8_t> &pixels)
+    {
+        int current = pixels.front();
+        for (std::size_t i = 1; i < pixels.size(); ++i) {
+            const std::uint32_t key = static_cast<std::uint32_t>(current) << 8 | pixels[i];
+            if (const auto found = table.find(key); found != table.end()) {
+                current = found->second;
+                continue;
+            }
+            out.put(current, codeSize);
+            addCode(key);
+            current = pixels[i];
         }
         out.put(current, codeSize);
+        // A clear before the end lets the end code be read at the starting size, however full
+        // the table was.
+        out.put(clearCode, codeSize);
+        out.put(clearCode + 1, minCodeSize + 1);
+        return out.finish();
+    }
+
+private:
+    void clear()
+    {
+        out.put(clearCode, codeSize);
+        table.clear();
+        codeSize = minCodeSize + 1;
+        lastCode = clearCode + 1;
+    }
+
+    void addCode(std::uint32_t key)
+    {
         table.emplace(key, ++lastCode);
         if (lastCode >= (1 << codeSize)) {
             ++codeSize;
         }
         if (lastCode == maxCode) {
-            out.put(clearCode, codeSize);
-            table.clear();
-            codeSize = minCodeSize + 1;
-            lastCode = clearCode + 1;
+            clear();
         }
-        current = pixels[i];
     }
-    out.put(current, codeSize);
-    // A clear before the end lets the end code be read at the starting size, however full the
-    // table was.
-    out.put(clearCode, codeSize);
-    out.put(clearCode + 1, minCodeSize + 1);
-    return out.finish();
-}
+
+    const int minCodeSize;
+    const int clearCode;
+    int codeSize = minCodeSize + 1;
+    int lastCode = 0;
+    BitPacker out;
+    std::unordered_map<std::uint32_t, int> table;
+};
 
 } // namespace
 
@@ -164,14 +188,23 @@ void GifEncoder::writePending()
         return;
     }
     hasPending = false;
-    // Graphic control: drawn over the frame before, which stays.
+    writeControl();
+    writeImage();
+}
+
+void GifEncoder::writeControl()
+{
+    // Drawn over the frame before, which stays.
     const int flags = 1 << 2 | (transparent ? 1 : 0);
     const std::uint8_t control[] = { 0x21, 0xF9, 0x04, static_cast<std::uint8_t>(flags) };
     bytes.insert(bytes.end(), control, control + sizeof control);
     put16(bytes, std::min(pendingDelay, 0xFFFF));
     bytes.push_back(transparent.value_or(0));
     bytes.push_back(0);
+}
 
+void GifEncoder::writeImage()
+{
     bytes.push_back(0x2C);
     put16(bytes, pendingBox.left);
     put16(bytes, pendingBox.top);
@@ -180,7 +213,7 @@ void GifEncoder::writePending()
     bytes.push_back(0); // no local palette, not interlaced
     const int minCodeSize = std::max(2, tableBits);
     bytes.push_back(static_cast<std::uint8_t>(minCodeSize));
-    const std::vector<std::uint8_t> data = compressed(pendingPixels, minCodeSize);
+    const std::vector<std::uint8_t> data = LzwWriter(minCodeSize).compress(pendingPixels);
     for (std::size_t at = 0; at < data.size(); at += 255) {
         const std::size_t length = std::min<std::size_t>(255, data.size() - at);
         bytes.push_back(static_cast<std::uint8_t>(length));

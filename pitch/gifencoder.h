@@ -33,6 +33,10 @@ private:
     std::optional<Box> changedBox(const std::vector<std::uint8_t> &indices) const;
     void writeHeader(const std::vector<Colour> &palette);
     void writePending();
+    /// The frame's time and what stays of the frame before.
+    void writeControl();
+    /// The changed rectangle, compressed.
+    void writeImage();
 
     int width;
     int height;

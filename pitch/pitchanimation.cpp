@@ -75,6 +75,66 @@ void forEachPixel(const QImage &image, const std::function<void(QRgb)> &visit)
     }
 }
 
+QHash<QRgb, ColourUse> colourUses(const std::vector<PlayStep> &steps, int frames)
+{
+    QHash<QRgb, ColourUse> uses;
+    for (int frame = 0; frame < frames; ++frame) {
+        QRgb last = 0;
+        ColourUse *use = nullptr;
+        forEachPixel(playFrame(steps, frame), [&](QRgb colour) {
+            // Runs of one colour are common: one look-up for each.
+            if (!use || colour != last) {
+                use = &uses[colour];
+                use->first = use->first || frame == 0;
+                last = colour;
+            }
+            ++use->count;
+        });
+    }
+    return uses;
+}
+
+/// A frame's pixels as indices of the palette.
+class FrameColours
+{
+public:
+    explicit FrameColours(std::vector<QRgb> palette)
+        : palette(std::move(palette))
+    {
+        for (std::size_t i = 0; i < this->palette.size(); ++i) {
+            indexOf.insert(this->palette[i], static_cast<std::uint8_t>(i));
+        }
+    }
+
+    std::vector<GifEncoder::Colour> gifPalette() const
+    {
+        std::vector<GifEncoder::Colour> colours;
+        for (const QRgb colour : palette) {
+            colours.push_back({ std::uint8_t(qRed(colour)), std::uint8_t(qGreen(colour)),
+                                std::uint8_t(qBlue(colour)) });
+        }
+        return colours;
+    }
+
+    std::vector<std::uint8_t> indices(const QImage &frame)
+    {
+        std::vector<std::uint8_t> indices;
+        indices.reserve(std::size_t(frame.width()) * frame.height());
+        forEachPixel(frame, [&](QRgb colour) {
+            auto found = indexOf.find(colour);
+            if (found == indexOf.end()) {
+                found = indexOf.insert(colour, nearestIndex(palette, colour));
+            }
+            indices.push_back(found.value());
+        });
+        return indices;
+    }
+
+private:
+    std::vector<QRgb> palette;
+    QHash<QRgb, std::uint8_t> indexOf;
+};
+
 } // namespace
 
 double easedStep(double t)
@@ -121,41 +181,13 @@ QByteArray playAnimation(const std::vector<PlayStep> &steps, double secondsPerAr
     }
     // Two passes: the colours of all the frames first, for one palette, then the frames;
     // holding every frame at once would take tens of megabytes.
-    QHash<QRgb, ColourUse> uses;
-    for (int frame = 0; frame < frames; ++frame) {
-        QRgb last = 0;
-        ColourUse *use = nullptr;
-        forEachPixel(playFrame(steps, frame), [&](QRgb colour) {
-            if (!use || colour != last) {
-                use = &uses[colour];
-                use->first = use->first || frame == 0;
-                last = colour;
-            }
-            ++use->count;
-        });
-    }
-    const std::vector<QRgb> palette = framesPalette(uses);
-    QHash<QRgb, std::uint8_t> indexOf;
-    std::vector<GifEncoder::Colour> colours;
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-        indexOf[palette[i]] = static_cast<std::uint8_t>(i);
-        colours.push_back({ std::uint8_t(qRed(palette[i])), std::uint8_t(qGreen(palette[i])),
-                            std::uint8_t(qBlue(palette[i])) });
-    }
+    FrameColours colours(framesPalette(colourUses(steps, frames)));
     const int delay = std::max(1, qRound(secondsPerArea * 100 / framesPerArea));
-    GifEncoder gif(pitchWidth, pitchHeight, colours);
-    std::vector<std::uint8_t> indices;
+    GifEncoder gif(pitchWidth, pitchHeight, colours.gifPalette());
     for (int frame = 0; frame < frames; ++frame) {
-        indices.clear();
-        forEachPixel(playFrame(steps, frame), [&](QRgb colour) {
-            auto found = indexOf.find(colour);
-            if (found == indexOf.end()) {
-                found = indexOf.insert(colour, nearestIndex(palette, colour));
-            }
-            indices.push_back(found.value());
-        });
         // The last area is held for an area's time before the play starts again.
-        gif.addFrame(indices, frame + 1 < frames ? delay : delay * framesPerArea);
+        gif.addFrame(colours.indices(playFrame(steps, frame)),
+                     frame + 1 < frames ? delay : delay * framesPerArea);
     }
     const std::vector<std::uint8_t> bytes = gif.finish();
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));

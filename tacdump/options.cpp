@@ -130,6 +130,26 @@ ParsedCommandLine gifOptions(const QCommandLineParser &parser, TacdumpOptions op
     return { options, {}, {} };
 }
 
+/// What is wrong with --gif, --column and --path beside the `others`; empty when nothing is.
+QString playConflict(const QCommandLineParser &parser,
+                     const std::array<const QCommandLineOption *, 4> &others,
+                     const std::array<const QCommandLineOption *, 3> &play)
+{
+    const auto &[gifOption, columnOption, pathOption] = play;
+    for (const QCommandLineOption *other : others) {
+        if (parser.isSet(*other) && parser.isSet(*gifOption)) {
+            return QStringLiteral("--%1 and --gif do not go together.")
+                .arg(other->names().constLast());
+        }
+    }
+    for (const QCommandLineOption *path : { columnOption, pathOption }) {
+        if (parser.isSet(*path) && !parser.isSet(*gifOption)) {
+            return QStringLiteral("--%1 goes only with --gif.").arg(path->names().constLast());
+        }
+    }
+    return {};
+}
+
 /// What the parsed arguments ask for, or what is wrong with them.
 ParsedCommandLine optionsFrom(const QCommandLineParser &parser,
                               const QCommandLineOption &areaOption,
@@ -152,18 +172,10 @@ ParsedCommandLine optionsFrom(const QCommandLineParser &parser,
                              .arg(json->names().constFirst()));
         }
     }
-    for (const QCommandLineOption *other :
-         { &jsonOption, &jsonLinesOption, &pngOption, &areaOption }) {
-        if (parser.isSet(*other) && parser.isSet(*gifOption)) {
-            return wrong(QStringLiteral("--%1 and --gif do not go together.")
-                             .arg(other->names().constLast()));
-        }
-    }
-    for (const QCommandLineOption *path : { columnOption, pathOption }) {
-        if (parser.isSet(*path) && !parser.isSet(*gifOption)) {
-            return wrong(
-                QStringLiteral("--%1 goes only with --gif.").arg(path->names().constLast()));
-        }
+    if (const QString error
+        = playConflict(parser, { &jsonOption, &jsonLinesOption, &pngOption, &areaOption }, play);
+        !error.isEmpty()) {
+        return wrong(error);
     }
 
     TacdumpOptions options;
