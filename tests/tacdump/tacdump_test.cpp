@@ -402,6 +402,9 @@ void TacdumpTest::badInput_data()
     QTest::newRow("play of two files")
         << QStringList { "--gif", "@two.gif", "--column", "3", "@full", "@short" } << 2
         << "--gif draws one tactics file, not 2." + tryHelp;
+    QTest::newRow("play over the tactics file")
+        << QStringList { "--gif", "@full", "--column", "3", "@full" } << 2
+        << "@full: The output would overwrite this tactics file";
     QTest::newRow("play nowhere") << QStringList { "--gif", "@nowhere/out.gif", "--path", "3,8",
                                                    "@full" }
                                   << 1 << "@nowhere/out.gif: No such file or directory";
