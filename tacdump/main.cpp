@@ -1,6 +1,7 @@
 #include "display/platformchoice.h"
 #include "names/filenames.h"
 #include "names/programarguments.h"
+#include "pitch/pitchanimation.h"
 #include "pitch/pitchpictures.h"
 #include "tacdump/jsonreport.h"
 #include "tacdump/options.h"
@@ -8,7 +9,9 @@
 #include "tacdump/tacticsdump.h"
 #include "tacdump/textreport.h"
 
+#include "tactics/playpath.h"
 #include "tactics/standardstreams.h"
+#include "tactics/tactic.h"
 #include "tactics/tacticsfile.h"
 
 #include <QBuffer>
@@ -69,8 +72,9 @@ std::unique_ptr<QCoreApplication> createApplication(const QStringList &arguments
     static int qtArgumentCount = 1;
     const bool drawsPictures
         = std::any_of(arguments.begin(), arguments.end(), [](const QString &argument) {
-              return argument == QLatin1String("--png")
-                  || argument.startsWith(QLatin1String("--png="));
+              return argument == QLatin1String("--png") || argument == QLatin1String("--gif")
+                  || argument.startsWith(QLatin1String("--png="))
+                  || argument.startsWith(QLatin1String("--gif="));
           });
     if (!drawsPictures) {
         return std::make_unique<QCoreApplication>(qtArgumentCount, qtArguments);
@@ -146,20 +150,24 @@ QByteArray pngBytes(const QImage &image)
     return bytes;
 }
 
-int drawPicture(const TacdumpOptions &options)
+/// The tactic as the editor holds it: a byte the file lacks names no place.
+tactics::Tactic dumpedTactic(const TacticsDump &dump)
 {
-    const QByteArray &path = *options.pngPath;
-    const std::optional<TacticsDump> dump
-        = readDump(options.files.front(), options, outputIdentity(path));
-    if (!dump) {
-        return badInput;
+    tactics::Tactic tactic;
+    for (const AreaReads &reads : dump.areas) {
+        for (int index = 0; index < tactics::playerCount; ++index) {
+            tactic.setCode(index + 1, reads.area,
+                           reads.players[index].code.value_or(tactics::noPlace));
+        }
     }
-    std::vector<AreaMarkers> areas;
-    std::ranges::transform(dump->areas, std::back_inserter(areas), areaMarkers);
-    const QImage image = options.oneArea ? areaPicture(areas.front().codes)
-                                         : sheetPicture(areas, QStringLiteral("Area %1"));
+    return tactic;
+}
+
+/// Writes `bytes` to `path` as a picture is written; the exit status.
+int writePicture(const QByteArray &path, const QByteArray &bytes)
+{
     tactics::ReplaceLosses refused;
-    if (const std::error_code error = writeWholeFile(path, pngBytes(image), refused)) {
+    if (const std::error_code error = writeWholeFile(path, bytes, refused)) {
         if (error == tactics::ReplaceError::Declined) {
             printError(QStringLiteral("%1: Not replaced: a new file would not keep %2")
                            .arg(quotedName(path), lossesText(refused)));
@@ -176,6 +184,35 @@ int drawPicture(const TacdumpOptions &options)
                        .arg(quotedName(path), lossesText({ .unreadableAttributes = true })));
     }
     return succeeded;
+}
+
+int drawPicture(const TacdumpOptions &options)
+{
+    const QByteArray &path = *options.pngPath;
+    const std::optional<TacticsDump> dump
+        = readDump(options.files.front(), options, outputIdentity(path));
+    if (!dump) {
+        return badInput;
+    }
+    std::vector<AreaMarkers> areas;
+    std::ranges::transform(dump->areas, std::back_inserter(areas), areaMarkers);
+    const QImage image = options.oneArea ? areaPicture(areas.front().codes)
+                                         : sheetPicture(areas, QStringLiteral("Area %1"));
+    return writePicture(path, pngBytes(image));
+}
+
+/// The play as an animated GIF, at the editor's normal speed of one second an area.
+int drawAnimation(const TacdumpOptions &options)
+{
+    const QByteArray &path = *options.gifPath;
+    const std::optional<TacticsDump> dump
+        = readDump(options.files.front(), options, outputIdentity(path));
+    if (!dump) {
+        return badInput;
+    }
+    return writePicture(path,
+                        playAnimation(tactics::playSteps(dumpedTactic(*dump), options.playPath),
+                                      normalSecondsPerArea));
 }
 
 QByteArray report(const QByteArray &name, const TacdumpOptions &options, const TacticsDump &dump)
@@ -273,6 +310,9 @@ int main(int argc, char *argv[])
     }
     if (!commandLine.shown.isEmpty()) {
         return writeShown(commandLine.shown);
+    }
+    if (commandLine.options.gifPath) {
+        return drawAnimation(commandLine.options);
     }
     return commandLine.options.pngPath ? drawPicture(commandLine.options)
                                        : writeReports(commandLine.options);

@@ -2,10 +2,13 @@
 
 #include "names/filenames.h"
 #include "names/programarguments.h"
+#include "tactics/pitchgeometry.h"
+#include "tactics/playpath.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <array>
 #include <numeric>
 
 namespace {
@@ -19,6 +22,20 @@ std::optional<tactics::AreaNumber> areaNumber(const QString &text)
         return std::nullopt;
     }
     return static_cast<tactics::AreaNumber>(area);
+}
+
+/// The areas of --path, or nothing when one of them is no area number.
+std::optional<std::vector<tactics::AreaNumber>> areaNumbers(const QString &text)
+{
+    std::vector<tactics::AreaNumber> areas;
+    for (const QString &part : text.split(u',')) {
+        const auto area = areaNumber(part.trimmed());
+        if (!area) {
+            return std::nullopt;
+        }
+        areas.push_back(*area);
+    }
+    return areas;
 }
 
 ParsedCommandLine wrong(const QString &error)
@@ -42,13 +59,106 @@ ParsedCommandLine unnameable(const QString &name)
              false };
 }
 
+/// The output named by `option`'s value, or what is wrong with it.
+QString outputName(const QCommandLineParser &parser, const QCommandLineOption &option,
+                   std::optional<QByteArray> &name)
+{
+    const QString given = parser.value(option);
+    if (given.isEmpty()) {
+        return QStringLiteral("--%1 needs the name of the picture to write.")
+            .arg(option.names().constLast());
+    }
+    if (canBeFileName(given)) {
+        name = argumentBytes(given);
+    }
+    return {};
+}
+
+/// The areas of the play that --column or --path asks for, or what is wrong with them.
+QString playPath(const QCommandLineParser &parser, const QCommandLineOption &columnOption,
+                 const QCommandLineOption &pathOption, std::vector<tactics::AreaNumber> &path)
+{
+    if (parser.isSet(columnOption) == parser.isSet(pathOption)) {
+        return QStringLiteral("--gif needs either --column or --path.");
+    }
+    if (parser.isSet(columnOption)) {
+        bool isNumber = false;
+        const int column = parser.value(columnOption).toInt(&isNumber);
+        if (!isNumber || column < 1 || column > tactics::areaColumns) {
+            return QStringLiteral("The column must be a number from 1 to 5, not '%1'.")
+                .arg(parser.value(columnOption));
+        }
+        // Counted from the right, as the areas are numbered: column 1 holds area 1.
+        path = tactics::columnPath(tactics::areaColumns - column);
+        return {};
+    }
+    const auto areas = areaNumbers(parser.value(pathOption));
+    if (!areas) {
+        return QStringLiteral("The path must be area numbers from 1 to 35 joined by commas, "
+                              "not '%1'.")
+            .arg(parser.value(pathOption));
+    }
+    if (tactics::playSteps(tactics::Tactic(), *areas).size() < 2) {
+        return QStringLiteral("The path must go through at least two areas.");
+    }
+    path = *areas;
+    return {};
+}
+
+/// What --gif asks for, or what is wrong with it.
+ParsedCommandLine gifOptions(const QCommandLineParser &parser, TacdumpOptions options,
+                             const QCommandLineOption &gifOption,
+                             const QCommandLineOption &columnOption,
+                             const QCommandLineOption &pathOption)
+{
+    if (options.files.size() > 1) {
+        return wrong(
+            QStringLiteral("--gif draws one tactics file, not %1.").arg(options.files.size()));
+    }
+    if (QString error = outputName(parser, gifOption, options.gifPath); !error.isEmpty()) {
+        return wrong(error);
+    }
+    if (!options.gifPath) {
+        return unnameable(parser.value(gifOption));
+    }
+    if (QString error = playPath(parser, columnOption, pathOption, options.playPath);
+        !error.isEmpty()) {
+        return wrong(error);
+    }
+    options.areas.resize(tactics::areaCount);
+    std::iota(options.areas.begin(), options.areas.end(), tactics::AreaNumber(1));
+    return { options, {}, {} };
+}
+
+/// What is wrong with --gif, --column and --path beside the `others`; empty when nothing is.
+QString playConflict(const QCommandLineParser &parser,
+                     const std::array<const QCommandLineOption *, 4> &others,
+                     const std::array<const QCommandLineOption *, 3> &play)
+{
+    const auto &[gifOption, columnOption, pathOption] = play;
+    for (const QCommandLineOption *other : others) {
+        if (parser.isSet(*other) && parser.isSet(*gifOption)) {
+            return QStringLiteral("--%1 and --gif do not go together.")
+                .arg(other->names().constLast());
+        }
+    }
+    for (const QCommandLineOption *path : { columnOption, pathOption }) {
+        if (parser.isSet(*path) && !parser.isSet(*gifOption)) {
+            return QStringLiteral("--%1 goes only with --gif.").arg(path->names().constLast());
+        }
+    }
+    return {};
+}
+
 /// What the parsed arguments ask for, or what is wrong with them.
 ParsedCommandLine optionsFrom(const QCommandLineParser &parser,
                               const QCommandLineOption &areaOption,
                               const QCommandLineOption &jsonOption,
                               const QCommandLineOption &jsonLinesOption,
-                              const QCommandLineOption &pngOption)
+                              const QCommandLineOption &pngOption,
+                              const std::array<const QCommandLineOption *, 3> &play)
 {
+    const auto &[gifOption, columnOption, pathOption] = play;
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
         return wrong(QStringLiteral("No tactics file given."));
@@ -62,6 +172,11 @@ ParsedCommandLine optionsFrom(const QCommandLineParser &parser,
                              .arg(json->names().constFirst()));
         }
     }
+    if (const QString error
+        = playConflict(parser, { &jsonOption, &jsonLinesOption, &pngOption, &areaOption }, play);
+        !error.isEmpty()) {
+        return wrong(error);
+    }
 
     TacdumpOptions options;
     for (const QString &file : files) {
@@ -69,6 +184,9 @@ ParsedCommandLine optionsFrom(const QCommandLineParser &parser,
             return unnameable(file);
         }
         options.files.push_back(argumentBytes(file));
+    }
+    if (parser.isSet(*gifOption)) {
+        return gifOptions(parser, options, *gifOption, *columnOption, *pathOption);
     }
     options.jsonLines = parser.isSet(jsonLinesOption);
     options.json = options.jsonLines || parser.isSet(jsonOption);
@@ -131,8 +249,25 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
                        "standard output), or without --area a sheet of all 35 formations, and "
                        "write no text. One tactics file only."),
         QStringLiteral("OUT"));
-    parser.addOptions(
-        { helpOption, helpAllOption, areaOption, jsonOption, jsonLinesOption, pngOption });
+    const QCommandLineOption gifOption(
+        QStringLiteral("gif"),
+        QStringLiteral("Write the play along --column or --path into <OUT> (- for standard "
+                       "output) as an animated GIF, as the editor exports it, and write no "
+                       "text. One tactics file only."),
+        QStringLiteral("OUT"));
+    const QCommandLineOption columnOption(
+        QStringLiteral("column"),
+        QStringLiteral("With --gif: play column <N> of ball areas, 1 to 5 from the right as the "
+                       "areas are numbered (column 1 holds area 1), from the bottom goal to the "
+                       "top one."),
+        QStringLiteral("N"));
+    const QCommandLineOption pathOption(
+        QStringLiteral("path"),
+        QStringLiteral("With --gif: play the ball areas <AREAS> in turn, numbers joined by "
+                       "commas (18,23,28)."),
+        QStringLiteral("AREAS"));
+    parser.addOptions({ helpOption, helpAllOption, areaOption, jsonOption, jsonLinesOption,
+                        pngOption, gifOption, columnOption, pathOption });
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("The tactics files, each reported in turn; with --json and several "
@@ -150,5 +285,6 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
                      + QCoreApplication::applicationVersion() + u'\n');
     }
 
-    return optionsFrom(parser, areaOption, jsonOption, jsonLinesOption, pngOption);
+    return optionsFrom(parser, areaOption, jsonOption, jsonLinesOption, pngOption,
+                       { &gifOption, &columnOption, &pathOption });
 }

@@ -22,6 +22,10 @@ struct TacdumpOptions
     bool jsonLines = false;
     /// Where --png writes the picture ("-" for standard output); nothing for text.
     std::optional<QByteArray> pngPath;
+    /// Where --gif writes the play ("-" for standard output); nothing for no play.
+    std::optional<QByteArray> gifPath;
+    /// The areas the play goes through: a column from goal to goal (--column) or --path.
+    std::vector<tactics::AreaNumber> playPath;
 };
 
 /// The options, or what is wrong with the command line.

@@ -224,12 +224,20 @@ void EditorWindow::createFileMenu()
     addNamedAction(fileMenu, tr("Save &As..."), "saveAs",
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), files, &FileCommands::saveAs);
     fileMenu->addSeparator();
-    addNamedAction(fileMenu, tr("&Export Picture..."), "exportPicture",
+    addNamedAction(fileMenu, tr("&Export Picture as Shown..."), "exportShownPicture",
                    QKeySequence(Qt::CTRL | Qt::Key_E), pictures,
+                   [this] { pictures->exportShownPicture(area); });
+    addNamedAction(fileMenu, tr("Export &Plain Picture..."), "exportPicture", {}, pictures,
                    [this] { pictures->exportPicture(area); });
     addNamedAction(fileMenu, tr("Export S&heet of All Areas..."), "exportSheet",
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), pictures,
                    &PictureCommands::exportSheet);
+    addNamedAction(fileMenu, tr("Export Ani&mation..."), "exportAnimation", {}, pictures, [this] {
+        pictures->exportAnimation(plays->playedPath(), plays->animation()->secondsPerArea());
+    });
+    addNamedAction(fileMenu, tr("Caption on E&xported Pictures"), "pictureCaption", {}, pictures,
+                   &PictureCommands::setCaptioned)
+        ->setCheckable(true);
     fileMenu->addSeparator();
     addNamedAction(fileMenu, tr("&Close"), "close", QKeySequence(Qt::CTRL | Qt::Key_W), this,
                    &QWidget::close);

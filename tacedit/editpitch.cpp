@@ -4,6 +4,7 @@
 #include "keyboard/arrowkeys.h"
 #include "pitch/pitchitems.h"
 #include "pitch/pitchpainting.h"
+#include "pitch/shownpitch.h"
 #include "tactics/pitchgeometry.h"
 #include "tactics/pitchlookup.h"
 #include "words/placewords.h"
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
 #include <array>
 
 using namespace tactics;
@@ -24,16 +26,9 @@ namespace {
 constexpr int ringMargin = 3;
 constexpr QColor ringColour(255, 255, 0);
 constexpr QColor hoverColour(0, 0, 255, 96);
-// The selected area: a thick solid frame, plainly not the faint hover outline, and the ball.
-constexpr QColor selectedColour(0, 0, 160);
-constexpr int selectedWidth = 3;
-constexpr int ballSize = 13;
 constexpr int focusWidth = 2;
-// A teammate on the same cell is drawn this far to the left of the one after him.
-constexpr int sharingStep = 12;
 constexpr QColor highlightFill(255, 255, 255, 96);
 constexpr QColor highlightEdge(255, 255, 255);
-constexpr QColor numberColour(255, 255, 255);
 
 QRect toQRect(const Rect &rect)
 {
@@ -56,13 +51,6 @@ void fillRegion(QPainter &painter, const QRegion &region, const QColor &colour)
     for (const QRect &rect : region) {
         painter.fillRect(rect, colour);
     }
-}
-
-QRect ballRect(const QRect &area)
-{
-    QRect ball(0, 0, ballSize, ballSize);
-    ball.moveCenter(area.center());
-    return ball;
 }
 
 } // namespace
@@ -102,18 +90,9 @@ QPoint EditPitch::markerOrigin(int player) const
 
 int EditPitch::sharingOffset(int player) const
 {
-    const CellCode code = codes.at(player - 1);
-    if (!CellOfCode(code)) {
-        return 0;
-    }
-    // The last one, drawn in front, keeps the place; those before him step aside to the left.
-    int after = 0;
-    for (int other = player + 1; other <= playerCount; ++other) {
-        if (codes.at(other - 1) == code) {
-            ++after;
-        }
-    }
-    return -after * sharingStep;
+    MarkerCodes markerCodes;
+    std::copy(codes.begin(), codes.end(), markerCodes.begin());
+    return ::sharingOffset(markerCodes, player);
 }
 
 int EditPitch::liftedPlayer() const
@@ -189,8 +168,7 @@ void EditPitch::setSelectedArea(AreaNumber area)
 
 QRegion EditPitch::selectionRegion(AreaNumber area) const
 {
-    const QRect rect = toQRect(AreaRect(area));
-    return outline(rect, selectedWidth) + ballRect(rect);
+    return selectedAreaRegion(area);
 }
 
 std::optional<CellCode> EditPitch::playerCode(int player) const
@@ -326,18 +304,8 @@ void EditPitch::paintOverlays(QPainter &painter, const QImage &marker)
 
 void EditPitch::paintSelectedArea(QPainter &painter)
 {
-    const QRect rect = toQRect(AreaRect(selectedArea));
-    fillRegion(painter, outline(rect, selectedWidth) - outline(rect), selectedColour);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF ball(ballRect(rect));
-    painter.setPen(QPen(Qt::black, 2));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(ball.adjusted(1, 1, -1, -1));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(QRectF(0, 0, 5, 5).translated(ball.center() - QPointF(2.5, 2.5)));
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
+    // The same drawing as the exported pictures.
+    ::paintSelectedArea(painter, selectedArea);
 }
 
 void EditPitch::paintNumber(QPainter &painter, int player)
@@ -350,12 +318,7 @@ void EditPitch::paintNumberAt(QPainter &painter, const QRect &rect, int player)
     if (!painter.clipRegion().intersects(rect)) {
         return;
     }
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(player < 10 ? 11 : 9);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(numberColour);
-    painter.drawText(rect, Qt::AlignCenter, QString::number(player));
+    paintPlayerNumber(painter, rect, player);
 }
 
 void EditPitch::mousePressEvent(QMouseEvent *event)

@@ -1,20 +1,24 @@
 #include "tacedit/picturecommands.h"
 
 #include "names/filenames.h"
+#include "pitch/pitchanimation.h"
 #include "pitch/pitchpictures.h"
+#include "pitch/shownpitch.h"
 #include "tacedit/tacticdocument.h"
 #include "tactics/filereplace.h"
+#include "tactics/playpath.h"
 #include "tactics/regularfile.h"
 #include "words/reasonwords.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 
-#include <array>
 #include <optional>
+#include <string_view>
 
 using namespace tactics;
 
@@ -28,14 +32,15 @@ MarkerCodes markerCodes(const TacticDocument &document, AreaNumber area)
     return markers;
 }
 
-QString proposedName(const TacticDocument &document, const QString &suffix)
+QString proposedName(const TacticDocument &document, const QString &suffix,
+                     const QString &extension = QStringLiteral("png"))
 {
     const QString path = document.path();
     if (path.isEmpty()) {
-        return suffix + QStringLiteral(".png");
+        return suffix + u'.' + extension;
     }
     const QFileInfo info(path);
-    return info.dir().filePath(info.completeBaseName() + u'-' + suffix + QStringLiteral(".png"));
+    return info.dir().filePath(info.completeBaseName() + u'-' + suffix + u'.' + extension);
 }
 
 /// Which file `name` leads to, through links, as the library tells files apart; nothing when
@@ -49,33 +54,43 @@ std::optional<RegularFile::Identity> identityOf(const std::string &name)
     return file.identity();
 }
 
-/// Whether the file `name` begins as every PNG picture does.
-bool isPicture(const std::string &name)
+/// Whether the file `name` begins with `signature`, as every picture of its kind does.
+bool beginsWith(const std::string &name, std::string_view signature)
 {
-    static constexpr std::array<unsigned char, 8> signature { 0x89, 'P',  'N',  'G',
-                                                              '\r', '\n', 0x1A, '\n' };
     RegularFile file;
     if (file.open(name)) {
         return false;
     }
-    std::array<unsigned char, signature.size()> head {};
+    std::string head(signature.size(), '\0');
     std::size_t have = 0;
     std::size_t got = 0;
-    while (have < head.size() && !file.readAt(have, head.data() + have, head.size() - have, got)
+    while (have < head.size()
+           && !file.readAt(have, reinterpret_cast<unsigned char *>(head.data()) + have,
+                           head.size() - have, got)
            && got) {
         have += got;
     }
     return have == head.size() && head == signature;
 }
 
-std::error_code encodePng(const QImage &image, QByteArray &bytes)
+QByteArray encodePng(const QImage &image)
 {
+    QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!QImageWriter(&buffer, "png").write(image)) {
-        return std::make_error_code(std::errc::io_error);
+        return {};
     }
-    return {};
+    return bytes;
+}
+
+QString areaList(const std::vector<PlayStep> &steps)
+{
+    QStringList areas;
+    for (const PlayStep &step : steps) {
+        areas << QString::number(step.area);
+    }
+    return areas.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -103,27 +118,94 @@ QImage PictureCommands::sheet(const TacticDocument &document)
     return sheetPicture(areas, tr("Area %1"));
 }
 
+QImage PictureCommands::shownPitchPicture(const TacticDocument &document, AreaNumber area,
+                                          bool captioned)
+{
+    //: The caption under an exported picture: the file's name and the ball area.
+    const QString caption = captioned
+        ? tr("%1 \u2014 Ball Area %2").arg(document.displayName(), QString::number(area))
+        : QString();
+    return shownPicture(markerOrigins(markerCodes(document, area)), area, caption);
+}
+
 void PictureCommands::exportPicture(AreaNumber area)
 {
     lastName = proposedName(*document, QStringLiteral("area%1").arg(area));
-    write(pitchPicture(*document, area), tr("Export Picture"), [area](const QString &name) {
-        return tr("Exported Ball Area %1 to \u201C%2\u201D.").arg(QString::number(area), name);
-    });
+    writePng(
+        pitchPicture(*document, area), tr("Export Plain Picture"), [area](const QString &name) {
+            return tr("Exported Ball Area %1 to \u201C%2\u201D.").arg(QString::number(area), name);
+        });
+}
+
+void PictureCommands::exportShownPicture(AreaNumber area)
+{
+    lastName = proposedName(*document, QStringLiteral("area%1").arg(area));
+    writePng(shownPitchPicture(*document, area, captioned), tr("Export Picture as Shown"),
+             [area](const QString &name) {
+                 return tr("Exported Ball Area %1 as shown to \u201C%2\u201D.")
+                     .arg(QString::number(area), name);
+             });
 }
 
 void PictureCommands::exportSheet()
 {
     lastName = proposedName(*document, QStringLiteral("sheet"));
-    write(sheet(*document), tr("Export Sheet of All Areas"), [](const QString &name) {
+    writePng(sheet(*document), tr("Export Sheet of All Areas"), [](const QString &name) {
         return tr("Exported all the areas to \u201C%1\u201D.").arg(name);
     });
 }
 
-void PictureCommands::write(const QImage &image, const QString &title,
+void PictureCommands::exportAnimation(const std::vector<AreaNumber> &path, double secondsPerArea)
+{
+    const std::vector<PlayStep> steps = playSteps(document->tactic(), path);
+    if (steps.size() < 2) {
+        prompts.tell(window, tr("A play needs at least two ball areas."));
+        return;
+    }
+    lastName = proposedName(*document, QStringLiteral("play%1").arg(steps.front().area),
+                            QStringLiteral("gif"));
+    write(
+        Format::gif,
+        [&steps, secondsPerArea] {
+            // Every frame is drawn twice: a second or two for a long path.
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            const QByteArray bytes = playAnimation(steps, secondsPerArea);
+            QGuiApplication::restoreOverrideCursor();
+            return bytes;
+        },
+        tr("Export Animation"),
+        [&steps](const QString &name) {
+            //: %1 is the areas played, numbers joined by commas.
+            return tr("Exported the play of Ball Areas %1 to \u201C%2\u201D.")
+                .arg(areaList(steps), name);
+        });
+}
+
+void PictureCommands::setCaptioned(bool on)
+{
+    if (on == captioned) {
+        return;
+    }
+    captioned = on;
+    emit reported(on ? tr("Pictures exported as shown will carry a caption.")
+                     : tr("Pictures exported as shown will carry no caption."));
+}
+
+void PictureCommands::writePng(const QImage &image, const QString &title,
+                               const std::function<QString(const QString &)> &done)
+{
+    write(
+        Format::png, [&image] { return encodePng(image); }, title, done);
+}
+
+void PictureCommands::write(Format format, const std::function<QByteArray()> &encode,
+                            const QString &title,
                             const std::function<QString(const QString &)> &done)
 {
-    const QString path = prompts.saveFile(window, tr("PNG pictures (*.png)"), title,
-                                          QStringLiteral("png"), lastName);
+    const bool gif = format == Format::gif;
+    const QString path
+        = prompts.saveFile(window, gif ? tr("GIF animations (*.gif)") : tr("PNG pictures (*.png)"),
+                           title, gif ? QStringLiteral("gif") : QStringLiteral("png"), lastName);
     if (path.isEmpty()) {
         return;
     }
@@ -138,12 +220,15 @@ void PictureCommands::write(const QImage &image, const QString &title,
     }
     bool exists = false;
     std::error_code error = checkReplaceable(name, exists);
-    if (!error && exists && !mayReplace(name, shownName)) {
+    if (!error && exists && !mayReplace(format, name, shownName)) {
         return;
     }
     QByteArray bytes;
     if (!error) {
-        error = encodePng(image, bytes);
+        bytes = encode();
+        if (bytes.isEmpty()) {
+            error = std::make_error_code(std::errc::io_error);
+        }
     }
     if (!error) {
         // A picture is made again at will: what the old file had that a new one cannot keep
@@ -175,14 +260,18 @@ bool PictureCommands::isOpenTactic(const std::string &name) const
     return identity && identity == identityOf(argumentBytes(document->path()).toStdString());
 }
 
-bool PictureCommands::mayReplace(const std::string &name, const QString &shownName)
+bool PictureCommands::mayReplace(Format format, const std::string &name, const QString &shownName)
 {
-    if (!isPicture(name)) {
-        return prompts.ask(window,
-                           tr("\u201C%1\u201D is not a PNG picture. Replacing it with the "
-                              "picture loses everything it holds. Replace it all the same?")
-                               .arg(shownName),
-                           { Choice::cancel, Choice::replace })
+    // Every GIF begins "GIF87a" or "GIF89a".
+    const bool isPicture
+        = format == Format::gif ? beginsWith(name, "GIF8") : beginsWith(name, "\x89PNG\r\n\x1A\n");
+    if (!isPicture) {
+        const QString question = format == Format::gif
+            ? tr("\u201C%1\u201D is not a GIF picture. Replacing it with the animation loses "
+                 "everything it holds. Replace it all the same?")
+            : tr("\u201C%1\u201D is not a PNG picture. Replacing it with the picture loses "
+                 "everything it holds. Replace it all the same?");
+        return prompts.ask(window, question.arg(shownName), { Choice::cancel, Choice::replace })
             == Choice::replace;
     }
     return prompts.ask(window, tr("\u201C%1\u201D already exists. Replace it?").arg(shownName),

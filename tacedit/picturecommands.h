@@ -8,12 +8,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QImage;
 class TacticDocument;
 
-/// File, Export Picture and Export Sheet: the pitch as shown, and all the areas on one sheet,
-/// drawn as tacdump draws them and written to a PNG at once or not at all.
+/// File, Export Picture as Shown, Export Plain Picture, Export Sheet and Export Animation: the
+/// pitch as the window shows it, the pitch and all the areas as tacdump draws them, and Play as
+/// an animated GIF, each written at once or not at all.
 class PictureCommands : public QObject
 {
     Q_OBJECT
@@ -25,24 +27,40 @@ public:
     static QImage pitchPicture(const TacticDocument &document, tactics::AreaNumber area);
     /// The formations of all the areas on one sheet.
     static QImage sheet(const TacticDocument &document);
+    /// The pitch as the window shows `area`: numbers, ball and frame; with `captioned`, a line
+    /// under it names the file and the area.
+    static QImage shownPitchPicture(const TacticDocument &document, tactics::AreaNumber area,
+                                    bool captioned);
 
     void exportPicture(tactics::AreaNumber area);
+    void exportShownPicture(tactics::AreaNumber area);
     void exportSheet();
+    /// Play along `path`, `secondsPerArea` from one area to the next, as an animated GIF.
+    void exportAnimation(const std::vector<tactics::AreaNumber> &path, double secondsPerArea);
+
+    /// Whether pictures as shown carry the caption line.
+    void setCaptioned(bool on);
+    bool isCaptioned() const { return captioned; }
 
 signals:
     /// What the last export did, for the status bar.
     void reported(const QString &message);
 
 private:
-    /// Writes `image` where the user says; `done` tells it of the file's name.
-    void write(const QImage &image, const QString &title,
+    enum class Format { png, gif };
+
+    /// Writes what `encode` gives where the user says; `done` tells it of the file's name.
+    void write(Format format, const std::function<QByteArray()> &encode, const QString &title,
                const std::function<QString(const QString &)> &done);
+    void writePng(const QImage &image, const QString &title,
+                  const std::function<QString(const QString &)> &done);
     /// Whether `name` leads to the file of the tactic open in the window.
     bool isOpenTactic(const std::string &name) const;
     /// Asks before the existing file `name` is replaced, warning when it is not a picture.
-    bool mayReplace(const std::string &name, const QString &shownName);
+    bool mayReplace(Format format, const std::string &name, const QString &shownName);
 
     QString lastName;
+    bool captioned = false;
 
     TacticDocument *document;
     EditorPrompts prompts;

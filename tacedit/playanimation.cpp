@@ -1,5 +1,6 @@
 #include "tacedit/playanimation.h"
 
+#include "pitch/pitchanimation.h"
 #include "pitch/pitchitems.h"
 #include "tacedit/editpitch.h"
 
@@ -15,22 +16,6 @@ namespace {
 
 /// A frame for a display of 60 frames a second.
 constexpr int frameMilliseconds = 16;
-
-/// Eased: the markers start and stop gently.
-double eased(double t)
-{
-    return t * t * (3 - 2 * t);
-}
-
-QPoint between(QPoint from, QPoint to, double t)
-{
-    // A marker coming from or going out of sight does not cross the pitch.
-    if (from == PitchItems::outOfSight || to == PitchItems::outOfSight) {
-        return t < 0.5 ? from : to;
-    }
-    return { qRound(from.x() + (to.x() - from.x()) * t),
-             qRound(from.y() + (to.y() - from.y()) * t) };
-}
 
 } // namespace
 
@@ -137,11 +122,11 @@ void PlayAnimation::showAt(double seconds)
         return;
     }
     const std::size_t from = static_cast<std::size_t>(position);
-    const double t = eased(position - from);
+    const double t = easedStep(position - from);
     std::array<QPoint, playerCount> origins;
     for (int index = 0; index < playerCount; ++index) {
-        origins[index] = between(markerPlace(steps[from].codes[index]),
-                                 markerPlace(steps[from + 1].codes[index]), t);
+        origins[index] = markerBetween(markerPlace(steps[from].codes[index]),
+                                       markerPlace(steps[from + 1].codes[index]), t);
     }
     pitch->setMarkerOrigins(origins);
     // The ball leads: it is in the next area while the team moves there.

@@ -107,6 +107,14 @@ void PlayCommands::areaClicked(AreaNumber area)
     }
 }
 
+std::vector<AreaNumber> PlayCommands::playedPath() const
+{
+    if (pickAction && pickAction->isChecked() && picked.size() >= 2) {
+        return picked;
+    }
+    return columnPath(areaColumn(shownArea()));
+}
+
 void PlayCommands::playPath(const std::vector<AreaNumber> &path)
 {
     if (pauseAction) {

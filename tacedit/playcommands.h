@@ -32,6 +32,9 @@ public:
     /// While a path is being picked, each area clicked joins it; ending the picking plays it.
     void setPicking(bool picking);
     void areaClicked(tactics::AreaNumber area);
+    /// The areas a play would go through now: the path being picked, once it holds two areas,
+    /// or else the shown area's column.
+    std::vector<tactics::AreaNumber> playedPath() const;
 
 signals:
     /// The play has ended with the ball in `area`.

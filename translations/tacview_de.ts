@@ -144,10 +144,6 @@ Open it from the command line instead.</source>
 Öffnen Sie sie stattdessen über die Befehlszeile.</translation>
     </message>
     <message>
-        <source>&amp;Export Picture...</source>
-        <translation>Bild &amp;exportieren...</translation>
-    </message>
-    <message>
         <source>Export S&amp;heet of All Areas...</source>
         <translation>&amp;Übersicht aller Ballzonen exportieren...</translation>
     </message>
@@ -252,6 +248,22 @@ Alt mit einem unterstrichenen Buchstaben	dieses Menü öffnen</translation>
     <message>
         <source>Redone: %1.</source>
         <translation>Wiederhergestellt: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture as Shown...</source>
+        <translation>Bild wie angezeigt &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Plain Picture...</source>
+        <translation>Einf&amp;aches Bild exportieren...</translation>
+    </message>
+    <message>
+        <source>Export Ani&amp;mation...</source>
+        <translation>Anima&amp;tion exportieren...</translation>
+    </message>
+    <message>
+        <source>Caption on E&amp;xported Pictures</source>
+        <translation>Bil&amp;dunterschrift in exportierten Bildern</translation>
     </message>
 </context>
 <context>
@@ -639,10 +651,6 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
         <translation>Ballzone %1</translation>
     </message>
     <message>
-        <source>Export Picture</source>
-        <translation>Bild exportieren</translation>
-    </message>
-    <message>
         <source>Export Sheet of All Areas</source>
         <translation>Übersicht aller Ballzonen exportieren</translation>
     </message>
@@ -683,6 +691,52 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
     <message>
         <source>Exported all the areas to “%1”.</source>
         <translation>Alle Zonen nach „%1“ exportiert.</translation>
+    </message>
+    <message>
+        <source>%1 — Ball Area %2</source>
+        <extracomment>The caption under an exported picture: the file&apos;s name and the ball area.</extracomment>
+        <translation>%1 — Ballzone %2</translation>
+    </message>
+    <message>
+        <source>Export Plain Picture</source>
+        <translation>Einfaches Bild exportieren</translation>
+    </message>
+    <message>
+        <source>Export Picture as Shown</source>
+        <translation>Bild wie angezeigt exportieren</translation>
+    </message>
+    <message>
+        <source>Exported Ball Area %1 as shown to “%2”.</source>
+        <translation>Ballzone %1 wie angezeigt nach „%2“ exportiert.</translation>
+    </message>
+    <message>
+        <source>A play needs at least two ball areas.</source>
+        <translation>Ein Spielzug braucht mindestens zwei Ballzonen.</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Animation exportieren</translation>
+    </message>
+    <message>
+        <source>Exported the play of Ball Areas %1 to “%2”.</source>
+        <extracomment>%1 is the areas played, numbers joined by commas.</extracomment>
+        <translation>Spielzug durch die Ballzonen %1 nach „%2“ exportiert.</translation>
+    </message>
+    <message>
+        <source>Pictures exported as shown will carry a caption.</source>
+        <translation>Wie angezeigt exportierte Bilder erhalten eine Bildunterschrift.</translation>
+    </message>
+    <message>
+        <source>Pictures exported as shown will carry no caption.</source>
+        <translation>Wie angezeigt exportierte Bilder erhalten keine Bildunterschrift.</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>GIF-Animationen (*.gif)</translation>
+    </message>
+    <message>
+        <source>“%1” is not a GIF picture. Replacing it with the animation loses everything it holds. Replace it all the same?</source>
+        <translation>„%1“ ist kein GIF-Bild. Durch die Animation ersetzt, geht alles verloren, was die Datei enthält. Trotzdem ersetzen?</translation>
     </message>
 </context>
 <context>

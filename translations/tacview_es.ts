@@ -144,10 +144,6 @@ Open it from the command line instead.</source>
 Ábralo desde la línea de órdenes.</translation>
     </message>
     <message>
-        <source>&amp;Export Picture...</source>
-        <translation>&amp;Exportar imagen...</translation>
-    </message>
-    <message>
         <source>Export S&amp;heet of All Areas...</source>
         <translation>Exportar la &amp;hoja de todas las zonas...</translation>
     </message>
@@ -252,6 +248,22 @@ Alt con una letra subrayada	abrir ese menú</translation>
     <message>
         <source>Redone: %1.</source>
         <translation>Rehecho: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture as Shown...</source>
+        <translation>&amp;Exportar imagen como se ve...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Plain Picture...</source>
+        <translation>Exportar imagen &amp;básica...</translation>
+    </message>
+    <message>
+        <source>Export Ani&amp;mation...</source>
+        <translation>Exportar ani&amp;mación...</translation>
+    </message>
+    <message>
+        <source>Caption on E&amp;xported Pictures</source>
+        <translation>&amp;Pie de foto en las imágenes exportadas</translation>
     </message>
 </context>
 <context>
@@ -639,10 +651,6 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
         <translation>Zona del balón %1</translation>
     </message>
     <message>
-        <source>Export Picture</source>
-        <translation>Exportar imagen</translation>
-    </message>
-    <message>
         <source>Export Sheet of All Areas</source>
         <translation>Exportar la hoja de todas las zonas</translation>
     </message>
@@ -683,6 +691,52 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     <message>
         <source>Exported all the areas to “%1”.</source>
         <translation>Todas las zonas exportadas a «%1».</translation>
+    </message>
+    <message>
+        <source>%1 — Ball Area %2</source>
+        <extracomment>The caption under an exported picture: the file&apos;s name and the ball area.</extracomment>
+        <translation>%1 — Zona del balón %2</translation>
+    </message>
+    <message>
+        <source>Export Plain Picture</source>
+        <translation>Exportar imagen básica</translation>
+    </message>
+    <message>
+        <source>Export Picture as Shown</source>
+        <translation>Exportar imagen como se ve</translation>
+    </message>
+    <message>
+        <source>Exported Ball Area %1 as shown to “%2”.</source>
+        <translation>Zona del balón %1 exportada como se ve a «%2».</translation>
+    </message>
+    <message>
+        <source>A play needs at least two ball areas.</source>
+        <translation>Una jugada necesita al menos dos zonas del balón.</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Exportar animación</translation>
+    </message>
+    <message>
+        <source>Exported the play of Ball Areas %1 to “%2”.</source>
+        <extracomment>%1 is the areas played, numbers joined by commas.</extracomment>
+        <translation>Jugada por las zonas del balón %1 exportada a «%2».</translation>
+    </message>
+    <message>
+        <source>Pictures exported as shown will carry a caption.</source>
+        <translation>Las imágenes exportadas como se ven llevarán pie de foto.</translation>
+    </message>
+    <message>
+        <source>Pictures exported as shown will carry no caption.</source>
+        <translation>Las imágenes exportadas como se ven no llevarán pie de foto.</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>Animaciones GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>“%1” is not a GIF picture. Replacing it with the animation loses everything it holds. Replace it all the same?</source>
+        <translation>«%1» no es una imagen GIF. Al reemplazarlo por la animación se pierde todo lo que contiene. ¿Reemplazarlo de todos modos?</translation>
     </message>
 </context>
 <context>

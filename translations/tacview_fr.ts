@@ -144,10 +144,6 @@ Open it from the command line instead.</source>
 Ouvrez-le plutôt depuis la ligne de commande.</translation>
     </message>
     <message>
-        <source>&amp;Export Picture...</source>
-        <translation>Exporter l’&amp;image...</translation>
-    </message>
-    <message>
         <source>Export S&amp;heet of All Areas...</source>
         <translation>Exporter la &amp;planche de toutes les zones...</translation>
     </message>
@@ -252,6 +248,22 @@ Alt avec une lettre soulignée	ouvrir ce menu</translation>
     <message>
         <source>Redone: %1.</source>
         <translation>Rétabli&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture as Shown...</source>
+        <translation>Exporter l’&amp;image telle qu’affichée...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Plain Picture...</source>
+        <translation>Exporter l’image &amp;brute...</translation>
+    </message>
+    <message>
+        <source>Export Ani&amp;mation...</source>
+        <translation>Exporter l’&amp;animation...</translation>
+    </message>
+    <message>
+        <source>Caption on E&amp;xported Pictures</source>
+        <translation>&amp;Légende sur les images exportées</translation>
     </message>
 </context>
 <context>
@@ -639,10 +651,6 @@ Pour échanger les partenaires dans cette zone, utilisez «&#xa0;Dispositif en m
         <translation>Zone de balle %1</translation>
     </message>
     <message>
-        <source>Export Picture</source>
-        <translation>Exporter l’image</translation>
-    </message>
-    <message>
         <source>Export Sheet of All Areas</source>
         <translation>Exporter la planche de toutes les zones</translation>
     </message>
@@ -683,6 +691,52 @@ Pour échanger les partenaires dans cette zone, utilisez «&#xa0;Dispositif en m
     <message>
         <source>Exported all the areas to “%1”.</source>
         <translation>Toutes les zones exportées vers «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 — Ball Area %2</source>
+        <extracomment>The caption under an exported picture: the file&apos;s name and the ball area.</extracomment>
+        <translation>%1 — Zone du ballon %2</translation>
+    </message>
+    <message>
+        <source>Export Plain Picture</source>
+        <translation>Exporter l’image brute</translation>
+    </message>
+    <message>
+        <source>Export Picture as Shown</source>
+        <translation>Exporter l’image telle qu’affichée</translation>
+    </message>
+    <message>
+        <source>Exported Ball Area %1 as shown to “%2”.</source>
+        <translation>Zone du ballon %1 exportée telle qu’affichée vers «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>A play needs at least two ball areas.</source>
+        <translation>Une action demande au moins deux zones du ballon.</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Exporter l’animation</translation>
+    </message>
+    <message>
+        <source>Exported the play of Ball Areas %1 to “%2”.</source>
+        <extracomment>%1 is the areas played, numbers joined by commas.</extracomment>
+        <translation>Action dans les zones du ballon %1 exportée vers «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Pictures exported as shown will carry a caption.</source>
+        <translation>Les images exportées telles qu’affichées porteront une légende.</translation>
+    </message>
+    <message>
+        <source>Pictures exported as shown will carry no caption.</source>
+        <translation>Les images exportées telles qu’affichées ne porteront pas de légende.</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>Animations GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>“%1” is not a GIF picture. Replacing it with the animation loses everything it holds. Replace it all the same?</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une image GIF. Le remplacer par l’animation fait perdre tout ce qu’il contient. Le remplacer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>

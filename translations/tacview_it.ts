@@ -144,10 +144,6 @@ Open it from the command line instead.</source>
 Aprilo invece dalla riga di comando.</translation>
     </message>
     <message>
-        <source>&amp;Export Picture...</source>
-        <translation>Esporta &amp;immagine...</translation>
-    </message>
-    <message>
         <source>Export S&amp;heet of All Areas...</source>
         <translation>Esporta il &amp;foglio di tutte le zone...</translation>
     </message>
@@ -252,6 +248,22 @@ Alt con una lettera sottolineata	aprire quel menu</translation>
     <message>
         <source>Redone: %1.</source>
         <translation>Ripristinato: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Picture as Shown...</source>
+        <translation>Esporta &amp;immagine come mostrata...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Plain Picture...</source>
+        <translation>Esporta immagine sem&amp;plice...</translation>
+    </message>
+    <message>
+        <source>Export Ani&amp;mation...</source>
+        <translation>Esporta anima&amp;zione...</translation>
+    </message>
+    <message>
+        <source>Caption on E&amp;xported Pictures</source>
+        <translation>&amp;Didascalia nelle immagini esportate</translation>
     </message>
 </context>
 <context>
@@ -639,10 +651,6 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
         <translation>Zona della palla %1</translation>
     </message>
     <message>
-        <source>Export Picture</source>
-        <translation>Esporta immagine</translation>
-    </message>
-    <message>
         <source>Export Sheet of All Areas</source>
         <translation>Esporta il foglio di tutte le zone</translation>
     </message>
@@ -683,6 +691,52 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
     <message>
         <source>Exported all the areas to “%1”.</source>
         <translation>Tutte le zone esportate in «%1».</translation>
+    </message>
+    <message>
+        <source>%1 — Ball Area %2</source>
+        <extracomment>The caption under an exported picture: the file&apos;s name and the ball area.</extracomment>
+        <translation>%1 — Zona della palla %2</translation>
+    </message>
+    <message>
+        <source>Export Plain Picture</source>
+        <translation>Esporta immagine semplice</translation>
+    </message>
+    <message>
+        <source>Export Picture as Shown</source>
+        <translation>Esporta immagine come mostrata</translation>
+    </message>
+    <message>
+        <source>Exported Ball Area %1 as shown to “%2”.</source>
+        <translation>Zona della palla %1 esportata come mostrata in «%2».</translation>
+    </message>
+    <message>
+        <source>A play needs at least two ball areas.</source>
+        <translation>Un’azione richiede almeno due zone della palla.</translation>
+    </message>
+    <message>
+        <source>Export Animation</source>
+        <translation>Esporta animazione</translation>
+    </message>
+    <message>
+        <source>Exported the play of Ball Areas %1 to “%2”.</source>
+        <extracomment>%1 is the areas played, numbers joined by commas.</extracomment>
+        <translation>Azione nelle zone della palla %1 esportata in «%2».</translation>
+    </message>
+    <message>
+        <source>Pictures exported as shown will carry a caption.</source>
+        <translation>Le immagini esportate come mostrate avranno una didascalia.</translation>
+    </message>
+    <message>
+        <source>Pictures exported as shown will carry no caption.</source>
+        <translation>Le immagini esportate come mostrate non avranno didascalia.</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>Animazioni GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>“%1” is not a GIF picture. Replacing it with the animation loses everything it holds. Replace it all the same?</source>
+        <translation>«%1» non è un’immagine GIF. Sostituendolo con l’animazione si perde tutto ciò che contiene. Sostituirlo comunque?</translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,33 @@ void TacdumpTest::badInput_data()
         << QStringList { "--csv", "@full" } << 2 << "Unknown option 'csv'." + tryHelp;
     QTest::newRow("picture nowhere") << QStringList { "--png", "@nowhere/out.png", "@full" } << 1
                                      << "@nowhere/out.png: No such file or directory";
+    QTest::newRow("play with no path") << QStringList { "--gif", "@play.gif", "@full" } << 2
+                                       << "--gif needs either --column or --path." + tryHelp;
+    QTest::newRow("play with a column and a path")
+        << QStringList { "--gif", "@play.gif", "--column", "3", "--path", "3,8", "@full" } << 2
+        << "--gif needs either --column or --path." + tryHelp;
+    QTest::newRow("column 6") << QStringList { "--gif", "@play.gif", "--column", "6", "@full" } << 2
+                              << "The column must be a number from 1 to 5, not '6'." + tryHelp;
+    QTest::newRow("path of one area")
+        << QStringList { "--gif", "@play.gif", "--path", "18,18", "@full" } << 2
+        << "The path must go through at least two areas." + tryHelp;
+    QTest::newRow("path beyond the areas")
+        << QStringList { "--gif", "@play.gif", "--path", "18,36", "@full" } << 2
+        << "The path must be area numbers from 1 to 35 joined by commas, not '18,36'." + tryHelp;
+    QTest::newRow("column without a play") << QStringList { "--column", "3", "@full" } << 2
+                                           << "--column goes only with --gif." + tryHelp;
+    QTest::newRow("a picture and a play")
+        << QStringList { "--png", "@a.png", "--gif", "@a.gif", "--column", "3", "@full" } << 2
+        << "--png and --gif do not go together." + tryHelp;
+    QTest::newRow("play of two files")
+        << QStringList { "--gif", "@two.gif", "--column", "3", "@full", "@short" } << 2
+        << "--gif draws one tactics file, not 2." + tryHelp;
+    QTest::newRow("play over the tactics file")
+        << QStringList { "--gif", "@full", "--column", "3", "@full" } << 2
+        << "@full: The output would overwrite this tactics file";
+    QTest::newRow("play nowhere") << QStringList { "--gif", "@nowhere/out.gif", "--path", "3,8",
+                                                   "@full" }
+                                  << 1 << "@nowhere/out.gif: No such file or directory";
 }
 
 void TacdumpTest::badInput()
@@ -474,8 +501,8 @@ void TacdumpTest::helpAndVersion()
     const Run help = run({ "--help" });
     QCOMPARE(help.status, 0);
     QCOMPARE(help.err, QString());
-    for (const char *text :
-         { "Usage: tacdump [options] FILE...", "--area <N>", "--json", "--png <OUT>" }) {
+    for (const char *text : { "Usage: tacdump [options] FILE...", "--area <N>", "--json",
+                              "--png <OUT>", "--gif <OUT>", "--column <N>", "--path <AREAS>" }) {
         QVERIFY2(help.out.contains(QLatin1String(text)), text);
     }
     // tacdump takes no options of Qt's, so there is no more help to show.

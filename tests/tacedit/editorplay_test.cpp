@@ -362,9 +362,8 @@ void EditorPlayTest::pausedPlayShowsOneArea()
     QCOMPARE(QGuiApplication::clipboard()->text(), hexCodes(shown));
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
     QVERIFY2(fake.told.isEmpty(), qPrintable(fake.told.join(u'\n')));
-    QCOMPARE(
-        QImage(picture).convertToFormat(QImage::Format_RGB32),
-        PictureCommands::pitchPicture(*plain.document(), 13).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(QImage(picture).convertToFormat(QImage::Format_RGB32),
+             PictureCommands::shownPitchPicture(*plain.document(), 13, false));
     QVERIFY(play->isRunning());
 }
 

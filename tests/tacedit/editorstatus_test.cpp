@@ -1,5 +1,6 @@
 #include "tacedit/editorwindow.h"
 #include "tacedit/editpitch.h"
+#include "tacedit/playcommands.h"
 #include "tests/support/tacticsfixture.h"
 #include "tests/tacedit/editorfixtures.h"
 
@@ -142,11 +143,37 @@ void EditorStatusTest::commandsAnswer_data()
                              << QStringLiteral("Saved \u201Ccopy.tac\u201D.");
     QTest::newRow("export picture")
         << nothing << saveAnswer("area.png", key(Qt::Key_E, Qt::ControlModifier))
-        << QStringLiteral("Exported Ball Area 18 to \u201Carea.png\u201D.");
+        << QStringLiteral("Exported Ball Area 18 as shown to \u201Carea.png\u201D.");
     QTest::newRow("export sheet")
         << nothing
         << saveAnswer("sheet.png", key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier))
         << QStringLiteral("Exported all the areas to \u201Csheet.png\u201D.");
+    const auto trigger = [](const char *name) -> Step {
+        return [name](EditorWindow &window, FakePrompts &, const QString &) {
+            action(window, QString::fromLatin1(name))->trigger();
+        };
+    };
+    QTest::newRow("export plain picture")
+        << nothing << saveAnswer("plain.png", trigger("exportPicture"))
+        << QStringLiteral("Exported Ball Area 18 to \u201Cplain.png\u201D.");
+    QTest::newRow("export animation")
+        << nothing << saveAnswer("play.gif", trigger("exportAnimation"))
+        << QStringLiteral(
+               "Exported the play of Ball Areas 3, 8, 13, 18, 23, 28, 33 to \u201Cplay.gif\u201D.");
+    const Step pickPath = [](EditorWindow &window, FakePrompts &, const QString &) {
+        window.playCommands()->setPicking(true);
+        window.playCommands()->areaClicked(23);
+        window.playCommands()->areaClicked(29);
+    };
+    QTest::newRow("export animation of the path picked")
+        << pickPath << saveAnswer("path.gif", trigger("exportAnimation"))
+        << QStringLiteral("Exported the play of Ball Areas 18, 23, 29 to \u201Cpath.gif\u201D.");
+    QTest::newRow("caption on") << nothing << trigger("pictureCaption")
+                                << QStringLiteral(
+                                       "Pictures exported as shown will carry a caption.");
+    QTest::newRow("caption off") << trigger("pictureCaption") << trigger("pictureCaption")
+                                 << QStringLiteral(
+                                        "Pictures exported as shown will carry no caption.");
     QTest::newRow("copy")
         << nothing << key(Qt::Key_C, Qt::ControlModifier)
         << QStringLiteral("Copied the formation of Ball Area 18: %1.").arg(hexCodes(18));

@@ -1,0 +1,417 @@
+#include "pitch/pitchanimation.h"
+#include "tacedit/editorwindow.h"
+#include "tacedit/picturecommands.h"
+#include "tacedit/playanimation.h"
+#include "tacedit/playcommands.h"
+#include "tacedit/tacticdocument.h"
+#include "tactics/pitchgeometry.h"
+#include "tactics/playpath.h"
+#include "tests/support/tacticsfixture.h"
+#include "tests/tacedit/editorfixtures.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <gif_lib.h>
+
+#include <memory>
+
+using namespace tactics;
+
+namespace {
+
+constexpr QRgb white = 0xFFFFFFFF;
+constexpr QRgb black = 0xFF000000;
+constexpr QRgb frameOutline = 0xFF0000FF;
+constexpr QRgb frameInside = 0xFF0000A0;
+
+/// A GIF read whole by giflib, the reader most programs use.
+struct DecodedGif
+{
+    std::unique_ptr<GifFileType, void (*)(GifFileType *)> gif { nullptr, [](GifFileType *file) {
+                                                                   int error = 0;
+                                                                   DGifCloseFile(file, &error);
+                                                               } };
+    QString error;
+
+    explicit DecodedGif(const QString &path)
+    {
+        int code = 0;
+        gif.reset(DGifOpenFileName(QFile::encodeName(path).constData(), &code));
+        if (!gif) {
+            error = QString::fromLatin1(GifErrorString(code));
+        } else if (DGifSlurp(gif.get()) != GIF_OK) {
+            error = QString::fromLatin1(GifErrorString(gif->Error));
+        }
+    }
+
+    int delay(int frame) const
+    {
+        GraphicsControlBlock control;
+        DGifSavedExtensionToGCB(gif.get(), frame, &control);
+        return control.DelayTime;
+    }
+
+    /// The frames up to `last` laid over each other, as a viewer shows `last`.
+    QImage shown(int last) const
+    {
+        QImage image(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        const ColorMapObject *colours = gif->SColorMap;
+        for (int frame = 0; frame <= last; ++frame) {
+            GraphicsControlBlock control;
+            DGifSavedExtensionToGCB(gif.get(), frame, &control);
+            const SavedImage &saved = gif->SavedImages[frame];
+            const GifImageDesc &box = saved.ImageDesc;
+            for (int y = 0; y < box.Height; ++y) {
+                for (int x = 0; x < box.Width; ++x) {
+                    const int index = saved.RasterBits[y * box.Width + x];
+                    if (index != control.TransparentColor) {
+                        const GifColorType c = colours->Colors[index];
+                        image.setPixel(box.Left + x, box.Top + y, qRgb(c.Red, c.Green, c.Blue));
+                    }
+                }
+            }
+        }
+        return image;
+    }
+};
+
+/// Every area's formation different from its neighbours': no frame of a play repeats.
+QByteArray playFixture()
+{
+    return tacticsBytes(
+        359, [](int player, int area) { return (player - 1) << 4 | (area * 3 + player) % 16; });
+}
+
+QRect ballAreaRect(AreaNumber area)
+{
+    const Rect rect = AreaRect(area);
+    return { rect.left, rect.top, rect.width, rect.height };
+}
+
+QStringList imageColours(const QImage &image, const QRect &rect)
+{
+    QStringList colours;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            colours << QString::number(image.pixel(x, y), 16);
+        }
+    }
+    colours.removeDuplicates();
+    return colours;
+}
+
+bool hasColour(const QImage &image, const QRect &rect, QRgb colour)
+{
+    return imageColours(image, rect).contains(QString::number(colour, 16));
+}
+
+} // namespace
+
+/// Export Picture as Shown, Export Animation and tacdump --gif: the pitch as the editor shows
+/// it, still and moving, the same from the command line.
+class EditorAnimationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void shownPictureShowsWhatThePlainOneLeavesOut();
+    void captionIsALineUnderThePitch();
+    void teammatesOnOneCellStandSideBySide();
+    void exportShownPicture_data();
+    void exportShownPicture();
+    void animationPlaysTheColumn();
+    void framesThatRepeatAreStoredOnce();
+    void tacdumpWritesTheEditorsBytes_data();
+    void tacdumpWritesTheEditorsBytes();
+    void exportToAMissingFolderIsReported();
+    void animationKeepsThePicturesGuards_data();
+    void animationKeepsThePicturesGuards();
+
+private:
+    QTemporaryDir dir;
+    QString team;
+};
+
+void EditorAnimationTest::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    team = writeFixture(dir, QStringLiteral("team.tac"), playFixture());
+}
+
+void EditorAnimationTest::shownPictureShowsWhatThePlainOneLeavesOut()
+{
+    EditorWindow window;
+    QVERIFY(window.openFile(team));
+    const AreaNumber area = 18;
+    const QImage shown = PictureCommands::shownPitchPicture(*window.document(), area, false);
+    const QImage plain = PictureCommands::pitchPicture(*window.document(), area)
+                             .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), plain.size());
+
+    // Each player's number, white on his marker.
+    for (int player = 1; player <= playerCount; ++player) {
+        // The middle of the disc, all red but for the number.
+        const QRect marker(markerOrigin(window.document()->tactic().code(player, area))
+                               + QPoint(4, 4),
+                           QSize(9, 9));
+        QVERIFY2(hasColour(shown, marker, white), qPrintable(QString::number(player)));
+        QVERIFY2(!hasColour(plain, marker, white), qPrintable(QString::number(player)));
+    }
+    // The ball in the middle of the area: its black centre in a white disc.
+    const QRect rect = ballAreaRect(area);
+    const QPoint centre = rect.center();
+    QCOMPARE(shown.pixel(centre), black);
+    QCOMPARE(shown.pixel(centre + QPoint(3, 0)), white);
+    QCOMPARE(shown.pixel(centre + QPoint(0, -3)), white);
+    QVERIFY(plain.pixel(centre) != black);
+    // The frame: the outline the viewer draws and two more pixels inside it.
+    for (const QPoint corner : { rect.topLeft(), rect.bottomRight() }) {
+        const QPoint in = corner == rect.topLeft() ? QPoint(1, 1) : QPoint(-1, -1);
+        QCOMPARE(shown.pixel(corner), frameOutline);
+        QCOMPARE(shown.pixel(corner + in), frameInside);
+        QCOMPARE(shown.pixel(corner + 2 * in), frameInside);
+        QVERIFY(plain.pixel(corner + in) != frameInside);
+    }
+}
+
+void EditorAnimationTest::captionIsALineUnderThePitch()
+{
+    EditorWindow window;
+    QVERIFY(window.openFile(team));
+    const QImage bare = PictureCommands::shownPitchPicture(*window.document(), 3, false);
+    const QImage captioned = PictureCommands::shownPitchPicture(*window.document(), 3, true);
+    QCOMPARE(bare.height(), pitchHeight);
+    QVERIFY(captioned.height() > pitchHeight);
+    QCOMPARE(captioned.copy(bare.rect()), bare);
+    // Dark text on a white line.
+    const QRect line(0, pitchHeight, pitchWidth, captioned.height() - pitchHeight);
+    int dark = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y) {
+        for (int x = line.left(); x <= line.right(); ++x) {
+            dark += qGray(captioned.pixel(x, y)) < 96;
+        }
+    }
+    QVERIFY2(dark > 100, qPrintable(QString::number(dark)));
+    QCOMPARE(captioned.pixel(line.bottomRight()), white);
+}
+
+void EditorAnimationTest::teammatesOnOneCellStandSideBySide()
+{
+    // Players 1 and 2 on one cell: 2, drawn in front, keeps it; 1 steps aside to the left.
+    MarkerCodes codes {};
+    codes[0] = codes[1] = CellCode(0x77);
+    const MarkerOrigins origins = markerOrigins(codes);
+    QCOMPARE(origins[1], markerOrigin(0x77));
+    QVERIFY(origins[0].x() < origins[1].x() - 8);
+    const QImage shown = shownPicture(origins, 18);
+    for (const QPoint origin : { origins[0], origins[1] }) {
+        QVERIFY(hasColour(shown, QRect(origin, QSize(8, 17)), white));
+    }
+}
+
+void EditorAnimationTest::exportShownPicture_data()
+{
+    QTest::addColumn<bool>("captioned");
+    QTest::newRow("no caption") << false;
+    QTest::newRow("caption") << true;
+}
+
+void EditorAnimationTest::exportShownPicture()
+{
+    QFETCH(bool, captioned);
+    const QString exported = dir.filePath(QStringLiteral("shown.png"));
+    QFile::remove(exported);
+    FakePrompts fake;
+    fake.saveAnswers << exported;
+    EditorWindow window(fake.prompts());
+    QVERIFY(window.openFile(team));
+    if (captioned) {
+        action(window, QStringLiteral("pictureCaption"))->trigger();
+        QVERIFY(window.resultText().contains(QStringLiteral("caption")));
+    }
+    action(window, QStringLiteral("exportShownPicture"))->trigger();
+    QVERIFY2(fake.told.isEmpty(), qPrintable(fake.told.join(u'\n')));
+    QCOMPARE(
+        QImage(exported).convertToFormat(QImage::Format_RGB32),
+        PictureCommands::shownPitchPicture(*window.document(), window.selectedArea(), captioned));
+    QVERIFY2(window.resultText().contains(QStringLiteral("shown.png")),
+             qPrintable(window.resultText()));
+}
+
+void EditorAnimationTest::animationPlaysTheColumn()
+{
+    const QString exported = dir.filePath(QStringLiteral("column.gif"));
+    FakePrompts fake;
+    fake.saveAnswers << exported;
+    EditorWindow window(fake.prompts());
+    QVERIFY(window.openFile(team));
+    const AreaNumber area = window.selectedArea();
+    action(window, QStringLiteral("exportAnimation"))->trigger();
+    QVERIFY2(fake.told.isEmpty(), qPrintable(fake.told.join(u'\n')));
+    QVERIFY2(window.resultText().contains(QStringLiteral("column.gif")),
+             qPrintable(window.resultText()));
+
+    const DecodedGif gif(exported);
+    QVERIFY2(gif.error.isEmpty(), qPrintable(gif.error));
+    // The column from the bottom goal to the top one: seven areas, six moves between them.
+    const std::vector<AreaNumber> column = columnPath(areaColumn(area));
+    QCOMPARE(column.size(), std::size_t(7));
+    QCOMPARE(gif.gif->ImageCount, 6 * framesPerArea + 1);
+    int total = 0;
+    for (int frame = 0; frame < gif.gif->ImageCount; ++frame) {
+        total += gif.delay(frame);
+    }
+    // One second an area, and the last one held as long.
+    QCOMPARE(total, 700);
+    QVERIFY(fileBytes(exported).contains("NETSCAPE2.0\x03\x01\x00\x00"));
+
+    const QImage first
+        = PictureCommands::shownPitchPicture(*window.document(), column.front(), false);
+    QCOMPARE(gif.shown(0), first);
+    // What changes frame by frame adds up to the last area's picture; only shades of the
+    // numbers' smoothed edges may have given way to the nearest colour kept.
+    const QImage last
+        = PictureCommands::shownPitchPicture(*window.document(), column.back(), false);
+    const QImage end = gif.shown(gif.gif->ImageCount - 1);
+    int differing = 0;
+    for (int y = 0; y < last.height(); ++y) {
+        for (int x = 0; x < last.width(); ++x) {
+            const QRgb a = last.pixel(x, y), b = end.pixel(x, y);
+            if (a != b) {
+                ++differing;
+                QVERIFY(qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b))
+                            + qAbs(qBlue(a) - qBlue(b))
+                        < 96);
+            }
+        }
+    }
+    QVERIFY2(differing < 200, qPrintable(QString::number(differing)));
+}
+
+void EditorAnimationTest::framesThatRepeatAreStoredOnce()
+{
+    // The same formation in both areas: once the ball has moved, nothing else does.
+    AreaCodes codes {};
+    for (int player = 1; player <= playerCount; ++player) {
+        codes[player - 1] = fixtureCode(player, 18);
+    }
+    const QString path = dir.filePath(QStringLiteral("still.gif"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(playAnimation({ { 18, codes }, { 23, codes } }, 0.5));
+    file.close();
+
+    const DecodedGif gif(path);
+    QVERIFY2(gif.error.isEmpty(), qPrintable(gif.error));
+    QCOMPARE(gif.gif->ImageCount, 2);
+    // Half a second an area: the ball's move, then the rest of the move and the hold at once.
+    QCOMPARE(gif.delay(0), 5);
+    QCOMPARE(gif.delay(1), 5 * (framesPerArea - 1) + 50);
+    MarkerCodes markers {};
+    std::copy(codes.begin(), codes.end(), markers.begin());
+    QCOMPARE(gif.shown(1), shownPicture(markerOrigins(markers), 23));
+}
+
+void EditorAnimationTest::tacdumpWritesTheEditorsBytes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QList<int>>("path");
+    QTest::newRow("column 3") << QStringList { "--column", "3" }
+                              << QList<int> { 3, 8, 13, 18, 23, 28, 33 };
+    QTest::newRow("column 1") << QStringList { "--column", "1" }
+                              << QList<int> { 1, 6, 11, 16, 21, 26, 31 };
+    QTest::newRow("a path") << QStringList { "--path", "18,23,29,29,24" }
+                            << QList<int> { 18, 23, 29, 24 };
+}
+
+void EditorAnimationTest::tacdumpWritesTheEditorsBytes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QList<int>, path);
+    const QString drawn = dir.filePath(QStringLiteral("tacdump.gif"));
+    QProcess tacdump;
+    tacdump.start(QStringLiteral(TACDUMP),
+                  QStringList { QStringLiteral("--gif"), drawn } + arguments
+                      + QStringList { team });
+    QVERIFY(tacdump.waitForFinished(60000));
+    QCOMPARE(tacdump.readAllStandardError(), QByteArray());
+    QCOMPARE(tacdump.exitCode(), 0);
+
+    EditorWindow window;
+    QVERIFY(window.openFile(team));
+    const std::vector<AreaNumber> areas(path.begin(), path.end());
+    const QByteArray editors = playAnimation(playSteps(window.document()->tactic(), areas),
+                                             window.playCommands()->animation()->secondsPerArea());
+    QCOMPARE(fileBytes(drawn), editors);
+}
+
+void EditorAnimationTest::exportToAMissingFolderIsReported()
+{
+    const QString nowhere = dir.filePath(QStringLiteral("nowhere/play.gif"));
+    FakePrompts fake;
+    fake.saveAnswers << nowhere;
+    EditorWindow window(fake.prompts());
+    QVERIFY(window.openFile(team));
+    const QString before = window.resultText();
+    action(window, QStringLiteral("exportAnimation"))->trigger();
+    QCOMPARE(fake.told.size(), 1);
+    QVERIFY2(fake.told.first().contains(QStringLiteral("could not be written")),
+             qPrintable(fake.told.first()));
+    QVERIFY(!QFileInfo::exists(nowhere));
+    QCOMPARE(window.resultText(), before);
+}
+
+void EditorAnimationTest::animationKeepsThePicturesGuards_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // of the file there; empty: the open tactic
+    QTest::addColumn<QString>("question"); // asked before it is replaced
+    QTest::addColumn<QString>("offeredFirst");
+    QTest::newRow("a GIF") << QByteArray("GIF89a and the rest") << QStringLiteral("already exists")
+                           << QStringLiteral("Replace");
+    QTest::newRow("a PNG picture")
+        << QByteArray("\x89PNG\r\n\x1A\n and the rest") << QStringLiteral("is not a GIF picture")
+        << QStringLiteral("Cancel");
+    QTest::newRow("text") << QByteArray("GIF") << QStringLiteral("is not a GIF picture")
+                          << QStringLiteral("Cancel");
+    QTest::newRow("the open tactic") << QByteArray() << QString() << QString();
+}
+
+void EditorAnimationTest::animationKeepsThePicturesGuards()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, question);
+    QFETCH(QString, offeredFirst);
+    QTemporaryDir here;
+    QVERIFY(here.isValid());
+    const QString tactic = writeFixture(here, QStringLiteral("team.tac"), playFixture());
+    const QString there
+        = bytes.isEmpty() ? tactic : writeFixture(here, QStringLiteral("there.gif"), bytes);
+    const QByteArray before = fileBytes(there);
+    FakePrompts fake;
+    fake.saveAnswers << there;
+    EditorWindow window(fake.prompts());
+    QVERIFY(window.openFile(tactic));
+    action(window, QStringLiteral("exportAnimation"))->trigger();
+
+    // Cancelled, or refused: the file as it was.
+    QCOMPARE(fileBytes(there), before);
+    if (question.isEmpty()) {
+        QCOMPARE(fake.asked, QStringList());
+        QCOMPARE(fake.told.size(), 1);
+        QVERIFY(fake.told.first().contains(QStringLiteral("open in this window")));
+        return;
+    }
+    QCOMPARE(fake.asked.size(), 1);
+    QVERIFY2(fake.asked.first().contains(question), qPrintable(fake.asked.first()));
+    QCOMPARE(fake.offered.first().first(), offeredFirst);
+}
+
+QTEST_MAIN(EditorAnimationTest)
+#include "editoranimation_test.moc"
