@@ -16,6 +16,7 @@ class PlayCommands;
 class CompareCommands;
 class PlayerPanel;
 class QLabel;
+class ScreenFitArea;
 class QMenu;
 class TacticDocument;
 
@@ -29,6 +30,8 @@ public:
 
     /// Opens `path`, asking first about unsaved changes.
     bool openFile(const QString &path);
+    /// Sizes the window for its first showing on a screen that may be smaller than it.
+    void fitToScreen();
 
     TacticDocument *document() const { return tacticDocument; }
     EditPitch *pitch() const { return editPitch; }
@@ -88,6 +91,7 @@ private:
     PictureCommands *pictures = nullptr;
     PlayCommands *plays = nullptr;
     CompareCommands *compares = nullptr;
+    ScreenFitArea *fitArea = nullptr;
     QMenu *recentMenu = nullptr;
     QLabel *pointerLabel = nullptr;
     QLabel *resultLabel = nullptr;

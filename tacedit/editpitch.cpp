@@ -4,6 +4,7 @@
 #include "keyboard/arrowkeys.h"
 #include "pitch/pitchitems.h"
 #include "pitch/pitchpainting.h"
+#include "tacedit/pickedpath.h"
 #include "tactics/pitchgeometry.h"
 #include "tactics/pitchlookup.h"
 #include "words/placewords.h"
@@ -281,6 +282,16 @@ void EditPitch::paintEvent(QPaintEvent *event)
     painter.setClipRegion(event->region());
     paintComparison(painter, marker);
     paintOverlays(painter, marker);
+    PickedPath::paint(painter, pickedPath);
+}
+
+void EditPitch::setPickedPath(const std::vector<AreaNumber> &path)
+{
+    if (path == pickedPath) {
+        return;
+    }
+    updateRegion(PickedPath::changed(pickedPath, path));
+    pickedPath = path;
 }
 
 void EditPitch::paintOverlays(QPainter &painter, const QImage &marker)

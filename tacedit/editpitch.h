@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 /// The pitch as the viewer draws it, for editing: the selected ball area framed in blue, the
 /// one under the pointer outlined faintly, and the players' markers with their numbers, the
@@ -36,6 +37,8 @@ public:
     void setMarkerOrigins(const std::optional<std::array<QPoint, tactics::playerCount>> &origins);
     /// Another formation drawn faintly with the team's, for comparison; nothing for none.
     void setComparison(const std::optional<tactics::AreaCodes> &codes);
+    /// The path being picked for a play, drawn over the markers; empty for none.
+    void setPickedPath(const std::vector<tactics::AreaNumber> &path);
 
     /// Where player `player`'s marker is drawn now.
     QPoint markerOrigin(int player) const;
@@ -112,4 +115,5 @@ private:
 
     std::optional<std::array<QPoint, tactics::playerCount>> animatedOrigins;
     std::optional<tactics::AreaCodes> comparison;
+    std::vector<tactics::AreaNumber> pickedPath;
 };

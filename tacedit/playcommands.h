@@ -32,6 +32,10 @@ public:
     /// While a path is being picked, each area clicked joins it; ending the picking plays it.
     void setPicking(bool picking);
     void areaClicked(tactics::AreaNumber area);
+    /// Ends the picking without playing: the path is gone.
+    void cancelPicking();
+    /// The keys of picking a path, as lines of the keyboard reference.
+    static QString keyboardLines();
 
 signals:
     /// The play has ended with the ball in `area`.
@@ -43,12 +47,16 @@ private:
     void playPath(const std::vector<tactics::AreaNumber> &path);
     void setPaused(bool paused);
     void updateActions();
+    /// Shows the path picked so far on the pitch and names it in the status bar.
+    void showPicked();
 
     TacticDocument *document;
+    EditPitch *pitch;
     PlayAnimation *play;
     std::function<tactics::AreaNumber()> shownArea;
     std::vector<tactics::AreaNumber> picked;
     QAction *pickAction = nullptr;
+    QAction *cancelAction = nullptr;
     QAction *pauseAction = nullptr;
     QAction *stepAction = nullptr;
     QAction *stopAction = nullptr;

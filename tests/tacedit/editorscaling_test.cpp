@@ -71,6 +71,11 @@ QList<Step> steps()
     list.append({ "the animation over", [](EditPitch &p) { p.setMarkerOrigins(std::nullopt); } });
     list.append({ "a comparison shown", [](EditPitch &p) { p.setComparison(moved); } });
     list.append({ "the comparison gone", [](EditPitch &p) { p.setComparison(std::nullopt); } });
+    list.append({ "a path picked", [](EditPitch &p) { p.setPickedPath({ 18, 23, 17 }); } });
+    list.append({ "the path grows", [](EditPitch &p) {
+                     p.setPickedPath({ 18, 23, 17, 11, 12 });
+                 } });
+    list.append({ "the path gone", [](EditPitch &p) { p.setPickedPath({}); } });
     return list;
 }
 
