@@ -44,7 +44,7 @@ void PlayCommands::addMenu(QMenuBar *bar)
                        "pickPath");
     pickAction->setCheckable(true);
     connect(pickAction, &QAction::toggled, this, &PlayCommands::setPicking);
-    cancelAction = named(menu->addAction(tr("&Cancel the Path"), QKeySequence(Qt::Key_Escape), this,
+    cancelAction = named(menu->addAction(tr("Cance&l the Path"), QKeySequence(Qt::Key_Escape), this,
                                          &PlayCommands::cancelPicking),
                          "cancelPath");
     cancelAction->setEnabled(false);
