@@ -8,10 +8,12 @@
 #include "tacedit/filecommands.h"
 #include "tacedit/fillincommands.h"
 #include "tacedit/formationcommands.h"
+#include "tacedit/keyboardreferencedialog.h"
 #include "tacedit/picturecommands.h"
 #include "tacedit/playanimation.h"
 #include "tacedit/playcommands.h"
 #include "tacedit/playerpanel.h"
+#include "tacedit/screenfitarea.h"
 #include "tacedit/tacticdocument.h"
 #include "tactics/mirror.h"
 #include "tactics/pitchlookup.h"
@@ -133,7 +135,13 @@ void EditorWindow::layOut()
     layout->setSpacing(0);
     layout->addWidget(editPitch, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(playerPanel, 0, Qt::AlignTop);
-    setCentralWidget(client);
+    fitArea = new ScreenFitArea(client);
+    setCentralWidget(fitArea);
+}
+
+void EditorWindow::fitToScreen()
+{
+    fitArea->fitWindowToScreen();
 }
 
 void EditorWindow::createStatusBar()
@@ -366,15 +374,15 @@ QString EditorWindow::keyboardReference()
               "Ctrl+F9\tstop comparing\n"
               "F1\tthis list\n"
               "Alt with an underlined letter\topen that menu")
-        + QStringLiteral("\n\n") + FillInCommands::keyboardLines();
+        + QLatin1Char('\n') + PlayCommands::keyboardLines() + QStringLiteral("\n\n")
+        + FillInCommands::keyboardLines();
 }
 
 void EditorWindow::showKeyboardReference()
 {
     const FocusReturn focusReturn(this);
-    QMessageBox box(QMessageBox::Information, tr("Keyboard Reference \u2014 tacedit"),
-                    keyboardReferenceTable(keyboardReference()), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::RichText);
+    KeyboardReferenceDialog box(tr("Keyboard Reference \u2014 tacedit"),
+                                keyboardReferenceTable(keyboardReference()), this);
     box.exec();
 }
 

@@ -18,6 +18,7 @@ class PlayCommands;
 class CompareCommands;
 class PlayerPanel;
 class QLabel;
+class ScreenFitArea;
 class QMenu;
 class TacticDocument;
 
@@ -31,6 +32,8 @@ public:
 
     /// Opens `path`, asking first about unsaved changes.
     bool openFile(const QString &path);
+    /// Sizes the window for its first showing on a screen that may be smaller than it.
+    void fitToScreen();
 
     TacticDocument *document() const { return tacticDocument; }
     EditPitch *pitch() const { return editPitch; }
@@ -94,6 +97,7 @@ private:
     PlayCommands *plays = nullptr;
     CompareCommands *compares = nullptr;
     FillInCommands *fillIns = nullptr;
+    ScreenFitArea *fitArea = nullptr;
     QMenu *recentMenu = nullptr;
     QLabel *pointerLabel = nullptr;
     QLabel *resultLabel = nullptr;

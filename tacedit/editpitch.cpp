@@ -5,6 +5,7 @@
 #include "pitch/pitchitems.h"
 #include "pitch/pitchpainting.h"
 #include "pitch/shownpitch.h"
+#include "tacedit/pickedpath.h"
 #include "tactics/pitchgeometry.h"
 #include "tactics/pitchlookup.h"
 #include "words/placewords.h"
@@ -260,6 +261,16 @@ void EditPitch::paintEvent(QPaintEvent *event)
     paintKeyBadges(painter);
     paintComparison(painter, marker);
     paintOverlays(painter, marker);
+    PickedPath::paint(painter, pickedPath);
+}
+
+void EditPitch::setPickedPath(const std::vector<AreaNumber> &path)
+{
+    if (path == pickedPath) {
+        return;
+    }
+    updateRegion(PickedPath::changed(pickedPath, path));
+    pickedPath = path;
 }
 
 void EditPitch::paintOverlays(QPainter &painter, const QImage &marker)

@@ -39,6 +39,8 @@ public:
     void setComparison(const std::optional<tactics::AreaCodes> &codes);
     /// The areas marked as key formations, each shown with a key badge.
     void setKeyAreas(const std::vector<tactics::AreaNumber> &areas);
+    /// The path being picked for a play, drawn over the markers; empty for none.
+    void setPickedPath(const std::vector<tactics::AreaNumber> &path);
 
     /// Where player `player`'s marker is drawn now.
     QPoint markerOrigin(int player) const;
@@ -117,4 +119,5 @@ private:
     std::optional<std::array<QPoint, tactics::playerCount>> animatedOrigins;
     std::optional<tactics::AreaCodes> comparison;
     std::vector<tactics::AreaNumber> keyAreas;
+    std::vector<tactics::AreaNumber> pickedPath;
 };

@@ -35,6 +35,7 @@ int main(int argc, char *argv[])
         return editorFailed;
     }
     EditorWindow window;
+    window.fitToScreen();
     window.show();
     if (arguments.file) {
         window.openFile(*arguments.file);

@@ -1,5 +1,6 @@
 #include "tacedit/playcommands.h"
 
+#include "tacedit/editpitch.h"
 #include "tacedit/playanimation.h"
 #include "tacedit/tacticdocument.h"
 #include "tactics/pitchgeometry.h"
@@ -15,6 +16,7 @@ PlayCommands::PlayCommands(TacticDocument *document, EditPitch *pitch,
                            std::function<AreaNumber()> shownArea, QObject *parent)
     : QObject(parent)
     , document(document)
+    , pitch(pitch)
     , play(new PlayAnimation(pitch, this))
     , shownArea(std::move(shownArea))
 {
@@ -42,6 +44,10 @@ void PlayCommands::addMenu(QMenuBar *bar)
                        "pickPath");
     pickAction->setCheckable(true);
     connect(pickAction, &QAction::toggled, this, &PlayCommands::setPicking);
+    cancelAction = named(menu->addAction(tr("Cance&l the Path"), QKeySequence(Qt::Key_Escape), this,
+                                         &PlayCommands::cancelPicking),
+                         "cancelPath");
+    cancelAction->setEnabled(false);
     menu->addSeparator();
     pauseAction = named(menu->addAction(tr("P&ause"), QKeySequence(Qt::Key_F6)), "pause");
     pauseAction->setCheckable(true);
@@ -87,23 +93,36 @@ void PlayCommands::setPicking(bool picking)
     if (picking) {
         play->stop();
         picked = { shownArea() };
-        emit reported(tr("A path from Ball Area %1: click the areas it goes through, then Pick a "
-                         "Path again to play it.")
-                          .arg(shownArea()));
+        showPicked();
     } else if (!picked.empty()) {
         const std::vector<AreaNumber> path = std::exchange(picked, {});
+        pitch->setPickedPath(picked);
         playPath(path);
     }
     if (pickAction && pickAction->isChecked() != picking) {
         pickAction->setChecked(picking);
     }
+    if (cancelAction) {
+        cancelAction->setEnabled(picking);
+    }
+}
+
+void PlayCommands::cancelPicking()
+{
+    if (picked.empty()) {
+        return;
+    }
+    picked.clear();
+    pitch->setPickedPath(picked);
+    setPicking(false);
+    emit reported(tr("The path is cancelled."));
 }
 
 void PlayCommands::areaClicked(AreaNumber area)
 {
     if (pickAction && pickAction->isChecked()) {
         picked.push_back(area);
-        emit reported(tr("Ball Area %1 joins the path.").arg(area));
+        showPicked();
     }
 }
 
@@ -113,6 +132,24 @@ std::vector<AreaNumber> PlayCommands::playedPath() const
         return picked;
     }
     return columnPath(areaColumn(shownArea()));
+}
+
+void PlayCommands::showPicked()
+{
+    pitch->setPickedPath(picked);
+    QStringList areas;
+    for (const AreaNumber area : picked) {
+        areas << QString::number(area);
+    }
+    //: The areas are numbers joined by commas.
+    emit reported(tr("Path: ball areas %1 \u2014 click more areas, Shift+F5 plays, Escape "
+                     "cancels.")
+                      .arg(areas.join(QStringLiteral(", "))));
+}
+
+QString PlayCommands::keyboardLines()
+{
+    return tr("Escape\tcancel the path being picked");
 }
 
 void PlayCommands::playPath(const std::vector<AreaNumber> &path)

@@ -35,6 +35,10 @@ public:
     /// The areas a play would go through now: the path being picked, once it holds two areas,
     /// or else the shown area's column.
     std::vector<tactics::AreaNumber> playedPath() const;
+    /// Ends the picking without playing: the path is gone.
+    void cancelPicking();
+    /// The keys of picking a path, as lines of the keyboard reference.
+    static QString keyboardLines();
 
 signals:
     /// The play has ended with the ball in `area`.
@@ -46,12 +50,16 @@ private:
     void playPath(const std::vector<tactics::AreaNumber> &path);
     void setPaused(bool paused);
     void updateActions();
+    /// Shows the path picked so far on the pitch and names it in the status bar.
+    void showPicked();
 
     TacticDocument *document;
+    EditPitch *pitch;
     PlayAnimation *play;
     std::function<tactics::AreaNumber()> shownArea;
     std::vector<tactics::AreaNumber> picked;
     QAction *pickAction = nullptr;
+    QAction *cancelAction = nullptr;
     QAction *pauseAction = nullptr;
     QAction *stepAction = nullptr;
     QAction *stopAction = nullptr;

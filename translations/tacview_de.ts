@@ -844,14 +844,6 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
         <translation>Der Spielzug endete in Ballzone %1.</translation>
     </message>
     <message>
-        <source>A path from Ball Area %1: click the areas it goes through, then Pick a Path again to play it.</source>
-        <translation>Ein Weg ab Ballzone %1: Klicken Sie die Zonen an, durch die er führt, dann noch einmal Weg wählen, um ihn abzuspielen.</translation>
-    </message>
-    <message>
-        <source>Ball Area %1 joins the path.</source>
-        <translation>Ballzone %1 kommt zum Weg hinzu.</translation>
-    </message>
-    <message>
         <source>Playing Ball Areas %1.</source>
         <extracomment>The areas are numbers joined by commas.</extracomment>
         <translation>Spielzug durch die Ballzonen %1.</translation>
@@ -863,6 +855,23 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
     <message>
         <source>Playing on.</source>
         <translation>Es geht weiter.</translation>
+    </message>
+    <message>
+        <source>The path is cancelled.</source>
+        <translation>Der Weg ist verworfen.</translation>
+    </message>
+    <message>
+        <source>Path: ball areas %1 — click more areas, Shift+F5 plays, Escape cancels.</source>
+        <extracomment>The areas are numbers joined by commas.</extracomment>
+        <translation>Weg: Ballzonen %1 — weitere Zonen anklicken, Umschalt+F5 spielt ab, Esc verwirft.</translation>
+    </message>
+    <message>
+        <source>Escape	cancel the path being picked</source>
+        <translation>Esc	den gerade gewählten Weg verwerfen</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l the Path</source>
+        <translation>Weg &amp;verwerfen</translation>
     </message>
 </context>
 <context>

@@ -844,14 +844,6 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
         <translation>La jugada terminó en la zona del balón %1.</translation>
     </message>
     <message>
-        <source>A path from Ball Area %1: click the areas it goes through, then Pick a Path again to play it.</source>
-        <translation>Un recorrido desde la zona del balón %1: haga clic en las zonas por las que pasa y luego otra vez en Elegir un recorrido para reproducirlo.</translation>
-    </message>
-    <message>
-        <source>Ball Area %1 joins the path.</source>
-        <translation>La zona del balón %1 se une al recorrido.</translation>
-    </message>
-    <message>
         <source>Playing Ball Areas %1.</source>
         <extracomment>The areas are numbers joined by commas.</extracomment>
         <translation>Jugada por las zonas del balón %1.</translation>
@@ -863,6 +855,23 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     <message>
         <source>Playing on.</source>
         <translation>La jugada sigue.</translation>
+    </message>
+    <message>
+        <source>The path is cancelled.</source>
+        <translation>El recorrido se ha cancelado.</translation>
+    </message>
+    <message>
+        <source>Path: ball areas %1 — click more areas, Shift+F5 plays, Escape cancels.</source>
+        <extracomment>The areas are numbers joined by commas.</extracomment>
+        <translation>Recorrido: zonas del balón %1 — haga clic en más zonas, Mayús+F5 lo reproduce, Esc lo cancela.</translation>
+    </message>
+    <message>
+        <source>Escape	cancel the path being picked</source>
+        <translation>Esc	cancelar el recorrido que se está eligiendo</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l the Path</source>
+        <translation>Ca&amp;ncelar el recorrido</translation>
     </message>
 </context>
 <context>

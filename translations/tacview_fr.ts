@@ -844,14 +844,6 @@ Pour échanger les partenaires dans cette zone, utilisez «&#xa0;Dispositif en m
         <translation>L’action s’est terminée dans la zone du ballon %1.</translation>
     </message>
     <message>
-        <source>A path from Ball Area %1: click the areas it goes through, then Pick a Path again to play it.</source>
-        <translation>Un parcours depuis la zone du ballon %1&#xa0;: cliquez sur les zones qu’il traverse, puis de nouveau sur Choisir un parcours pour le jouer.</translation>
-    </message>
-    <message>
-        <source>Ball Area %1 joins the path.</source>
-        <translation>La zone du ballon %1 s’ajoute au parcours.</translation>
-    </message>
-    <message>
         <source>Playing Ball Areas %1.</source>
         <extracomment>The areas are numbers joined by commas.</extracomment>
         <translation>Action dans les zones du ballon %1.</translation>
@@ -863,6 +855,23 @@ Pour échanger les partenaires dans cette zone, utilisez «&#xa0;Dispositif en m
     <message>
         <source>Playing on.</source>
         <translation>L’action reprend.</translation>
+    </message>
+    <message>
+        <source>The path is cancelled.</source>
+        <translation>Le parcours est annulé.</translation>
+    </message>
+    <message>
+        <source>Path: ball areas %1 — click more areas, Shift+F5 plays, Escape cancels.</source>
+        <extracomment>The areas are numbers joined by commas.</extracomment>
+        <translation>Parcours : zones du ballon %1 — cliquez sur d’autres zones, Maj+F5 le joue, Échap l’annule.</translation>
+    </message>
+    <message>
+        <source>Escape	cancel the path being picked</source>
+        <translation>Échap	annuler le parcours en cours de choix</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l the Path</source>
+        <translation>A&amp;nnuler le parcours</translation>
     </message>
 </context>
 <context>

@@ -844,14 +844,6 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
         <translation>L’azione è finita nella zona della palla %1.</translation>
     </message>
     <message>
-        <source>A path from Ball Area %1: click the areas it goes through, then Pick a Path again to play it.</source>
-        <translation>Un percorso dalla zona della palla %1: fai clic sulle zone che attraversa, poi di nuovo su Scegli un percorso per riprodurlo.</translation>
-    </message>
-    <message>
-        <source>Ball Area %1 joins the path.</source>
-        <translation>La zona della palla %1 si aggiunge al percorso.</translation>
-    </message>
-    <message>
         <source>Playing Ball Areas %1.</source>
         <extracomment>The areas are numbers joined by commas.</extracomment>
         <translation>Azione nelle zone della palla %1.</translation>
@@ -863,6 +855,23 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
     <message>
         <source>Playing on.</source>
         <translation>L’azione riprende.</translation>
+    </message>
+    <message>
+        <source>The path is cancelled.</source>
+        <translation>Il percorso è annullato.</translation>
+    </message>
+    <message>
+        <source>Path: ball areas %1 — click more areas, Shift+F5 plays, Escape cancels.</source>
+        <extracomment>The areas are numbers joined by commas.</extracomment>
+        <translation>Percorso: zone della palla %1 — fai clic su altre zone, Maiusc+F5 lo riproduce, Esc lo annulla.</translation>
+    </message>
+    <message>
+        <source>Escape	cancel the path being picked</source>
+        <translation>Esc	annullare il percorso in corso di scelta</translation>
+    </message>
+    <message>
+        <source>Cance&amp;l the Path</source>
+        <translation>A&amp;nnulla il percorso</translation>
     </message>
 </context>
 <context>

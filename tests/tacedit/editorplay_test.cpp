@@ -6,9 +6,11 @@
 #include "tacedit/picturecommands.h"
 #include "tacedit/playanimation.h"
 #include "tacedit/playcommands.h"
+#include "tacedit/playerpanel.h"
 #include "tacedit/tacticdocument.h"
 #include "tactics/pitchgeometry.h"
 #include "tests/support/tacticsfixture.h"
+#include "tests/support/windowpixels.h"
 #include "tests/tacedit/editorfixtures.h"
 
 #include <QAccessible>
@@ -137,6 +139,9 @@ private slots:
     void comparedNumbersFollowThePlayers();
     void comparedFileIsNamedAsItIs_data();
     void comparedFileIsNamedAsItIs();
+    void panelFollowsTheBall_data();
+    void panelFollowsTheBall();
+    void pickedPathIsDrawnAndCancelled();
 
 private:
     /// Opens the fixture in `window` with area 18 selected, and plays its column: the areas
@@ -618,6 +623,82 @@ void EditorPlayTest::comparedFileIsNamedAsItIs()
              QStringLiteral("Comparing with %1: each area's formation in that file is drawn "
                             "faintly, with its numbers.")
                  .arg(shown));
+}
+
+void EditorPlayTest::panelFollowsTheBall_data()
+{
+    QTest::addColumn<double>("time"); // of the time from one area to the next
+    QTest::addColumn<int>("ballArea");
+    QTest::newRow("at the start") << 0.0 << 3;
+    QTest::newRow("on the way to the second area") << 0.4 << 8;
+    QTest::newRow("in the second area") << 1.0 << 8;
+    QTest::newRow("on the way past the centre") << 3.4 << 23;
+    QTest::newRow("on the way to the last area") << 5.5 << 33;
+}
+
+// While a play runs the panel shows the area the ball is in: its name and its ten codes.
+void EditorPlayTest::panelFollowsTheBall()
+{
+    QFETCH(double, time);
+    QFETCH(int, ballArea);
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    PlayAnimation *play = playColumn(window);
+    QVERIFY(play);
+    action(window, QStringLiteral("pause"))->trigger();
+    play->showAt(time * play->secondsPerArea());
+    QVERIFY(play->isRunning());
+
+    QCOMPARE(window.panel()->areaText(), QStringLiteral("Ball area %1").arg(ballArea));
+    const QList<int> codes = fixtureCodes(bytes, ballArea);
+    for (int player = 1; player <= 10; ++player) {
+        QCOMPARE(window.panel()->rowTexts(player).at(1), hexCodes({ codes[player - 1] }));
+    }
+}
+
+// Each area picked for a path is drawn at once: the line between two of them crosses the pitch
+// in the path's colour. Escape takes the path away, pixel for pixel, and says so.
+void EditorPlayTest::pickedPathIsDrawnAndCancelled()
+{
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(window.openFile(team));
+    QVERIFY(showActive(window));
+    const QImage before = window.pitch()->grab().toImage();
+    QTest::keyClick(window.pitch(), Qt::Key_F5, Qt::ShiftModifier);
+    clickArea(window, 23);
+    clickArea(window, 28);
+    QCOMPARE(window.resultText(),
+             QStringLiteral("Path: ball areas 18, 23, 28 \u2014 click more areas, Shift+F5 "
+                            "plays, Escape cancels."));
+
+    // On the line from area 18's centre to area 23's, clear of the markers and the pitch's
+    // lines, and a pixel far from the path.
+    const QPoint onTheLine = (areaRect(18).center() + 3 * areaRect(23).center()) / 4;
+    const QPoint aside = areaRect(1).topLeft() + QPoint(3, 3);
+    const QImage drawn = window.pitch()->grab().toImage();
+    const QColor grass = before.pixelColor(onTheLine);
+    const QColor line = drawn.pixelColor(onTheLine);
+    QVERIFY2(line.red() > grass.red() + 60 && line.blue() < 60,
+             qPrintable(line.name() + QStringLiteral(" over ") + grass.name()));
+    QCOMPARE(drawn.pixelColor(aside), before.pixelColor(aside));
+
+    // Gone from the window's own pixels, as the repaint leaves them: nothing of it is left.
+    QTest::keyClick(window.pitch(), Qt::Key_Escape);
+    QCOMPARE(window.resultText(), QStringLiteral("The path is cancelled."));
+    QVERIFY(!window.playCommands()->animation()->isRunning());
+    QVERIFY(!action(window, QStringLiteral("pickPath"))->isChecked());
+    const QImage left = windowPixels(&window);
+    QVERIFY(!left.isNull());
+    window.pitch()->update();
+    QCOMPARE(left, windowPixels(&window));
+    const QPoint probe = window.pitch()->mapTo(&window, onTheLine);
+    QCOMPARE(left.pixelColor(probe), grass);
+    // Picking again starts a new path from the area shown.
+    QTest::keyClick(window.pitch(), Qt::Key_F5, Qt::ShiftModifier);
+    QCOMPARE(window.resultText(),
+             QStringLiteral("Path: ball areas 28 \u2014 click more areas, Shift+F5 plays, "
+                            "Escape cancels."));
 }
 
 QTEST_MAIN(EditorPlayTest)

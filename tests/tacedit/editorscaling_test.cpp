@@ -73,6 +73,11 @@ QList<Step> steps()
     list.append({ "the comparison gone", [](EditPitch &p) { p.setComparison(std::nullopt); } });
     list.append({ "key areas marked", [](EditPitch &p) { p.setKeyAreas({ 1, 11, 12, 18, 35 }); } });
     list.append({ "key areas unmarked", [](EditPitch &p) { p.setKeyAreas({ 12 }); } });
+    list.append({ "a path picked", [](EditPitch &p) { p.setPickedPath({ 18, 23, 17 }); } });
+    list.append({ "the path grows", [](EditPitch &p) {
+                     p.setPickedPath({ 18, 23, 17, 11, 12 });
+                 } });
+    list.append({ "the path gone", [](EditPitch &p) { p.setPickedPath({}); } });
     return list;
 }
 

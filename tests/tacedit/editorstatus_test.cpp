@@ -188,10 +188,22 @@ void EditorStatusTest::commandsAnswer_data()
     QTest::newRow("pause") << key(Qt::Key_F5) << key(Qt::Key_F6) << QStringLiteral("Paused.");
     QTest::newRow("stop") << key(Qt::Key_F5) << key(Qt::Key_F8)
                           << QStringLiteral("The play ended in Ball Area 3.");
-    QTest::newRow("pick a path") << nothing << key(Qt::Key_F5, Qt::ShiftModifier)
-                                 << QStringLiteral("A path from Ball Area 18: click the areas it "
-                                                   "goes through, then Pick a Path again to play "
-                                                   "it.");
+    QTest::newRow("pick a path")
+        << nothing << key(Qt::Key_F5, Qt::ShiftModifier)
+        << QStringLiteral("Path: ball areas 18 \u2014 click more areas, Shift+F5 plays, Escape "
+                          "cancels.");
+    // Area 23's corner, clear of its markers.
+    const Step click23 = [](EditorWindow &window, FakePrompts &, const QString &) {
+        QTest::mouseClick(window.pitch(), Qt::LeftButton, Qt::NoModifier,
+                          areaRect(23).bottomRight() - QPoint(2, 2));
+    };
+    QTest::newRow("an area joins the path")
+        << key(Qt::Key_F5, Qt::ShiftModifier) << click23
+        << QStringLiteral("Path: ball areas 18, 23 \u2014 click more areas, Shift+F5 plays, "
+                          "Escape cancels.");
+    QTest::newRow("cancel the path")
+        << then(key(Qt::Key_F5, Qt::ShiftModifier), click23) << key(Qt::Key_Escape)
+        << QStringLiteral("The path is cancelled.");
     const Step open = [](EditorWindow &window, FakePrompts &fake, const QString &folder) {
         fake.openAnswers.append(folder + QStringLiteral("/team.tac"));
         QTest::keyClick(window.pitch(), Qt::Key_O, Qt::ControlModifier);
