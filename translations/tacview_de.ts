@@ -47,13 +47,6 @@
     </message>
 </context>
 <context>
-    <name>EditPitch</name>
-    <message>
-        <source>Player %1: %2</source>
-        <translation>Spieler %1: %2</translation>
-    </message>
-</context>
-<context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>
@@ -499,6 +492,37 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
     </message>
 </context>
 <context>
+    <name>FormationWords</name>
+    <message>
+        <source>Ball area 18, the centre</source>
+        <translation>Ballzone 18, die Mitte</translation>
+    </message>
+    <message>
+        <source>Ball area %1</source>
+        <translation>Ballzone %1</translation>
+    </message>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Spieler %1: %2</translation>
+    </message>
+    <message>
+        <source>player %1 at %2</source>
+        <translation>Spieler %1 auf %2</translation>
+    </message>
+    <message>
+        <source>player %1 without a place</source>
+        <translation>Spieler %1 ohne Position</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
@@ -571,22 +595,6 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
     <message>
         <source>Pitch</source>
         <translation>Spielfeld</translation>
-    </message>
-    <message>
-        <source>Ball area %1, centre</source>
-        <translation>Ballzone %1, Mitte</translation>
-    </message>
-    <message>
-        <source>Ball area %1, column %2, row %3</source>
-        <translation>Ballzone %1, Spalte %2, Reihe %3</translation>
-    </message>
-    <message>
-        <source>Player %1, no place</source>
-        <translation>Spieler %1, keine Position</translation>
-    </message>
-    <message>
-        <source>Player %1, column %2, row %3</source>
-        <translation>Spieler %1, Spalte %2, Reihe %3</translation>
     </message>
 </context>
 <context>
@@ -719,14 +727,6 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
         <translation>Prüfungen</translation>
     </message>
     <message>
-        <source>Ball area 18, the centre</source>
-        <translation>Ballzone 18, die Mitte</translation>
-    </message>
-    <message>
-        <source>Ball area %1</source>
-        <translation>Ballzone %1</translation>
-    </message>
-    <message>
         <source>Player %1</source>
         <translation>Spieler %1</translation>
     </message>
@@ -745,6 +745,10 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
     <message>
         <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
         <translation>Spieler %1: %2, Code %3. Ziehen Sie die Zeile auf das Spielfeld, um ihn zu setzen.</translation>
+    </message>
+    <message>
+        <source>Players of ball area %1</source>
+        <translation>Spieler der Ballzone %1</translation>
     </message>
 </context>
 <context>

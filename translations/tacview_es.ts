@@ -47,13 +47,6 @@
     </message>
 </context>
 <context>
-    <name>EditPitch</name>
-    <message>
-        <source>Player %1: %2</source>
-        <translation>Jugador %1: %2</translation>
-    </message>
-</context>
-<context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>
@@ -499,6 +492,37 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     </message>
 </context>
 <context>
+    <name>FormationWords</name>
+    <message>
+        <source>Ball area 18, the centre</source>
+        <translation>Zona del balón 18, el centro</translation>
+    </message>
+    <message>
+        <source>Ball area %1</source>
+        <translation>Zona del balón %1</translation>
+    </message>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Jugador %1: %2</translation>
+    </message>
+    <message>
+        <source>player %1 at %2</source>
+        <translation>jugador %1 en %2</translation>
+    </message>
+    <message>
+        <source>player %1 without a place</source>
+        <translation>jugador %1 sin posición</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
@@ -571,22 +595,6 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     <message>
         <source>Pitch</source>
         <translation>Campo</translation>
-    </message>
-    <message>
-        <source>Ball area %1, centre</source>
-        <translation>Zona del balón %1, centro</translation>
-    </message>
-    <message>
-        <source>Ball area %1, column %2, row %3</source>
-        <translation>Zona del balón %1, columna %2, fila %3</translation>
-    </message>
-    <message>
-        <source>Player %1, no place</source>
-        <translation>Jugador %1, sin posición</translation>
-    </message>
-    <message>
-        <source>Player %1, column %2, row %3</source>
-        <translation>Jugador %1, columna %2, fila %3</translation>
     </message>
 </context>
 <context>
@@ -719,14 +727,6 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
         <translation>Comprobaciones</translation>
     </message>
     <message>
-        <source>Ball area 18, the centre</source>
-        <translation>Zona del balón 18, el centro</translation>
-    </message>
-    <message>
-        <source>Ball area %1</source>
-        <translation>Zona del balón %1</translation>
-    </message>
-    <message>
         <source>Player %1</source>
         <translation>Jugador %1</translation>
     </message>
@@ -745,6 +745,10 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     <message>
         <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
         <translation>Jugador %1: %2, código %3. Arrastre la fila al campo para colocarlo.</translation>
+    </message>
+    <message>
+        <source>Players of ball area %1</source>
+        <translation>Jugadores de la zona del balón %1</translation>
     </message>
 </context>
 <context>

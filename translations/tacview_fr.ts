@@ -47,13 +47,6 @@
     </message>
 </context>
 <context>
-    <name>EditPitch</name>
-    <message>
-        <source>Player %1: %2</source>
-        <translation>Joueur %1&#xa0;: %2</translation>
-    </message>
-</context>
-<context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>
@@ -499,6 +492,37 @@ Pour échanger les partenaires dans cette zone, utilisez «&#xa0;Dispositif en m
     </message>
 </context>
 <context>
+    <name>FormationWords</name>
+    <message>
+        <source>Ball area 18, the centre</source>
+        <translation>Zone du ballon 18, le centre</translation>
+    </message>
+    <message>
+        <source>Ball area %1</source>
+        <translation>Zone du ballon %1</translation>
+    </message>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Joueur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>player %1 at %2</source>
+        <translation>joueur %1 en %2</translation>
+    </message>
+    <message>
+        <source>player %1 without a place</source>
+        <translation>joueur %1 sans position</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>&#xa0;; </translation>
+    </message>
+</context>
+<context>
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
@@ -571,22 +595,6 @@ Pour échanger les partenaires dans cette zone, utilisez «&#xa0;Dispositif en m
     <message>
         <source>Pitch</source>
         <translation>Terrain</translation>
-    </message>
-    <message>
-        <source>Ball area %1, centre</source>
-        <translation>Zone du ballon %1, centre</translation>
-    </message>
-    <message>
-        <source>Ball area %1, column %2, row %3</source>
-        <translation>Zone du ballon %1, colonne %2, rangée %3</translation>
-    </message>
-    <message>
-        <source>Player %1, no place</source>
-        <translation>Joueur %1, sans position</translation>
-    </message>
-    <message>
-        <source>Player %1, column %2, row %3</source>
-        <translation>Joueur %1, colonne %2, rangée %3</translation>
     </message>
 </context>
 <context>
@@ -719,14 +727,6 @@ Pour échanger les partenaires dans cette zone, utilisez «&#xa0;Dispositif en m
         <translation>Vérifications</translation>
     </message>
     <message>
-        <source>Ball area 18, the centre</source>
-        <translation>Zone du ballon 18, le centre</translation>
-    </message>
-    <message>
-        <source>Ball area %1</source>
-        <translation>Zone du ballon %1</translation>
-    </message>
-    <message>
         <source>Player %1</source>
         <translation>Joueur %1</translation>
     </message>
@@ -745,6 +745,10 @@ Pour échanger les partenaires dans cette zone, utilisez «&#xa0;Dispositif en m
     <message>
         <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
         <translation>Joueur %1&#xa0;: %2, code %3. Faites glisser la ligne sur le terrain pour le placer.</translation>
+    </message>
+    <message>
+        <source>Players of ball area %1</source>
+        <translation>Joueurs de la zone du ballon %1</translation>
     </message>
 </context>
 <context>

@@ -47,13 +47,6 @@
     </message>
 </context>
 <context>
-    <name>EditPitch</name>
-    <message>
-        <source>Player %1: %2</source>
-        <translation>Giocatore %1: %2</translation>
-    </message>
-</context>
-<context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>
@@ -499,6 +492,37 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
     </message>
 </context>
 <context>
+    <name>FormationWords</name>
+    <message>
+        <source>Ball area 18, the centre</source>
+        <translation>Zona della palla 18, il centro</translation>
+    </message>
+    <message>
+        <source>Ball area %1</source>
+        <translation>Zona della palla %1</translation>
+    </message>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Giocatore %1: %2</translation>
+    </message>
+    <message>
+        <source>player %1 at %2</source>
+        <translation>giocatore %1 in %2</translation>
+    </message>
+    <message>
+        <source>player %1 without a place</source>
+        <translation>giocatore %1 senza posizione</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
@@ -571,22 +595,6 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
     <message>
         <source>Pitch</source>
         <translation>Campo</translation>
-    </message>
-    <message>
-        <source>Ball area %1, centre</source>
-        <translation>Zona della palla %1, centro</translation>
-    </message>
-    <message>
-        <source>Ball area %1, column %2, row %3</source>
-        <translation>Zona della palla %1, colonna %2, riga %3</translation>
-    </message>
-    <message>
-        <source>Player %1, no place</source>
-        <translation>Giocatore %1, senza posizione</translation>
-    </message>
-    <message>
-        <source>Player %1, column %2, row %3</source>
-        <translation>Giocatore %1, colonna %2, riga %3</translation>
     </message>
 </context>
 <context>
@@ -719,14 +727,6 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
         <translation>Controlli</translation>
     </message>
     <message>
-        <source>Ball area 18, the centre</source>
-        <translation>Zona della palla 18, il centro</translation>
-    </message>
-    <message>
-        <source>Ball area %1</source>
-        <translation>Zona della palla %1</translation>
-    </message>
-    <message>
         <source>Player %1</source>
         <translation>Giocatore %1</translation>
     </message>
@@ -745,6 +745,10 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
     <message>
         <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
         <translation>Giocatore %1: %2, codice %3. Trascina la riga sul campo per collocarlo.</translation>
+    </message>
+    <message>
+        <source>Players of ball area %1</source>
+        <translation>Giocatori della zona della palla %1</translation>
     </message>
 </context>
 <context>
