@@ -21,6 +21,8 @@ public:
     virtual QRect playerRect(int player) const = 0;
     /// The ball area that the keyboard is on, or 0.
     virtual int keyboardArea() const { return 0; }
+    /// Shows ball area `area`'s formation, as a click on it does: a screen reader's action.
+    virtual void chooseArea(int area) { Q_UNUSED(area); }
     /// The player whose marker is drawn in front at `point`, in the widget's coordinates, or 0:
     /// the one the pointer takes there. Player 10's marker lies in front, unless the widget
     /// draws another over them all.

@@ -3,6 +3,8 @@
 #include "accessible/describedpitch.h"
 #include "tactics/cellplace.h"
 #include "tactics/pitchgeometry.h"
+#include "tactics/tactic.h"
+#include "words/formationwords.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -16,8 +18,22 @@ QRect onScreen(const QWidget *widget, const QRect &rect)
     return { widget->mapToGlobal(rect.topLeft()), rect.size() };
 }
 
-// One ball area or one player's marker: no object of its own, so it answers for itself.
-class PitchItemAccessible : public QAccessibleInterface
+// The table's rows and columns count as the areas are numbered: from the bottom-right corner.
+int rowOfArea(int area)
+{
+    return areaRows - 1 - areaRow(static_cast<AreaNumber>(area));
+}
+
+int columnOfArea(int area)
+{
+    return areaColumns - 1 - areaColumn(static_cast<AreaNumber>(area));
+}
+
+// One ball area or one player's marker: no object of its own, so it answers for itself. An
+// area is a cell of the pitch's table that can be pressed.
+class PitchItemAccessible : public QAccessibleInterface,
+                            public QAccessibleTableCellInterface,
+                            public QAccessibleActionInterface
 {
 public:
     PitchItemAccessible(const PitchAccessibleInterface *parent, int index)
@@ -64,6 +80,36 @@ public:
         return isArea() ? QAccessible::Cell : QAccessible::Graphic;
     }
 
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (isArea() && type == QAccessible::TableCellInterface) {
+            return static_cast<QAccessibleTableCellInterface *>(this);
+        }
+        if (isArea() && type == QAccessible::ActionInterface) {
+            return static_cast<QAccessibleActionInterface *>(this);
+        }
+        return nullptr;
+    }
+
+    bool isSelected() const override { return area() == described()->shownArea(); }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return columnOfArea(area()); }
+    int rowIndex() const override { return rowOfArea(area()); }
+    QAccessibleInterface *table() const override { return parent(); }
+
+    QStringList actionNames() const override { return { pressAction() }; }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    void doAction(const QString &name) override
+    {
+        auto *pitch = dynamic_cast<DescribedPitch *>(pitchParent->object());
+        if (name == pressAction() && pitch) {
+            pitch->chooseArea(area());
+        }
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -98,30 +144,28 @@ QAccessibleInterface *pitchFactory(const QString &, QObject *object)
 
 } // namespace
 
-// Columns and rows of areas are counted as the areas are numbered and as a cell's place is
-// told: from the right and from the bottom goal line.
+// The words of the editor's panel, so that a reader hears what the panel shows.
 QString areaName(int area)
 {
-    const auto number = static_cast<AreaNumber>(area);
-    return area == centreArea
-        ? QCoreApplication::translate("PitchAccessibleInterface", "Ball area %1, centre").arg(area)
-        : QCoreApplication::translate("PitchAccessibleInterface", "Ball area %1, column %2, row %3")
-              .arg(area)
-              .arg(areaColumns - areaColumn(number))
-              .arg(areaRows - areaRow(number));
+    return areaWords(area);
 }
 
 QString playerName(int player, std::optional<CellCode> code)
 {
-    const auto place = code ? placeOfCode(*code) : std::nullopt;
-    if (!place) {
-        return QCoreApplication::translate("PitchAccessibleInterface", "Player %1, no place")
-            .arg(player);
+    return playerWords(player, code.value_or(noPlace));
+}
+
+QString formationText(const DescribedPitch &pitch)
+{
+    const int area = pitch.shownArea();
+    if (!area) {
+        return QCoreApplication::translate("PitchAccessibleInterface", "Pitch");
     }
-    return QCoreApplication::translate("PitchAccessibleInterface", "Player %1, column %2, row %3")
-        .arg(player)
-        .arg(place->column)
-        .arg(place->row);
+    AreaCodes codes;
+    for (int player = 1; player <= playerCount; ++player) {
+        codes.at(player - 1) = pitch.playerCode(player).value_or(noPlace);
+    }
+    return formationWords(area, codes);
 }
 
 PitchAccessibleInterface::PitchAccessibleInterface(QWidget *widget, const DescribedPitch *pitch)
@@ -198,6 +242,43 @@ QAccessibleInterface *PitchAccessibleInterface::childAt(int x, int y) const
     return nullptr;
 }
 
+void *PitchAccessibleInterface::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableInterface) {
+        return static_cast<QAccessibleTableInterface *>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+int PitchAccessibleInterface::columnCount() const
+{
+    return areaColumns;
+}
+
+int PitchAccessibleInterface::rowCount() const
+{
+    return areaRows;
+}
+
+QAccessibleInterface *PitchAccessibleInterface::cellAt(int row, int column) const
+{
+    if (row < 0 || row >= areaRows || column < 0 || column >= areaColumns) {
+        return nullptr;
+    }
+    return child(areaChild(areaAt(areaRows - 1 - row, areaColumns - 1 - column)));
+}
+
+int PitchAccessibleInterface::selectedCellCount() const
+{
+    return described->shownArea() ? 1 : 0;
+}
+
+QList<QAccessibleInterface *> PitchAccessibleInterface::selectedCells() const
+{
+    const int area = described->shownArea();
+    return area ? QList { child(areaChild(area)) } : QList<QAccessibleInterface *> {};
+}
+
 void installPitchAccessibility()
 {
     static const bool installed = [] {
@@ -213,12 +294,29 @@ void announceShownArea(QWidget *pitch)
     QAccessible::updateAccessibility(&named);
 }
 
+// A reader such as Orca passes over a cell's focus without a table that has the focus, but
+// speaks the description of the focused pitch: both are told.
 void announceKeyboardArea(QWidget *pitch, int area)
 {
     QAccessibleInterface *item = QAccessible::queryAccessibleInterface(pitch)->child(
         PitchAccessibleInterface::areaChild(area));
     QAccessibleEvent focused(item, QAccessible::Focus);
     QAccessible::updateAccessibility(&focused);
+    announceResult(pitch, areaName(area));
+}
+
+void announceFormation(QWidget *pitch)
+{
+    if (const auto *described = dynamic_cast<const DescribedPitch *>(pitch)) {
+        announceResult(pitch, formationText(*described));
+    }
+}
+
+void announcePlayer(QWidget *pitch, int player)
+{
+    if (const auto *described = dynamic_cast<const DescribedPitch *>(pitch)) {
+        announceResult(pitch, playerName(player, described->playerCode(player)));
+    }
 }
 
 void announcePlayerMoved(QWidget *pitch, int player)

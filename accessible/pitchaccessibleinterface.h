@@ -10,8 +10,10 @@
 class DescribedPitch;
 
 /// The pitch as a screen reader sees it: a named, focusable object with a child for each of
-/// the 35 ball areas and one for each player's marker, each named by its number and place.
-class PitchAccessibleInterface : public QAccessibleWidget
+/// the 35 ball areas and one for each player's marker, each named by its number and place. The
+/// areas make a table of seven rows and five columns, counted from the bottom goal line and from
+/// the right as the areas are numbered; each can be pressed to show its formation.
+class PitchAccessibleInterface : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
     PitchAccessibleInterface(QWidget *widget, const DescribedPitch *pitch);
@@ -22,6 +24,28 @@ public:
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
+
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int columnCount() const override;
+    int rowCount() const override;
+    QAccessibleInterface *cellAt(int row, int column) const override;
+    int selectedCellCount() const override;
+    QList<QAccessibleInterface *> selectedCells() const override;
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override { }
 
     const DescribedPitch *pitch() const { return described; }
     /// The child of ball area `area`, 1 to 35, and of player `player`, 1 to 10.
@@ -42,6 +66,10 @@ void announceShownArea(QWidget *pitch);
 void announceKeyboardArea(QWidget *pitch, int area);
 /// Tells a screen reader that player `player` moved, or lost his place.
 void announcePlayerMoved(QWidget *pitch, int player);
+/// Tells a screen reader the formation shown, each player and his place, as the description.
+void announceFormation(QWidget *pitch);
+/// Tells a screen reader where player `player` stands, as the description.
+void announcePlayer(QWidget *pitch, int player);
 /// Tells a screen reader what a command did, as the pitch's description: a reader speaks a
 /// change of the focused object's description, and Qt has no announcement of its own.
 void announceResult(QWidget *pitch, const QString &text);
@@ -49,3 +77,5 @@ void announceResult(QWidget *pitch, const QString &text);
 /// The names a screen reader reads, also for the tests.
 QString areaName(int area);
 QString playerName(int player, std::optional<tactics::CellCode> code);
+/// The formation that `pitch` shows in words, or the pitch's name while it shows none.
+QString formationText(const DescribedPitch &pitch);

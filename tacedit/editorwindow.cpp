@@ -490,6 +490,7 @@ void EditorWindow::chooseArea(AreaNumber newArea)
     // The play would go on showing another area than the one chosen.
     plays->animation()->stop();
     selectArea(newArea);
+    announceFormation(editPitch);
 }
 
 void EditorWindow::stepArea(int dx, int dy)

@@ -8,6 +8,7 @@
 #include "tacedit/pickedpath.h"
 #include "tactics/pitchgeometry.h"
 #include "tactics/pitchlookup.h"
+#include "words/formationwords.h"
 #include "words/placewords.h"
 
 #include <QApplication>
@@ -180,6 +181,11 @@ std::optional<CellCode> EditPitch::playerCode(int player) const
 QRect EditPitch::playerRect(int player) const
 {
     return markerRect(markerOrigin(player));
+}
+
+void EditPitch::chooseArea(int area)
+{
+    emit areaClicked(static_cast<AreaNumber>(area));
 }
 
 void EditPitch::setSelectedPlayer(int player)
@@ -398,10 +404,8 @@ bool EditPitch::event(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         if (const int player = playerAt(help->pos())) {
-            QToolTip::showText(
-                help->globalPos(),
-                tr("Player %1: %2").arg(player).arg(placeWords(codes.at(player - 1))), this,
-                markerRect(markerOrigin(player)));
+            QToolTip::showText(help->globalPos(), playerWords(player, codes.at(player - 1)), this,
+                               markerRect(markerOrigin(player)));
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -416,7 +420,9 @@ void EditPitch::keyPressEvent(QKeyEvent *event)
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
     if (modifiers == Qt::NoModifier && key >= Qt::Key_0 && key <= Qt::Key_9) {
-        emit playerChosen(key == Qt::Key_0 ? 10 : key - Qt::Key_0);
+        const int player = key == Qt::Key_0 ? 10 : key - Qt::Key_0;
+        emit playerChosen(player);
+        announcePlayer(this, player);
         return;
     }
     const std::optional<QPoint> step = arrowStep(key);

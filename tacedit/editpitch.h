@@ -53,6 +53,9 @@ public:
     QSize sizeHint() const override;
 
     int shownArea() const override { return selectedArea; }
+    /// The arrows move the selection: the keyboard is on the selected area while it has the focus.
+    int keyboardArea() const override { return hasFocus() ? selectedArea : 0; }
+    void chooseArea(int area) override;
     std::optional<tactics::CellCode> playerCode(int player) const override;
     QRect playerRect(int player) const override;
 

@@ -3,6 +3,7 @@
 #include "tactics/checks.h"
 #include "tactics/codetext.h"
 #include "tactics/pitchgeometry.h"
+#include "words/formationwords.h"
 #include "words/placewords.h"
 
 #include <QApplication>
@@ -106,9 +107,9 @@ PlayerPanel::PlayerPanel(QWidget *parent)
 void PlayerPanel::showArea(const Tactic &tactic, AreaNumber area, bool keyFormation)
 {
     const AreaCodes codes = tactic.codes(area);
-    const QString heading
-        = area == centreArea ? tr("Ball area 18, the centre") : tr("Ball area %1").arg(area);
+    const QString heading = areaWords(area);
     areaLabel->setText(keyFormation ? tr("%1 (key formation)").arg(heading) : heading);
+    table->setAccessibleName(tr("Players of ball area %1").arg(area));
     for (int row = 0; row < playerCount; ++row) {
         const CellCode code = codes[row];
         const QString hex = QString::fromLatin1(formatCode(code));
@@ -148,8 +149,12 @@ void PlayerPanel::showEvent(QShowEvent *event)
 
 void PlayerPanel::setSelectedPlayer(int player)
 {
+    // Selected without making the row current: a current row would take a screen reader's
+    // focus to a table that never has the keyboard.
     if (player) {
-        table->selectRow(player - 1);
+        table->selectionModel()->select(table->model()->index(player - 1, 0),
+                                        QItemSelectionModel::ClearAndSelect
+                                            | QItemSelectionModel::Rows);
     } else {
         table->clearSelection();
     }

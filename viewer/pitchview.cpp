@@ -14,6 +14,10 @@
 
 namespace {
 
+// The keyboard's area is outlined inside the blue frame, dashed, so that the two tell apart.
+constexpr int outlineInset = 5;
+constexpr int outlineWidth = 2;
+
 QRect toQRect(const tactics::Rect &rect)
 {
     return { rect.left, rect.top, rect.width, rect.height };
@@ -28,7 +32,8 @@ PitchView::PitchView(QWidget *parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
-    // Reached by the keyboard without changing what a click does; nothing shows the focus.
+    // Reached by the keyboard without changing what a click does; the focus shows only once a
+    // key is used, so that the pointer's picture stays as it was.
     setFocusPolicy(Qt::TabFocus);
     installPitchAccessibility();
 }
@@ -57,6 +62,7 @@ void PitchView::movePlayer(int player, QPoint origin)
 void PitchView::moveFrame(QPoint origin)
 {
     moveItem(shown.Shape2, frameRect(shown.Shape2), origin);
+    updateKeyboardOutline();
 }
 
 void PitchView::describeFormation(int area,
@@ -73,6 +79,9 @@ void PitchView::describeFormation(int area,
     if (areaChanged) {
         announceShownArea(this);
     }
+    // Told every time, as the area chosen again is a choice heard again.
+    announceFormation(this);
+    updateKeyboardOutline();
 }
 
 std::optional<tactics::CellCode> PitchView::playerCode(int player) const
@@ -102,6 +111,28 @@ void PitchView::paintEvent(QPaintEvent *event)
     const QImage &marker = markers.image(palette().color(QPalette::WindowText), devicePixelRatio());
     QPainter painter(this);
     paintPitch(painter, event->region(), shown, marker);
+    if (outlinedArea) {
+        painter.setClipRegion(event->region());
+        painter.setPen(QPen(Qt::white, outlineWidth, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(Label1(outlinedArea)
+                             .adjusted(outlineInset, outlineInset, -outlineInset, -outlineInset));
+    }
+}
+
+void PitchView::updateKeyboardOutline()
+{
+    const int area = hasFocus() && keysInUse ? keyboardArea() : 0;
+    if (area == outlinedArea) {
+        return;
+    }
+    if (outlinedArea) {
+        update(repaintRect(Label1(outlinedArea), devicePixelRatio()));
+    }
+    outlinedArea = area;
+    if (outlinedArea) {
+        update(repaintRect(Label1(outlinedArea), devicePixelRatio()));
+    }
 }
 
 int PitchView::zoneAt(QPoint point) const
@@ -132,6 +163,8 @@ void PitchView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && !underModalDialog()) {
         pressedZone = zoneAt(event->position().toPoint());
+        keysInUse = false;
+        updateKeyboardOutline();
     }
 }
 
@@ -158,34 +191,71 @@ int PitchView::framedArea() const
     return 0;
 }
 
+int PitchView::keyboardArea() const
+{
+    if (const int framed = framedArea()) {
+        return framed;
+    }
+    if (!keysInUse) {
+        return 0;
+    }
+    return describedArea ? describedArea : tactics::centreArea;
+}
+
+void PitchView::chooseArea(int area)
+{
+    emit zoneClicked(area);
+}
+
 // The keys stand in for the pointer: an arrow moves it onto the next area, Enter or Space
-// clicks the framed one; the window handles them as it handles the pointer's.
+// clicks the keyboard's one; the window handles them as it handles the pointer's. A digit tells
+// where that player stands (0 for player 10).
 void PitchView::keyPressEvent(QKeyEvent *event)
 {
-    const int framed = framedArea();
     const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-        if (framed) {
-            emit zoneClicked(framed);
-        }
-        return;
-    }
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const std::optional<QPoint> step = arrowStep(key);
-    if (!step) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        keysInUse = true;
+        if (const int area = keyboardArea()) {
+            emit zoneClicked(area);
+        }
+    } else if (plain && key >= Qt::Key_0 && key <= Qt::Key_9) {
+        keysInUse = true;
+        announcePlayer(this, key == Qt::Key_0 ? tactics::playerCount : key - Qt::Key_0);
+    } else if (step) {
+        stepKeyboardArea(*step);
+    } else {
         QWidget::keyPressEvent(event);
-        return;
     }
-    // The frame first comes into sight on the centre of the pitch.
-    const std::optional<tactics::AreaNumber> next = framed
-        ? tactics::neighbourArea(static_cast<tactics::AreaNumber>(framed), step->x(), step->y())
-        : std::optional(tactics::centreArea);
+    updateKeyboardOutline();
+}
+
+// The first arrow shows the keyboard's area where nothing showed it yet: the area shown.
+void PitchView::stepKeyboardArea(QPoint step)
+{
+    const bool wasShown = keyboardArea() != 0;
+    keysInUse = true;
+    const auto from = static_cast<tactics::AreaNumber>(keyboardArea());
+    const std::optional<tactics::AreaNumber> next
+        = wasShown ? tactics::neighbourArea(from, step.x(), step.y()) : std::optional(from);
     if (next) {
         emit zoneMouseMoved(*next);
         announceKeyboardArea(this, *next);
     }
 }
 
-// The focus changes nothing that is drawn, so nothing is painted again.
-void PitchView::focusInEvent(QFocusEvent *) { }
+void PitchView::focusInEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason) {
+        keysInUse = true;
+    }
+    updateKeyboardOutline();
+}
 
-void PitchView::focusOutEvent(QFocusEvent *) { }
+void PitchView::focusOutEvent(QFocusEvent *)
+{
+    updateKeyboardOutline();
+}

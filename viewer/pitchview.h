@@ -33,7 +33,9 @@ public:
     int shownArea() const override { return describedArea; }
     std::optional<tactics::CellCode> playerCode(int player) const override;
     QRect playerRect(int player) const override;
-    int keyboardArea() const override { return framedArea(); }
+    /// The framed area; else, once a key was pressed, the area shown (the centre before any).
+    int keyboardArea() const override;
+    void chooseArea(int area) override;
     /// The hot zone that the highlight frame outlines, or 0 while it is out of sight.
     int framedArea() const;
 
@@ -58,10 +60,15 @@ private:
     /// The hot zone under `point` in item order, or 0 for the bare window.
     int zoneAt(QPoint point) const;
     void moveItem(QPoint &origin, const QRect &oldRect, QPoint target);
+    /// Outlines the keyboard's area while the pitch has the focus and the keys are in use.
+    void updateKeyboardOutline();
+    void stepKeyboardArea(QPoint step);
 
     MarkerCache markers;
     PitchItems shown;
     int pressedZone = 0;
     int describedArea = 0;
+    bool keysInUse = false;
+    int outlinedArea = 0;
     std::array<std::optional<tactics::CellCode>, tactics::playerCount> describedCodes {};
 };

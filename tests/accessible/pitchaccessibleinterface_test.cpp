@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
@@ -19,17 +20,28 @@
 
 namespace {
 
-// The names and places worked out here, apart from the program's geometry.
+// The names and places worked out here, apart from the program's geometry and words: the
+// panel's words, a cell counted by its code's own digits.
 QString areaName(int area)
 {
-    if (area == 18) {
-        return QStringLiteral("Ball area 18, centre");
+    return area == 18 ? QStringLiteral("Ball area 18, the centre")
+                      : QStringLiteral("Ball area %1").arg(area);
+}
+
+QString placeText(int code)
+{
+    if (code >= 0xF0) {
+        return QStringLiteral("no place");
     }
-    // Counted from the right and from the bottom, as the areas are numbered.
-    return QStringLiteral("Ball area %1, column %2, row %3")
-        .arg(area)
-        .arg((area - 1) % 5 + 1)
-        .arg((area - 1) / 5 + 1);
+    const int column = code >> 4;
+    const int row = code & 15;
+    const QString flank = column >= 10 ? QStringLiteral("left")
+        : column >= 5                  ? QStringLiteral("centre")
+                                       : QStringLiteral("right");
+    return QStringLiteral("column %1, row %2, %3, %4")
+        .arg(column)
+        .arg(row)
+        .arg(flank, row >= 8 ? QStringLiteral("other half") : QStringLiteral("own half"));
 }
 
 QRect areaRect(int area)
@@ -41,8 +53,19 @@ QRect areaRect(int area)
 
 QString playerName(int player, int code)
 {
-    // The code's own digits: the column from the right, the row from the bottom goal line.
-    return QStringLiteral("Player %1, column %2, row %3").arg(player).arg(code >> 4).arg(code & 15);
+    return QStringLiteral("Player %1: %2").arg(player).arg(placeText(code));
+}
+
+// What a reader hears of a formation: the area, then each player and his place.
+QString formationText(int area, const std::function<int(int, int)> &code = fixtureCode)
+{
+    QStringList players;
+    for (int player = 1; player <= 10; ++player) {
+        const int c = code(player, area);
+        players << (c >= 0xF0 ? QStringLiteral("player %1 without a place").arg(player)
+                              : QStringLiteral("player %1 at %2").arg(player).arg(placeText(c)));
+    }
+    return areaName(area) + QStringLiteral(": ") + players.join(QStringLiteral("; "));
 }
 
 QAccessibleInterface *findPitch(QAccessibleInterface *node)
@@ -157,7 +180,10 @@ void recordTold(QAccessibleEvent *event)
         && (item->object() == watchedPitch
             || (item->parent() && item->parent()->object() == watchedPitch));
     if (ofPitch) {
-        told.append(eventKind(event->type()) + u' ' + item->text(QAccessible::Name));
+        const QAccessible::Text text = event->type() == QAccessible::DescriptionChanged
+            ? QAccessible::Description
+            : QAccessible::Name;
+        told.append(eventKind(event->type()) + u' ' + item->text(text));
     }
 }
 
@@ -184,6 +210,11 @@ private slots:
     void childUnderPoint();
     void eventsOfChanges_data();
     void eventsOfChanges();
+    void tableOfAreas_data();
+    void tableOfAreas();
+    void pressAction_data();
+    void pressAction();
+    void digitKeepsReaderOnPitch();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -248,7 +279,7 @@ void PitchAccessibleInterfaceTest::viewerBeforeAnyFile()
     QCOMPARE(pitch->text(QAccessible::Name), QStringLiteral("Pitch"));
     const QMap<QString, QRect> markers = namedChildren(pitch, QAccessible::Graphic);
     for (int player = 1; player <= 10; ++player) {
-        QVERIFY(markers.contains(QStringLiteral("Player %1, no place").arg(player)));
+        QVERIFY(markers.contains(QStringLiteral("Player %1: no place").arg(player)));
     }
 }
 
@@ -260,17 +291,20 @@ void PitchAccessibleInterfaceTest::statesOfChildren_data()
     QTest::addColumn<int>("focused");
     QTest::addColumn<int>("placeless");
     using Keys = QList<int>;
-    // The frame comes into sight on the centre, and an area to the right on the screen has a
-    // lower number. The editor has no frame: its arrows move the selection.
+    // The frame comes into sight on the area shown, and an area to the right on the screen has
+    // a lower number. The editor has no frame: its arrows move the selection, which the keyboard
+    // is on.
     QTest::newRow("viewer, no frame") << false << 18 << Keys {} << 0 << 3;
     QTest::newRow("viewer, frame on the centre")
         << false << 18 << Keys { Qt::Key_Right } << 18 << 3;
     QTest::newRow("viewer, frame moved right")
         << false << 18 << Keys { Qt::Key_Right, Qt::Key_Right } << 17 << 3;
     QTest::newRow("viewer, frame moved up, area 1 shown")
-        << false << 1 << Keys { Qt::Key_Up, Qt::Key_Up } << 23 << 0;
-    QTest::newRow("editor, area 18") << true << 18 << Keys {} << 0 << 3;
-    QTest::newRow("editor, area 35") << true << 35 << Keys {} << 0 << 0;
+        << false << 1 << Keys { Qt::Key_Up, Qt::Key_Up } << 6 << 0;
+    QTest::newRow("viewer, Enter shows where the keys are")
+        << false << 1 << Keys { Qt::Key_Return } << 1 << 0;
+    QTest::newRow("editor, area 18") << true << 18 << Keys {} << 18 << 3;
+    QTest::newRow("editor, area 35") << true << 35 << Keys {} << 35 << 0;
 }
 
 void PitchAccessibleInterfaceTest::statesOfChildren()
@@ -283,6 +317,7 @@ void PitchAccessibleInterfaceTest::statesOfChildren()
     const OpenWindow open(editor, oddPath);
     QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
     open.showArea(shown);
+    open.pitchWidget->setFocus();
     for (const int key : keys) {
         QTest::keyClick(open.pitchWidget, static_cast<Qt::Key>(key));
     }
@@ -297,7 +332,7 @@ void PitchAccessibleInterfaceTest::statesOfChildren()
         const QAccessibleInterface *marker = open.pitch->child(35 + player - 1);
         QCOMPARE(marker->role(), QAccessible::Graphic);
         QCOMPARE(marker->state().invisible, player == placeless);
-        QCOMPARE(marker->text(QAccessible::Name).endsWith(QStringLiteral(", no place")),
+        QCOMPARE(marker->text(QAccessible::Name).endsWith(QStringLiteral(": no place")),
                  player == placeless);
     }
 }
@@ -394,24 +429,65 @@ void PitchAccessibleInterfaceTest::eventsOfChanges_data()
     };
     const QString showing = QStringLiteral("name Pitch, showing ");
 
-    QTest::newRow("viewer, arrow onto the centre")
-        << false << show(18) << key(Qt::Key_Right)
-        << QStringList { QStringLiteral("focus ") + areaName(18) };
+    const auto described
+        = [](const QString &text) { return QStringLiteral("description ") + text; };
+    const auto focused = [](int area) { return QStringLiteral("focus ") + areaName(area); };
+    const auto keys = [key](QList<Qt::Key> keys) -> Action {
+        return [keys, key](const OpenWindow &open) {
+            for (const Qt::Key k : keys) {
+                key(k)(open);
+            }
+        };
+    };
+
+    // The first arrow shows the keyboard on the area shown; each arrow is told as the focus of
+    // the area and as the description of the pitch, which a reader speaks.
+    QTest::newRow("viewer, first arrow onto the area shown")
+        << false << show(1) << key(Qt::Key_Right)
+        << QStringList { focused(1), described(areaName(1)) };
     QTest::newRow("viewer, arrow to the right")
         << false << then(show(18), key(Qt::Key_Right)) << key(Qt::Key_Right)
-        << QStringList { QStringLiteral("focus ") + areaName(17) };
+        << QStringList { focused(17), described(areaName(17)) };
     QTest::newRow("viewer, another area shown")
-        << false << show(18) << show(1) << movedTo(1) + QStringList { showing + areaName(1) };
-    QTest::newRow("viewer, the same area again") << false << show(18) << show(18) << QStringList {};
+        << false << show(18) << show(1)
+        << movedTo(1) + QStringList { showing + areaName(1), described(formationText(1)) };
+    QTest::newRow("viewer, the same area again")
+        << false << show(18) << show(18) << QStringList { described(formationText(18)) };
+    QTest::newRow("viewer, Enter on the keyboard's area")
+        << false << then(show(18), keys({ Qt::Key_Right, Qt::Key_Up })) << key(Qt::Key_Return)
+        << movedTo(23) + QStringList { showing + areaName(23), described(formationText(23)) };
+    QTest::newRow("viewer, Space before any arrow")
+        << false << show(1) << key(Qt::Key_Space) << QStringList { described(formationText(1)) };
+    QTest::newRow("viewer, a digit tells the player")
+        << false << show(18) << key(Qt::Key_9)
+        << QStringList { described(playerName(9, fixtureCode(9, 18))) };
+    QTest::newRow("viewer, 0 tells player 10")
+        << false << show(18) << key(Qt::Key_0)
+        << QStringList { described(playerName(10, fixtureCode(10, 18))) };
     QTest::newRow("editor, another area shown")
         << true << Action([](const OpenWindow &) {}) << show(35)
-        << QStringList { showing + areaName(35) } + movedTo(35);
+        << QStringList { showing + areaName(35) } + movedTo(35)
+            + QStringList { described(formationText(35)) };
+    QTest::newRow("editor, arrow") << true << Action([](const OpenWindow &) {}) << key(Qt::Key_Up)
+                                   << QStringList { showing + areaName(23) } + movedTo(23)
+            + QStringList { described(formationText(23)) };
+    QTest::newRow("editor, a digit tells the player")
+        << true << Action([](const OpenWindow &) {}) << key(Qt::Key_4)
+        << QStringList { described(playerName(4, fixtureCode(4, 18))) };
     // Player 4 stands in column 3, row 2; one cell up on the screen, row 3 is free.
     QTest::newRow("editor, player moved")
         << true << key(Qt::Key_4) << key(Qt::Key_Up, Qt::ShiftModifier)
         << QStringList { QStringLiteral("location ") + playerName(4, 0x33),
                          QStringLiteral("name ") + playerName(4, 0x33),
-                         QStringLiteral("description ") + showing.mid(5) + areaName(18) };
+                         described(QStringLiteral(
+                             "Done: Move Player 4 to column 3, row 3 in Ball Area 18.")) };
+    QTest::newRow("editor, move undone")
+        << true << then(key(Qt::Key_4), key(Qt::Key_Up, Qt::ShiftModifier))
+        << key(Qt::Key_Z, Qt::ControlModifier)
+        << QStringList { QStringLiteral("location ") + playerName(4, fixtureCode(4, 18)),
+                         QStringLiteral("name ") + playerName(4, fixtureCode(4, 18)),
+                         described(QStringLiteral(
+                             "Undone: Move Player 4 to column 3, row 3 in Ball Area 18.")) };
 }
 
 // Every change a user makes is told: the area the keyboard moves to, the area shown, and
@@ -436,7 +512,122 @@ void PitchAccessibleInterfaceTest::eventsOfChanges()
     action(open);
     QAccessible::installUpdateHandler(previous);
     platform->setActive(false);
-    QVERIFY2(told == expected, qPrintable(told.join(QStringLiteral("; "))));
+    QCOMPARE(told, expected);
+}
+
+void PitchAccessibleInterfaceTest::tableOfAreas_data()
+{
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    // Rows from the bottom goal line, columns from the right, as the areas are numbered.
+    QTest::newRow("viewer, area 1") << false << 1 << 0 << 0;
+    QTest::newRow("viewer, area 5") << false << 5 << 0 << 4;
+    QTest::newRow("viewer, area 11") << false << 11 << 2 << 0;
+    QTest::newRow("viewer, area 18") << false << 18 << 3 << 2;
+    QTest::newRow("editor, area 31") << true << 31 << 6 << 0;
+    QTest::newRow("editor, area 35") << true << 35 << 6 << 4;
+}
+
+// The areas make a table of seven rows and five columns: each cell knows its row and column,
+// the table finds the cell at each, and the area shown is the selected cell.
+void PitchAccessibleInterfaceTest::tableOfAreas()
+{
+    QFETCH(bool, editor);
+    QFETCH(int, area);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    const OpenWindow open(editor, path);
+    open.showArea(area);
+
+    QAccessibleTableInterface *table = open.pitch->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 7);
+    QCOMPARE(table->columnCount(), 5);
+    QAccessibleInterface *cell = open.child(areaName(area));
+    QVERIFY(cell);
+    QAccessibleTableCellInterface *place = cell->tableCellInterface();
+    QVERIFY(place);
+    QCOMPARE(place->rowIndex(), row);
+    QCOMPARE(place->columnIndex(), column);
+    QCOMPARE(place->table(), open.pitch);
+    QVERIFY(place->isSelected());
+    QCOMPARE(table->cellAt(row, column), cell);
+    QCOMPARE(table->selectedCells(), QList { cell });
+    QCOMPARE(table->cellAt(7, 0), nullptr);
+    QCOMPARE(table->cellAt(0, 5), nullptr);
+    // A marker is no cell of the table.
+    QCOMPARE(open.pitch->child(35)->tableCellInterface(), nullptr);
+}
+
+void PitchAccessibleInterfaceTest::pressAction_data()
+{
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<int>("area");
+    QTest::newRow("viewer") << false << 27;
+    QTest::newRow("editor") << true << 4;
+}
+
+// A reader presses an area's cell: that area's formation is shown, as by a click.
+void PitchAccessibleInterfaceTest::pressAction()
+{
+    QFETCH(bool, editor);
+    QFETCH(int, area);
+    const OpenWindow open(editor, path);
+    QAccessibleInterface *cell = open.child(areaName(area));
+    QVERIFY(cell);
+    QAccessibleActionInterface *action = cell->actionInterface();
+    QVERIFY(action);
+    QCOMPARE(action->actionNames(), QStringList { QAccessibleActionInterface::pressAction() });
+    action->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(open.pitch->text(QAccessible::Name),
+             QStringLiteral("Pitch, showing ") + areaName(area));
+    const QAccessibleInterface *marker = open.pitch->child(35 + 6 - 1);
+    QCOMPARE(marker->text(QAccessible::Name), playerName(6, fixtureCode(6, area)));
+    QCOMPARE(open.pitch->text(QAccessible::Description), formationText(area));
+    QVERIFY(open.pitch->child(35)->actionInterface() == nullptr);
+}
+
+// In the editor a digit selects a player in the panel too; the reader's focus stays on the pitch
+// with the keyboard, and the panel's table is named after the area it lists.
+void PitchAccessibleInterfaceTest::digitKeepsReaderOnPitch()
+{
+    const OpenWindow open(true, path);
+    QVERIFY(QTest::qWaitForWindowExposed(open.window.get()));
+    open.pitchWidget->setFocus();
+    QPlatformAccessibility *platform
+        = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    static QList<const QObject *> focusedObjects;
+    focusedObjects.clear();
+    const QAccessible::UpdateHandler previous
+        = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+              if (event->type() == QAccessible::Focus) {
+                  focusedObjects.append(event->object());
+              }
+          });
+    QTest::keyClick(open.pitchWidget, Qt::Key_4);
+    QTest::keyClick(open.pitchWidget, Qt::Key_7);
+    QAccessible::installUpdateHandler(previous);
+    platform->setActive(false);
+
+    QVERIFY2(
+        focusedObjects.isEmpty(),
+        qPrintable(focusedObjects.isEmpty() ? QString()
+                                            : focusedObjects.first()->objectName()
+                           + QLatin1String(focusedObjects.first()->metaObject()->className())));
+    QVERIFY(open.pitchWidget->hasFocus());
+    auto *panelTable = open.window->findChild<QTableWidget *>();
+    QVERIFY(panelTable);
+    QCOMPARE(panelTable->selectionModel()->selectedRows(),
+             QModelIndexList { panelTable->model()->index(6, 0) });
+    QCOMPARE(QAccessible::queryAccessibleInterface(panelTable)->text(QAccessible::Name),
+             QStringLiteral("Players of ball area 18"));
+    open.showArea(29);
+    QCOMPARE(QAccessible::queryAccessibleInterface(panelTable)->text(QAccessible::Name),
+             QStringLiteral("Players of ball area 29"));
 }
 
 QTEST_MAIN(PitchAccessibleInterfaceTest)

@@ -126,7 +126,9 @@ void EditorStatusTest::commandsAnswer_data()
         QTest::keyClick(window.pitch(), Qt::Key_V, Qt::ControlModifier);
     };
 
-    QTest::newRow("move") << nothing << move << QStringLiteral("Done: %1.").arg(moved);
+    // The digit is told on its own: the move is the one command here.
+    QTest::newRow("move") << key(Qt::Key_4) << key(Qt::Key_Up, Qt::ShiftModifier)
+                          << QStringLiteral("Done: %1.").arg(moved);
     QTest::newRow("undo") << move << key(Qt::Key_Z, Qt::ControlModifier)
                           << QStringLiteral("Undone: %1.").arg(moved);
     QTest::newRow("redo") << then(move, key(Qt::Key_Z, Qt::ControlModifier))

@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -73,6 +74,7 @@ private slots:
     void keyboardMirrorsThePointer_data();
     void keyboardMirrorsThePointer();
     void keyboardReachesThePitch();
+    void keyboardOutlineShowsWhereTheKeysAre();
     void keysReachThePitchAfterTheMenu();
     void pointerIsIgnoredWhileTheDialogIsUp_data();
     void pointerIsIgnoredWhileTheDialogIsUp();
@@ -710,8 +712,8 @@ void Form1Test::keyboardMirrorsThePointer_data()
         << QList<int> { Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down,  Qt::Key_Down,
                         Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space }
         << QList<int> { 18, 13, 8, 3, 2, 1, -1 } << true;
-    QTest::newRow("Enter before the frame shows")
-        << QList<int> { Qt::Key_Return } << QList<int> {} << true;
+    QTest::newRow("Enter before any arrow: the area shown")
+        << QList<int> { Qt::Key_Return } << QList<int> { -18 } << true;
     QTest::newRow("no file: the area only recorded")
         << QList<int> { Qt::Key_Up, Qt::Key_Up, Qt::Key_Return } << QList<int> { 18, 23, -23 }
         << false;
@@ -741,6 +743,8 @@ void Form1Test::keyboardMirrorsThePointer()
             for (const int key : keys) {
                 QTest::keyClick(form.pitch(), Qt::Key(key));
             }
+            // The keyboard's own outline aside, which shows only with the focus.
+            form.pitch()->clearFocus();
         } else {
             for (const int area : pointer) {
                 if (area > 0) {
@@ -765,7 +769,49 @@ void Form1Test::keyboardMirrorsThePointer()
     QCOMPARE(actual.items.shPlr, expected.items.shPlr);
     QCOMPARE(actual.image, expected.image);
     // The pointer's path did reach the window.
-    QCOMPARE(expected.items.Shape2 == PitchItems::outOfSight, pointer.isEmpty());
+    QCOMPARE(expected.items.Shape2 == PitchItems::outOfSight,
+             std::none_of(pointer.cbegin(), pointer.cend(), [](int area) { return area > 0; }));
+}
+
+// Once a key is used, the area the keys act on is outlined inside the frame while the pitch has
+// the focus; a press of the pointer puts the picture back as the pointer leaves it.
+void Form1Test::keyboardOutlineShowsWhereTheKeysAre()
+{
+    FakePrompt prompt({ fullFile });
+    Form1 form(prompt.prompt());
+    show(form);
+    openTactic(form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(form.pitch()->hasFocus());
+    // From elsewhere: the pointer may already stand there.
+    hover(form, form.pitch()->Label1(1).center());
+    hover(form, form.pitch()->Label1(23).center());
+    QTRY_COMPARE(form.pitch()->framedArea(), 23);
+    const QImage byPointer = shot(form);
+
+    QTest::keyClick(form.pitch(), Qt::Key_1);
+    const QImage byKeys = shot(form);
+    const QRect area = form.pitch()->Label1(23);
+    const QRegion band
+        = QRegion(area.adjusted(3, 3, -3, -3)) - QRegion(area.adjusted(8, 8, -8, -8));
+    int changed = 0;
+    for (int y = 0; y < byKeys.height(); ++y) {
+        for (int x = 0; x < byKeys.width(); ++x) {
+            if (byKeys.pixel(x, y) != byPointer.pixel(x, y)) {
+                QVERIFY2(band.contains(QPoint(x, y)),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                ++changed;
+            }
+        }
+    }
+    QVERIFY(changed > 100);
+    form.pitch()->clearFocus();
+    QCOMPARE(shot(form), byPointer);
+    form.pitch()->setFocus();
+    QCOMPARE(shot(form), byKeys);
+    QTest::mousePress(form.pitch(), Qt::LeftButton, {}, area.center());
+    QTest::mouseRelease(form.pitch(), Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(shot(form), byPointer);
 }
 
 void Form1Test::keyboardReachesThePitch()
