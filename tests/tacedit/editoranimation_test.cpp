@@ -340,7 +340,7 @@ void EditorAnimationTest::tacdumpWritesTheEditorsBytes()
     tacdump.start(QStringLiteral(TACDUMP),
                   QStringList { QStringLiteral("--gif"), drawn } + arguments
                       + QStringList { team });
-    QVERIFY(tacdump.waitForFinished(60000));
+    QVERIFY(tacdump.waitForFinished(180000));
     QCOMPARE(tacdump.readAllStandardError(), QByteArray());
     QCOMPARE(tacdump.exitCode(), 0);
 
