@@ -565,8 +565,12 @@ void PitchAccessibleInterfaceTest::pressAction_data()
 {
     QTest::addColumn<bool>("editor");
     QTest::addColumn<int>("area");
-    QTest::newRow("viewer") << false << 27;
-    QTest::newRow("editor") << true << 4;
+    QTest::addColumn<bool>("odd");
+    QTest::newRow("viewer") << false << 27 << false;
+    QTest::newRow("editor") << true << 4 << false;
+    // Pressed on the area shown, which is told again; player 3 has no place there.
+    QTest::newRow("viewer, the area shown, a player without a place") << false << 18 << true;
+    QTest::newRow("editor, the area shown, a player without a place") << true << 18 << true;
 }
 
 // A reader presses an area's cell: that area's formation is shown, as by a click.
@@ -574,7 +578,8 @@ void PitchAccessibleInterfaceTest::pressAction()
 {
     QFETCH(bool, editor);
     QFETCH(int, area);
-    const OpenWindow open(editor, path);
+    QFETCH(bool, odd);
+    const OpenWindow open(editor, odd ? oddPath : path);
     QAccessibleInterface *cell = open.child(areaName(area));
     QVERIFY(cell);
     QAccessibleActionInterface *action = cell->actionInterface();
@@ -583,9 +588,11 @@ void PitchAccessibleInterfaceTest::pressAction()
     action->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(open.pitch->text(QAccessible::Name),
              QStringLiteral("Pitch, showing ") + areaName(area));
+    const std::function<int(int, int)> code
+        = odd ? std::function<int(int, int)>(codeWithOddPlaces) : fixtureCode;
     const QAccessibleInterface *marker = open.pitch->child(35 + 6 - 1);
-    QCOMPARE(marker->text(QAccessible::Name), playerName(6, fixtureCode(6, area)));
-    QCOMPARE(open.pitch->text(QAccessible::Description), formationText(area));
+    QCOMPARE(marker->text(QAccessible::Name), playerName(6, code(6, area)));
+    QCOMPARE(open.pitch->text(QAccessible::Description), formationText(area, code));
     QVERIFY(open.pitch->child(35)->actionInterface() == nullptr);
 }
 

@@ -812,6 +812,13 @@ void Form1Test::keyboardOutlineShowsWhereTheKeysAre()
     QTest::mousePress(form.pitch(), Qt::LeftButton, {}, area.center());
     QTest::mouseRelease(form.pitch(), Qt::LeftButton, {}, QPoint(1, 1));
     QCOMPARE(shot(form), byPointer);
+    // Focus that comes back by itself shows nothing; focus reached by Tab is the keyboard's.
+    form.pitch()->clearFocus();
+    form.pitch()->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(shot(form), byPointer);
+    form.pitch()->clearFocus();
+    form.pitch()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(shot(form), byKeys);
 }
 
 void Form1Test::keyboardReachesThePitch()
