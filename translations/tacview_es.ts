@@ -38,19 +38,12 @@
         <translation>Comparando con la zona del balón %1: su formación se dibuja tenue, con sus números, en todas las demás zonas.</translation>
     </message>
     <message>
-        <source>Comparing with %1: each area's formation in that file is drawn faintly, with its numbers.</source>
+        <source>Comparing with %1: each area&apos;s formation in that file is drawn faintly, with its numbers.</source>
         <translation>Comparando con %1: la formación de cada zona de ese archivo se dibuja tenue, con sus números.</translation>
     </message>
     <message>
         <source>Comparing stopped.</source>
         <translation>Comparación detenida.</translation>
-    </message>
-</context>
-<context>
-    <name>EditPitch</name>
-    <message>
-        <source>Player %1: %2</source>
-        <translation>Jugador %1: %2</translation>
     </message>
 </context>
 <context>
@@ -136,7 +129,7 @@
         <translation>&amp;Rehacer: %1</translation>
     </message>
     <message>
-        <source>The dropped file's name is not plain UTF-8 and may name another file: %1
+        <source>The dropped file&apos;s name is not plain UTF-8 and may name another file: %1
 
 Open it from the command line instead.</source>
         <translation>El nombre del archivo soltado no es UTF-8 puro y puede designar otro archivo: %1
@@ -178,11 +171,11 @@ Ctrl+W	close the window
 Ctrl+Q	quit
 Ctrl+Z	undo
 Ctrl+Shift+Z	redo
-Ctrl+C	copy the area's formation as ten hex codes
+Ctrl+C	copy the area&apos;s formation as ten hex codes
 Ctrl+V	paste such a formation into the area
 Ctrl+E	export the pitch as shown to a picture
 Ctrl+Shift+E	export a sheet of all 35 areas
-F5	play the selected area's column
+F5	play the selected area&apos;s column
 Shift+F5	pick a path area by area; again to play it
 F6	pause the play
 F7	step to the next area
@@ -230,8 +223,8 @@ Alt con una letra subrayada	abrir ese menú</translation>
         <translation>Acerca de tacedit</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un editor de archivos de tácticas de fútbol: dónde se sitúa cada uno de los diez jugadores en cada una de las 35 zonas del balón.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un editor de archivos de tácticas de fútbol: dónde se sitúa cada uno de los diez jugadores en cada una de las 35 zonas del balón.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Ball area %1</source>
@@ -265,16 +258,12 @@ Alt con una letra subrayada	abrir ese menú</translation>
         <source>Caption on E&amp;xported Pictures</source>
         <translation>&amp;Pie de foto en las imágenes exportadas</translation>
     </message>
-<message>
-        <source>&amp;Export Picture...</source>
-        <translation>&amp;Exportar imagen...</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>FileCommands</name>
     <message>
         <source>“%1”</source>
-        <extracomment>How a file's name is quoted in a sentence.</extracomment>
+        <extracomment>How a file&apos;s name is quoted in a sentence.</extracomment>
         <translation>«%1»</translation>
     </message>
     <message>
@@ -374,11 +363,11 @@ Save it all the same?</source>
         <translation>Su nombre no termina en .tac.</translation>
     </message>
     <message>
-        <source>It is %1 bytes long, shorter than a tactic's %2 bytes.</source>
+        <source>It is %1 bytes long, shorter than a tactic&apos;s %2 bytes.</source>
         <translation>Mide %1 bytes, menos que los %2 bytes de una táctica.</translation>
     </message>
     <message>
-        <source>It is %1 bytes long, far longer than a tactic's %2 bytes.</source>
+        <source>It is %1 bytes long, far longer than a tactic&apos;s %2 bytes.</source>
         <translation>Mide %1 bytes, mucho más que los %2 bytes de una táctica.</translation>
     </message>
     <message>
@@ -386,7 +375,7 @@ Save it all the same?</source>
 
 %2
 
-Open it all the same? Saving it changes only the players' bytes.</source>
+Open it all the same? Saving it changes only the players&apos; bytes.</source>
         <translation>%1 no parece un archivo de tácticas.
 
 %2
@@ -473,11 +462,11 @@ Open it all the same? Saving it changes only the players' bytes.</source>
         <translation>%1: Intro aplica, Esc cancela.</translation>
     </message>
     <message>
-        <source>1 player would land on a teammate's cell and go to the nearest free one.</source>
+        <source>1 player would land on a teammate&apos;s cell and go to the nearest free one.</source>
         <translation>1 jugador caería en la casilla de un compañero e iría a la casilla libre más cercana.</translation>
     </message>
     <message>
-        <source>%1 players would land on a teammate's cell and go to the nearest free one.</source>
+        <source>%1 players would land on a teammate&apos;s cell and go to the nearest free one.</source>
         <translation>%1 jugadores caerían en la casilla de un compañero e irían a la casilla libre más cercana.</translation>
     </message>
     <message>
@@ -501,11 +490,11 @@ Open it all the same? Saving it changes only the players' bytes.</source>
         <translation>jugador %1 en la zona del balón %2 a %3</translation>
     </message>
     <message>
-        <source>1 player moved off a teammate's cell: %1.</source>
+        <source>1 player moved off a teammate&apos;s cell: %1.</source>
         <translation>1 jugador dejó la casilla de un compañero: %1.</translation>
     </message>
     <message>
-        <source>%1 players moved off a teammate's cell: %2.</source>
+        <source>%1 players moved off a teammate&apos;s cell: %2.</source>
         <translation>%1 jugadores dejaron la casilla de un compañero: %2.</translation>
     </message>
     <message>
@@ -638,6 +627,37 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     </message>
 </context>
 <context>
+    <name>FormationWords</name>
+    <message>
+        <source>Ball area 18, the centre</source>
+        <translation>Zona del balón 18, el centro</translation>
+    </message>
+    <message>
+        <source>Ball area %1</source>
+        <translation>Zona del balón %1</translation>
+    </message>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Jugador %1: %2</translation>
+    </message>
+    <message>
+        <source>player %1 at %2</source>
+        <translation>jugador %1 en %2</translation>
+    </message>
+    <message>
+        <source>player %1 without a place</source>
+        <translation>jugador %1 sin posición</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
@@ -698,7 +718,7 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     </message>
     <message>
         <source>%1 — Ball Area %2</source>
-        <extracomment>The caption under an exported picture: the file's name and the ball area.</extracomment>
+        <extracomment>The caption under an exported picture: the file&apos;s name and the ball area.</extracomment>
         <translation>%1 — Zona del balón %2</translation>
     </message>
     <message>
@@ -742,11 +762,7 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
         <source>“%1” is not a GIF picture. Replacing it with the animation loses everything it holds. Replace it all the same?</source>
         <translation>«%1» no es una imagen GIF. Al reemplazarlo por la animación se pierde todo lo que contiene. ¿Reemplazarlo de todos modos?</translation>
     </message>
-<message>
-        <source>Export Picture</source>
-        <translation>Exportar imagen</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PitchAccessibleInterface</name>
     <message>
@@ -756,22 +772,6 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     <message>
         <source>Pitch</source>
         <translation>Campo</translation>
-    </message>
-    <message>
-        <source>Ball area %1, centre</source>
-        <translation>Zona del balón %1, centro</translation>
-    </message>
-    <message>
-        <source>Ball area %1, column %2, row %3</source>
-        <translation>Zona del balón %1, columna %2, fila %3</translation>
-    </message>
-    <message>
-        <source>Player %1, no place</source>
-        <translation>Jugador %1, sin posición</translation>
-    </message>
-    <message>
-        <source>Player %1, column %2, row %3</source>
-        <translation>Jugador %1, columna %2, fila %3</translation>
     </message>
 </context>
 <context>
@@ -881,15 +881,7 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
         <source>Cance&amp;l the Path</source>
         <translation>Ca&amp;ncelar el recorrido</translation>
     </message>
-<message>
-        <source>A path from Ball Area %1: click the areas it goes through, then Pick a Path again to play it.</source>
-        <translation>Un recorrido desde la zona del balón %1: haga clic en las zonas por las que pasa y luego otra vez en Elegir un recorrido para reproducirlo.</translation>
-    </message>
-    <message>
-        <source>Ball Area %1 joins the path.</source>
-        <translation>La zona del balón %1 se une al recorrido.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PlayerPanel</name>
     <message>
@@ -921,14 +913,6 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
         <translation>Comprobaciones</translation>
     </message>
     <message>
-        <source>Ball area 18, the centre</source>
-        <translation>Zona del balón 18, el centro</translation>
-    </message>
-    <message>
-        <source>Ball area %1</source>
-        <translation>Zona del balón %1</translation>
-    </message>
-    <message>
         <source>Player %1</source>
         <translation>Jugador %1</translation>
     </message>
@@ -952,7 +936,7 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
         <source>%1 (key formation)</source>
         <translation>%1 (formación clave)</translation>
     </message>
-<message>
+    <message>
         <source>Players of ball area %1</source>
         <translation>Jugadores de la zona del balón %1</translation>
     </message>
@@ -1103,7 +1087,7 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
         <translation>Cuota de disco superada</translation>
     </message>
     <message>
-        <source>Code %1, "%2", is not a two-digit hex code such as 7A.</source>
+        <source>Code %1, &quot;%2&quot;, is not a two-digit hex code such as 7A.</source>
         <translation>El código %1, «%2», no es un código hexadecimal de dos cifras como 7A.</translation>
     </message>
     <message>
@@ -1123,7 +1107,7 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
         <translation>La carpeta solo admite añadir: se pueden añadir archivos, pero no reemplazarlos</translation>
     </message>
     <message>
-        <source>Only the file's owner may replace it in this folder (the folder is sticky)</source>
+        <source>Only the file&apos;s owner may replace it in this folder (the folder is sticky)</source>
         <translation>Solo el propietario del archivo puede reemplazarlo en esta carpeta (la carpeta tiene el bit sticky)</translation>
     </message>
 </context>
@@ -1185,37 +1169,6 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     <message>
         <source>The display shows %1 bits per pixel; the editor needs at least %2.</source>
         <translation>La pantalla tiene %1 bits por píxel; el editor necesita al menos %2.</translation>
-    </message>
-</context>
-<context>
-    <name>FormationWords</name>
-    <message>
-        <source>Ball area 18, the centre</source>
-        <translation>Zona del balón 18, el centro</translation>
-    </message>
-    <message>
-        <source>Ball area %1</source>
-        <translation>Zona del balón %1</translation>
-    </message>
-    <message>
-        <source>Player %1: %2</source>
-        <translation>Jugador %1: %2</translation>
-    </message>
-    <message>
-        <source>player %1 at %2</source>
-        <translation>jugador %1 en %2</translation>
-    </message>
-    <message>
-        <source>player %1 without a place</source>
-        <translation>jugador %1 sin posición</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>; </source>
-        <translation>; </translation>
     </message>
 </context>
 </TS>

@@ -38,19 +38,12 @@
         <translation>Confronto con la zona della palla %1: la sua formazione è disegnata sbiadita, con i numeri, in ogni altra zona.</translation>
     </message>
     <message>
-        <source>Comparing with %1: each area's formation in that file is drawn faintly, with its numbers.</source>
+        <source>Comparing with %1: each area&apos;s formation in that file is drawn faintly, with its numbers.</source>
         <translation>Confronto con %1: la formazione di ogni zona in quel file è disegnata sbiadita, con i numeri.</translation>
     </message>
     <message>
         <source>Comparing stopped.</source>
         <translation>Confronto terminato.</translation>
-    </message>
-</context>
-<context>
-    <name>EditPitch</name>
-    <message>
-        <source>Player %1: %2</source>
-        <translation>Giocatore %1: %2</translation>
     </message>
 </context>
 <context>
@@ -136,7 +129,7 @@
         <translation>&amp;Ripeti: %1</translation>
     </message>
     <message>
-        <source>The dropped file's name is not plain UTF-8 and may name another file: %1
+        <source>The dropped file&apos;s name is not plain UTF-8 and may name another file: %1
 
 Open it from the command line instead.</source>
         <translation>Il nome del file rilasciato non è UTF-8 puro e può indicare un altro file: %1
@@ -178,11 +171,11 @@ Ctrl+W	close the window
 Ctrl+Q	quit
 Ctrl+Z	undo
 Ctrl+Shift+Z	redo
-Ctrl+C	copy the area's formation as ten hex codes
+Ctrl+C	copy the area&apos;s formation as ten hex codes
 Ctrl+V	paste such a formation into the area
 Ctrl+E	export the pitch as shown to a picture
 Ctrl+Shift+E	export a sheet of all 35 areas
-F5	play the selected area's column
+F5	play the selected area&apos;s column
 Shift+F5	pick a path area by area; again to play it
 F6	pause the play
 F7	step to the next area
@@ -230,8 +223,8 @@ Alt con una lettera sottolineata	aprire quel menu</translation>
         <translation>Informazioni su tacedit</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un editor di file di tattiche di calcio: dove sta ciascuno dei dieci giocatori in ciascuna delle 35 zone della palla.&lt;/p&gt;&lt;p&gt;Software libero con licenza MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un editor di file di tattiche di calcio: dove sta ciascuno dei dieci giocatori in ciascuna delle 35 zone della palla.&lt;/p&gt;&lt;p&gt;Software libero con licenza MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Ball area %1</source>
@@ -265,16 +258,12 @@ Alt con una lettera sottolineata	aprire quel menu</translation>
         <source>Caption on E&amp;xported Pictures</source>
         <translation>&amp;Didascalia nelle immagini esportate</translation>
     </message>
-<message>
-        <source>&amp;Export Picture...</source>
-        <translation>Esporta &amp;immagine...</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>FileCommands</name>
     <message>
         <source>“%1”</source>
-        <extracomment>How a file's name is quoted in a sentence.</extracomment>
+        <extracomment>How a file&apos;s name is quoted in a sentence.</extracomment>
         <translation>«%1»</translation>
     </message>
     <message>
@@ -374,11 +363,11 @@ Salvare comunque?</translation>
         <translation>Il suo nome non termina con .tac.</translation>
     </message>
     <message>
-        <source>It is %1 bytes long, shorter than a tactic's %2 bytes.</source>
+        <source>It is %1 bytes long, shorter than a tactic&apos;s %2 bytes.</source>
         <translation>È lungo %1 byte, meno dei %2 byte di una tattica.</translation>
     </message>
     <message>
-        <source>It is %1 bytes long, far longer than a tactic's %2 bytes.</source>
+        <source>It is %1 bytes long, far longer than a tactic&apos;s %2 bytes.</source>
         <translation>È lungo %1 byte, molto più dei %2 byte di una tattica.</translation>
     </message>
     <message>
@@ -386,7 +375,7 @@ Salvare comunque?</translation>
 
 %2
 
-Open it all the same? Saving it changes only the players' bytes.</source>
+Open it all the same? Saving it changes only the players&apos; bytes.</source>
         <translation>%1 non sembra un file di tattiche.
 
 %2
@@ -473,11 +462,11 @@ Aprirlo comunque? Salvandolo cambiano solo i byte dei giocatori.</translation>
         <translation>%1: Invio applica, Esc annulla.</translation>
     </message>
     <message>
-        <source>1 player would land on a teammate's cell and go to the nearest free one.</source>
+        <source>1 player would land on a teammate&apos;s cell and go to the nearest free one.</source>
         <translation>1 giocatore finirebbe sulla cella di un compagno e andrebbe sulla cella libera più vicina.</translation>
     </message>
     <message>
-        <source>%1 players would land on a teammate's cell and go to the nearest free one.</source>
+        <source>%1 players would land on a teammate&apos;s cell and go to the nearest free one.</source>
         <translation>%1 giocatori finirebbero sulla cella di un compagno e andrebbero sulla cella libera più vicina.</translation>
     </message>
     <message>
@@ -501,11 +490,11 @@ Aprirlo comunque? Salvandolo cambiano solo i byte dei giocatori.</translation>
         <translation>giocatore %1 nella zona della palla %2 verso %3</translation>
     </message>
     <message>
-        <source>1 player moved off a teammate's cell: %1.</source>
+        <source>1 player moved off a teammate&apos;s cell: %1.</source>
         <translation>1 giocatore ha lasciato la cella di un compagno: %1.</translation>
     </message>
     <message>
-        <source>%1 players moved off a teammate's cell: %2.</source>
+        <source>%1 players moved off a teammate&apos;s cell: %2.</source>
         <translation>%1 giocatori hanno lasciato la cella di un compagno: %2.</translation>
     </message>
     <message>
@@ -638,6 +627,37 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
     </message>
 </context>
 <context>
+    <name>FormationWords</name>
+    <message>
+        <source>Ball area 18, the centre</source>
+        <translation>Zona della palla 18, il centro</translation>
+    </message>
+    <message>
+        <source>Ball area %1</source>
+        <translation>Zona della palla %1</translation>
+    </message>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Giocatore %1: %2</translation>
+    </message>
+    <message>
+        <source>player %1 at %2</source>
+        <translation>giocatore %1 in %2</translation>
+    </message>
+    <message>
+        <source>player %1 without a place</source>
+        <translation>giocatore %1 senza posizione</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
@@ -698,7 +718,7 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
     </message>
     <message>
         <source>%1 — Ball Area %2</source>
-        <extracomment>The caption under an exported picture: the file's name and the ball area.</extracomment>
+        <extracomment>The caption under an exported picture: the file&apos;s name and the ball area.</extracomment>
         <translation>%1 — Zona della palla %2</translation>
     </message>
     <message>
@@ -742,11 +762,7 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
         <source>“%1” is not a GIF picture. Replacing it with the animation loses everything it holds. Replace it all the same?</source>
         <translation>«%1» non è un’immagine GIF. Sostituendolo con l’animazione si perde tutto ciò che contiene. Sostituirlo comunque?</translation>
     </message>
-<message>
-        <source>Export Picture</source>
-        <translation>Esporta immagine</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PitchAccessibleInterface</name>
     <message>
@@ -756,22 +772,6 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
     <message>
         <source>Pitch</source>
         <translation>Campo</translation>
-    </message>
-    <message>
-        <source>Ball area %1, centre</source>
-        <translation>Zona della palla %1, centro</translation>
-    </message>
-    <message>
-        <source>Ball area %1, column %2, row %3</source>
-        <translation>Zona della palla %1, colonna %2, riga %3</translation>
-    </message>
-    <message>
-        <source>Player %1, no place</source>
-        <translation>Giocatore %1, senza posizione</translation>
-    </message>
-    <message>
-        <source>Player %1, column %2, row %3</source>
-        <translation>Giocatore %1, colonna %2, riga %3</translation>
     </message>
 </context>
 <context>
@@ -881,15 +881,7 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
         <source>Cance&amp;l the Path</source>
         <translation>A&amp;nnulla il percorso</translation>
     </message>
-<message>
-        <source>A path from Ball Area %1: click the areas it goes through, then Pick a Path again to play it.</source>
-        <translation>Un percorso dalla zona della palla %1: fai clic sulle zone che attraversa, poi di nuovo su Scegli un percorso per riprodurlo.</translation>
-    </message>
-    <message>
-        <source>Ball Area %1 joins the path.</source>
-        <translation>La zona della palla %1 si aggiunge al percorso.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PlayerPanel</name>
     <message>
@@ -921,14 +913,6 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
         <translation>Controlli</translation>
     </message>
     <message>
-        <source>Ball area 18, the centre</source>
-        <translation>Zona della palla 18, il centro</translation>
-    </message>
-    <message>
-        <source>Ball area %1</source>
-        <translation>Zona della palla %1</translation>
-    </message>
-    <message>
         <source>Player %1</source>
         <translation>Giocatore %1</translation>
     </message>
@@ -952,7 +936,7 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
         <source>%1 (key formation)</source>
         <translation>%1 (formazione chiave)</translation>
     </message>
-<message>
+    <message>
         <source>Players of ball area %1</source>
         <translation>Giocatori della zona della palla %1</translation>
     </message>
@@ -1103,7 +1087,7 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
         <translation>Quota del disco superata</translation>
     </message>
     <message>
-        <source>Code %1, "%2", is not a two-digit hex code such as 7A.</source>
+        <source>Code %1, &quot;%2&quot;, is not a two-digit hex code such as 7A.</source>
         <translation>Il codice %1, «%2», non è un codice esadecimale di due cifre come 7A.</translation>
     </message>
     <message>
@@ -1123,7 +1107,7 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
         <translation>La cartella consente solo aggiunte: vi si possono aggiungere file, ma non sostituirli</translation>
     </message>
     <message>
-        <source>Only the file's owner may replace it in this folder (the folder is sticky)</source>
+        <source>Only the file&apos;s owner may replace it in this folder (the folder is sticky)</source>
         <translation>Solo il proprietario del file può sostituirlo in questa cartella (la cartella ha il bit sticky)</translation>
     </message>
 </context>
@@ -1185,37 +1169,6 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
     <message>
         <source>The display shows %1 bits per pixel; the editor needs at least %2.</source>
         <translation>Lo schermo ha %1 bit per pixel; l’editor ne richiede almeno %2.</translation>
-    </message>
-</context>
-<context>
-    <name>FormationWords</name>
-    <message>
-        <source>Ball area 18, the centre</source>
-        <translation>Zona della palla 18, il centro</translation>
-    </message>
-    <message>
-        <source>Ball area %1</source>
-        <translation>Zona della palla %1</translation>
-    </message>
-    <message>
-        <source>Player %1: %2</source>
-        <translation>Giocatore %1: %2</translation>
-    </message>
-    <message>
-        <source>player %1 at %2</source>
-        <translation>giocatore %1 in %2</translation>
-    </message>
-    <message>
-        <source>player %1 without a place</source>
-        <translation>giocatore %1 senza posizione</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>; </source>
-        <translation>; </translation>
     </message>
 </context>
 </TS>

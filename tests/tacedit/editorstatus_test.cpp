@@ -214,7 +214,7 @@ void EditorStatusTest::commandsAnswer_data()
 }
 
 // The status bar shows the result, the pitch's description is the same text, and a reader is
-// told of it by the one event it speaks.
+// told of it, once, by the event it speaks.
 void EditorStatusTest::commandsAnswer()
 {
     QFETCH(Step, before);
@@ -230,7 +230,9 @@ void EditorStatusTest::commandsAnswer()
     QCOMPARE(window.resultText(), told);
     QCOMPARE(QAccessible::queryAccessibleInterface(window.pitch())->text(QAccessible::Description),
              told);
-    QCOMPARE(describedTexts, QStringList { told });
+    // A click that chooses an area tells its formation first; the result is told last, once.
+    QCOMPARE(describedTexts.count(told), 1);
+    QCOMPARE(describedTexts.last(), told);
     QVERIFY2(fake.told.isEmpty() && fake.asked.isEmpty(), qPrintable(fake.told.join(u'\n')));
 }
 
