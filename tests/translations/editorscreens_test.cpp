@@ -1,5 +1,6 @@
 #include "tacedit/editorwindow.h"
 #include "tacedit/editpitch.h"
+#include "tacedit/playcommands.h"
 #include "tests/tacedit/editorfixtures.h"
 #include "translations/apptranslations.h"
 
@@ -113,8 +114,9 @@ void EditorScreensTest::keyboardReferenceFitsTheScreen()
     QVERIFY(showActive(window));
     const QRect screen = window.screen()->availableGeometry();
     QRect shown, ok;
-    QString title;
+    QString title, reference;
     bool wholeText = false;
+    bool closedByReturn = false;
     QTimer::singleShot(0, this, [&] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!dialog) {
@@ -128,7 +130,15 @@ void EditorScreensTest::keyboardReferenceFitsTheScreen()
         const auto *text = dialog->findChild<QLabel *>(QStringLiteral("reference"));
         wholeText = text && text->height() >= text->sizeHint().height()
             && text->width() >= text->sizeHint().width();
-        button->click();
+        reference = text ? text->text() : QString();
+        // Return, wherever the dialog puts the keyboard, closes it.
+        if (QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); })) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        closedByReturn = !dialog->isVisible();
+        if (!closedByReturn) {
+            button->click();
+        }
     });
     action(window, QStringLiteral("keyboardReference"))->trigger();
     QCOMPARE(title,
@@ -137,6 +147,9 @@ void EditorScreensTest::keyboardReferenceFitsTheScreen()
              qPrintable(where(shown, screen)));
     QVERIFY2(screen.contains(ok), qPrintable(where(ok, screen)));
     QVERIFY(wholeText);
+    QVERIFY(closedByReturn);
+    // The keys of picking a path are listed with the others.
+    QVERIFY(reference.contains(PlayCommands::keyboardLines().section(u'\t', 1).toHtmlEscaped()));
 }
 
 void EditorScreensTest::cleanup()
