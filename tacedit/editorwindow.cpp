@@ -15,6 +15,7 @@
 #include "tacedit/screenfitarea.h"
 #include "tacedit/tacticdocument.h"
 #include "tactics/mirror.h"
+#include "tactics/pitchgeometry.h"
 #include "tactics/pitchlookup.h"
 #include "words/placewords.h"
 
@@ -456,6 +457,9 @@ void EditorWindow::selectArea(AreaNumber newArea)
 {
     area = newArea;
     editPitch->setSelectedArea(area);
+    // On a small screen the pitch scrolls: the area selected, or the ball's, stays in view.
+    const Rect shown = AreaRect(area);
+    fitArea->showRect(editPitch, QRect(shown.left, shown.top, shown.width, shown.height));
     refresh();
     compares->refresh();
 }

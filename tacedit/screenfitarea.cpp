@@ -38,6 +38,12 @@ void ScreenFitArea::fitWindowToScreen()
     top->resize(top->sizeHint().boundedTo(available));
 }
 
+void ScreenFitArea::showRect(const QWidget *part, const QRect &rect)
+{
+    const QPoint centre = part->mapTo(widget(), rect.center());
+    ensureVisible(centre.x(), centre.y(), rect.width() / 2 + 1, rect.height() / 2 + 1);
+}
+
 QSize ScreenFitArea::sizeHint() const
 {
     QSize wanted = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());

@@ -1,6 +1,7 @@
 #include "tacedit/editorwindow.h"
 #include "tacedit/editpitch.h"
 #include "tacedit/playcommands.h"
+#include "tactics/pitchgeometry.h"
 #include "tests/tacedit/editorfixtures.h"
 #include "translations/apptranslations.h"
 
@@ -98,6 +99,19 @@ void EditorScreensTest::windowFitsTheScreen()
     const QRect pitch = window.pitch()->visibleRegion().boundingRect();
     QVERIFY2(pitch.height() >= std::min(window.pitch()->height(), screen.height() - 200),
              qPrintable(where(pitch, screen)));
+
+    // The area selected is scrolled into view, at either end of the pitch.
+    for (const auto &[key, area] : { std::pair(Qt::Key_Down, 3), std::pair(Qt::Key_Up, 33) }) {
+        for (int step = 0; step < 6; ++step) {
+            QTest::keyClick(window.pitch(), key);
+        }
+        QCOMPARE(window.selectedArea(), area);
+        QCoreApplication::sendPostedEvents();
+        const tactics::Rect rect = tactics::AreaRect(tactics::AreaNumber(area));
+        const QRect selected(rect.left, rect.top, rect.width, rect.height);
+        QVERIFY2(window.pitch()->visibleRegion().boundingRect().contains(selected),
+                 qPrintable(where(selected, screen)));
+    }
 }
 
 void EditorScreensTest::keyboardReferenceFitsTheScreen_data()
