@@ -475,6 +475,7 @@ void EditorWindow::stepArea(int dx, int dy)
 {
     if (const auto next = neighbourArea(area, dx, dy)) {
         chooseArea(*next);
+        plays->areaClicked(*next); // a path can be picked from the keyboard too
     }
 }
 

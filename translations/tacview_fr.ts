@@ -686,15 +686,17 @@ Pour échanger les partenaires dans cette zone, utilisez «&#xa0;Dispositif en m
     <message>
         <source>Path: ball areas %1 — click more areas, Shift+F5 plays, Escape cancels.</source>
         <extracomment>The areas are numbers joined by commas.</extracomment>
-        <translation>Parcours : zones du ballon %1 — cliquez sur d’autres zones, Maj+F5 le joue, Échap l’annule.</translation>
-    </message>
-    <message>
-        <source>Escape	cancel the path being picked</source>
-        <translation>Échap	annuler le parcours en cours de choix</translation>
+        <translation>Parcours&#xa0;: zones du ballon %1 — cliquez sur d’autres zones, Maj+F5 le joue, Échap l’annule.</translation>
     </message>
     <message>
         <source>Cance&amp;l the Path</source>
         <translation>A&amp;nnuler le parcours</translation>
+    </message>
+    <message>
+        <source>Arrow keys	while a path is picked, add the next area to it
+Escape	cancel the path being picked</source>
+        <translation>Flèches	pendant le choix d’un parcours, y ajouter la zone suivante
+Échap	annuler le parcours en cours de choix</translation>
     </message>
 </context>
 <context>

@@ -163,7 +163,9 @@ void EditorScreensTest::keyboardReferenceFitsTheScreen()
     QVERIFY(wholeText);
     QVERIFY(closedByReturn);
     // The keys of picking a path are listed with the others.
-    QVERIFY(reference.contains(PlayCommands::keyboardLines().section(u'\t', 1).toHtmlEscaped()));
+    for (const QString &line : PlayCommands::keyboardLines().split(u'\n')) {
+        QVERIFY2(reference.contains(line.section(u'\t', 1).toHtmlEscaped()), qPrintable(line));
+    }
 }
 
 void EditorScreensTest::cleanup()
