@@ -14,6 +14,8 @@ ScreenFitArea::ScreenFitArea(QWidget *contents, QWidget *parent)
     : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
+    // The keys belong to the pitch inside: the area follows the selection instead.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(contents);
     // The contents grow as the panel's rows do: the window follows them.

@@ -100,6 +100,10 @@ void EditorScreensTest::windowFitsTheScreen()
     QVERIFY2(pitch.height() >= std::min(window.pitch()->height(), screen.height() - 200),
              qPrintable(where(pitch, screen)));
 
+    // The keyboard stays with the pitch: what scrolls it takes none of its keys.
+    QTest::keyClick(window.pitch(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.pitch());
+
     // The area selected is scrolled into view, at either end of the pitch.
     for (const auto &[key, area] : { std::pair(Qt::Key_Down, 3), std::pair(Qt::Key_Up, 33) }) {
         for (int step = 0; step < 6; ++step) {
