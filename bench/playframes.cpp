@@ -2,10 +2,16 @@
 // area and counts, in every sixtieth of a second, whether the pitch got a new frame; then does
 // the same for an empty animation (a timer at the same pace that draws nothing), the floor.
 //
+// A sixtieth in which the play had nothing new to show needs no frame: the markers, eased,
+// move less than a pixel as they set off from an area and arrive in the next. The play is
+// replayed paused, a sixtieth at a time, to find those; a sixtieth is up to date when it got a
+// frame or needed none.
+//
 // Usage: playframes
-// Prints one line for each: frames_on_time=N of record=N, cpu_ms_per_s=N (processor time per
-// second of animation), and for the play the mean pixels repainted per frame beside the
-// pitch's.
+// Prints one line for each: frames_on_time=N of slots=N, for the play nothing_new=N (the
+// sixtieths that needed no frame) and up_to_date=N of slots=N (to set beside the empty
+// animation's frames_on_time), cpu_ms_per_s=N (processor time per second of animation), and
+// for the play the mean pixels repainted per frame beside the pitch's.
 
 #include "tacedit/editorwindow.h"
 #include "tacedit/editpitch.h"
@@ -24,8 +30,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -73,11 +81,51 @@ private:
     SlotRecord &record;
 };
 
-void print(const char *name, const SlotRecord &record, double seconds, double processor)
+/// What the pitch shows that a play moves: each marker's place and the ball's area.
+std::vector<QPoint> shownOn(const EditPitch &pitch)
+{
+    std::vector<QPoint> shown;
+    for (int player = 1; player <= tactics::playerCount; ++player) {
+        shown.push_back(pitch.markerOrigin(player));
+    }
+    shown.emplace_back(pitch.shownArea(), 0);
+    return shown;
+}
+
+/// The sixtieths of the play in which the pitch stays as it was: the play replayed, paused.
+std::set<long> stillSlots(EditorWindow &window, long count)
+{
+    PlayAnimation *play = window.playCommands()->animation();
+    action(window, QStringLiteral("playColumn"))->trigger();
+    action(window, QStringLiteral("pause"))->trigger();
+    std::set<long> still;
+    std::vector<QPoint> before = shownOn(*window.pitch());
+    for (long slot = 0; slot < count && play->isRunning(); ++slot) {
+        play->showAt((slot + 1) * slotSeconds);
+        const std::vector<QPoint> after = shownOn(*window.pitch());
+        if (after == before) {
+            still.insert(slot);
+        }
+        before = after;
+    }
+    play->stop();
+    return still;
+}
+
+void print(const char *name, const SlotRecord &record, double seconds, double processor,
+           const std::set<long> *still = nullptr)
 {
     const long due = long(seconds / slotSeconds);
-    std::printf("%s: frames_on_time=%zu of slots=%ld, cpu_ms_per_s=%.1f", name, record.hit.size(),
-                due, processor * 1000 / seconds);
+    std::printf("%s: frames_on_time=%zu of slots=%ld", name, record.hit.size(), due);
+    if (still) {
+        std::set<long> upToDate = *still;
+        upToDate.insert(record.hit.begin(), record.hit.end());
+        std::printf(", nothing_new=%zu, up_to_date=%ld of slots=%ld", still->size(),
+                    long(std::count_if(upToDate.begin(), upToDate.end(),
+                                       [due](long slot) { return slot < due; })),
+                    due);
+    }
+    std::printf(", cpu_ms_per_s=%.1f", processor * 1000 / seconds);
     if (record.frames) {
         std::printf(", mean_painted_px=%lld of client_px=%d", record.pixels / record.frames,
                     tactics::pitchWidth * tactics::pitchHeight);
@@ -119,7 +167,8 @@ int main(int argc, char *argv[])
     const double playSeconds = played.clock.nsecsElapsed() / 1e9;
     processor = processorSeconds() - processor;
     window.pitch()->removeEventFilter(&counter);
-    print("play", played, playSeconds, processor);
+    const std::set<long> still = stillSlots(window, long(playSeconds / slotSeconds));
+    print("play", played, playSeconds, processor, &still);
 
     // The floor: the same pace, nothing drawn, for as long.
     SlotRecord empty;

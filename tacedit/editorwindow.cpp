@@ -16,6 +16,7 @@
 #include "tacedit/screenfitarea.h"
 #include "tacedit/tacticdocument.h"
 #include "tactics/mirror.h"
+#include "tactics/pitchgeometry.h"
 #include "tactics/pitchlookup.h"
 #include "words/placewords.h"
 
@@ -480,6 +481,9 @@ void EditorWindow::selectArea(AreaNumber newArea)
 {
     area = newArea;
     editPitch->setSelectedArea(area);
+    // On a small screen the pitch scrolls: the area selected, or the ball's, stays in view.
+    const Rect shown = AreaRect(area);
+    fitArea->showRect(editPitch, QRect(shown.left, shown.top, shown.width, shown.height));
     refresh();
     compares->refresh();
     fillIns->refresh();
@@ -497,6 +501,7 @@ void EditorWindow::stepArea(int dx, int dy)
 {
     if (const auto next = neighbourArea(area, dx, dy)) {
         chooseArea(*next);
+        plays->areaClicked(*next); // a path can be picked from the keyboard too
     }
 }
 

@@ -8,14 +8,15 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 
 using namespace tactics;
 
 namespace {
 
-/// A frame for a display of 60 frames a second.
-constexpr int frameMilliseconds = 16;
+/// A frame of a display of 60 frames a second.
+constexpr qint64 frameNanoseconds = 1'000'000'000 / 60;
 
 } // namespace
 
@@ -24,7 +25,7 @@ PlayAnimation::PlayAnimation(EditPitch *pitch, QObject *parent)
     , pitch(pitch)
 {
     timer.setTimerType(Qt::PreciseTimer);
-    timer.setInterval(frameMilliseconds);
+    timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, this, &PlayAnimation::tick);
 }
 
@@ -39,7 +40,7 @@ void PlayAnimation::start(const std::vector<PlayStep> &newSteps)
     ballStep = 0;
     paused = false;
     clock.start();
-    timer.start();
+    scheduleFrame();
     showAt(0);
     emit ballMoved(steps.front().area);
 }
@@ -73,7 +74,7 @@ void PlayAnimation::setPaused(bool pause)
     if (paused) {
         timer.stop();
     } else {
-        timer.start();
+        scheduleFrame();
     }
 }
 
@@ -100,6 +101,20 @@ void PlayAnimation::setSecondsPerArea(double seconds)
 void PlayAnimation::tick()
 {
     showAt(elapsed());
+    if (isRunning() && !paused) {
+        scheduleFrame();
+    }
+}
+
+// Each frame aims at the middle of a sixtieth of a second counted from the clock's start: a
+// timer of a whole number of milliseconds beats against the display's frames, and its ticks
+// would drift to their edges, where a tick a little late leaves a frame out.
+void PlayAnimation::scheduleFrame()
+{
+    const qint64 now = clock.nsecsElapsed();
+    const qint64 next = (now / frameNanoseconds + 1) * frameNanoseconds + frameNanoseconds / 2;
+    timer.start(std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::nanoseconds(next - now)));
 }
 
 void PlayAnimation::showAt(double seconds)

@@ -46,6 +46,8 @@ signals:
 
 private:
     void tick();
+    /// Has the next frame shown in the next sixtieth of a second.
+    void scheduleFrame();
     /// Seconds of the play shown so far.
     double elapsed() const;
 

@@ -149,7 +149,8 @@ void PlayCommands::showPicked()
 
 QString PlayCommands::keyboardLines()
 {
-    return tr("Escape\tcancel the path being picked");
+    return tr("Arrow keys\twhile a path is picked, add the next area to it\n"
+              "Escape\tcancel the path being picked");
 }
 
 void PlayCommands::playPath(const std::vector<AreaNumber> &path)

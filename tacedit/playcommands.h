@@ -29,7 +29,8 @@ public:
     PlayAnimation *animation() const { return play; }
 
     void playColumn();
-    /// While a path is being picked, each area clicked joins it; ending the picking plays it.
+    /// While a path is being picked, each area clicked or stepped to joins it; ending the
+    /// picking plays it.
     void setPicking(bool picking);
     void areaClicked(tactics::AreaNumber area);
     /// The areas a play would go through now: the path being picked, once it holds two areas,

@@ -14,6 +14,8 @@ ScreenFitArea::ScreenFitArea(QWidget *contents, QWidget *parent)
     : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
+    // The keys belong to the pitch inside: the area follows the selection instead.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(contents);
     // The contents grow as the panel's rows do: the window follows them.
@@ -36,6 +38,12 @@ void ScreenFitArea::fitWindowToScreen()
     const QSize around = top->sizeHint() - sizeHint();
     setRoom(available - around);
     top->resize(top->sizeHint().boundedTo(available));
+}
+
+void ScreenFitArea::showRect(const QWidget *part, const QRect &rect)
+{
+    const QPoint centre = part->mapTo(widget(), rect.center());
+    ensureVisible(centre.x(), centre.y(), rect.width() / 2 + 1, rect.height() / 2 + 1);
 }
 
 QSize ScreenFitArea::sizeHint() const

@@ -874,12 +874,14 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
         <translation>Weg: Ballzonen %1 — weitere Zonen anklicken, Umschalt+F5 spielt ab, Esc verwirft.</translation>
     </message>
     <message>
-        <source>Escape	cancel the path being picked</source>
-        <translation>Esc	den gerade gewählten Weg verwerfen</translation>
-    </message>
-    <message>
         <source>Cance&amp;l the Path</source>
         <translation>Weg &amp;verwerfen</translation>
+    </message>
+    <message>
+        <source>Arrow keys	while a path is picked, add the next area to it
+Escape	cancel the path being picked</source>
+        <translation>Pfeiltasten	während ein Weg gewählt wird, die nächste Zone hinzufügen
+Esc	den gerade gewählten Weg verwerfen</translation>
     </message>
 </context>
 <context>

@@ -874,12 +874,14 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
         <translation>Recorrido: zonas del balón %1 — haga clic en más zonas, Mayús+F5 lo reproduce, Esc lo cancela.</translation>
     </message>
     <message>
-        <source>Escape	cancel the path being picked</source>
-        <translation>Esc	cancelar el recorrido que se está eligiendo</translation>
-    </message>
-    <message>
         <source>Cance&amp;l the Path</source>
         <translation>Ca&amp;ncelar el recorrido</translation>
+    </message>
+    <message>
+        <source>Arrow keys	while a path is picked, add the next area to it
+Escape	cancel the path being picked</source>
+        <translation>Flechas	mientras se elige un recorrido, añadirle la zona siguiente
+Esc	cancelar el recorrido que se está eligiendo</translation>
     </message>
 </context>
 <context>

@@ -874,12 +874,14 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
         <translation>Percorso: zone della palla %1 — fai clic su altre zone, Maiusc+F5 lo riproduce, Esc lo annulla.</translation>
     </message>
     <message>
-        <source>Escape	cancel the path being picked</source>
-        <translation>Esc	annullare il percorso in corso di scelta</translation>
-    </message>
-    <message>
         <source>Cance&amp;l the Path</source>
         <translation>A&amp;nnulla il percorso</translation>
+    </message>
+    <message>
+        <source>Arrow keys	while a path is picked, add the next area to it
+Escape	cancel the path being picked</source>
+        <translation>Frecce	durante la scelta di un percorso, aggiungervi la zona successiva
+Esc	annullare il percorso in corso di scelta</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,10 @@ void EditorStatusTest::commandsAnswer_data()
         << key(Qt::Key_F5, Qt::ShiftModifier) << click23
         << QStringLiteral("Path: ball areas 18, 23 \u2014 click more areas, Shift+F5 plays, "
                           "Escape cancels.");
+    QTest::newRow("an area stepped to joins the path")
+        << then(key(Qt::Key_F5, Qt::ShiftModifier), key(Qt::Key_Up)) << key(Qt::Key_Right)
+        << QStringLiteral("Path: ball areas 18, 23, 22 \u2014 click more areas, Shift+F5 plays, "
+                          "Escape cancels.");
     QTest::newRow("cancel the path")
         << then(key(Qt::Key_F5, Qt::ShiftModifier), click23) << key(Qt::Key_Escape)
         << QStringLiteral("The path is cancelled.");

@@ -1,5 +1,7 @@
 #include "tacedit/editorwindow.h"
 #include "tacedit/editpitch.h"
+#include "tacedit/playcommands.h"
+#include "tactics/pitchgeometry.h"
 #include "tests/tacedit/editorfixtures.h"
 #include "translations/apptranslations.h"
 
@@ -97,6 +99,23 @@ void EditorScreensTest::windowFitsTheScreen()
     const QRect pitch = window.pitch()->visibleRegion().boundingRect();
     QVERIFY2(pitch.height() >= std::min(window.pitch()->height(), screen.height() - 200),
              qPrintable(where(pitch, screen)));
+
+    // The keyboard stays with the pitch: what scrolls it takes none of its keys.
+    QTest::keyClick(window.pitch(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.pitch());
+
+    // The area selected is scrolled into view, at either end of the pitch.
+    for (const auto &[key, area] : { std::pair(Qt::Key_Down, 3), std::pair(Qt::Key_Up, 33) }) {
+        for (int step = 0; step < 6; ++step) {
+            QTest::keyClick(window.pitch(), key);
+        }
+        QCOMPARE(window.selectedArea(), area);
+        QCoreApplication::sendPostedEvents();
+        const tactics::Rect rect = tactics::AreaRect(tactics::AreaNumber(area));
+        const QRect selected(rect.left, rect.top, rect.width, rect.height);
+        QVERIFY2(window.pitch()->visibleRegion().boundingRect().contains(selected),
+                 qPrintable(where(selected, screen)));
+    }
 }
 
 void EditorScreensTest::keyboardReferenceFitsTheScreen_data()
@@ -113,8 +132,9 @@ void EditorScreensTest::keyboardReferenceFitsTheScreen()
     QVERIFY(showActive(window));
     const QRect screen = window.screen()->availableGeometry();
     QRect shown, ok;
-    QString title;
+    QString title, reference;
     bool wholeText = false;
+    bool closedByReturn = false;
     QTimer::singleShot(0, this, [&] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!dialog) {
@@ -128,7 +148,15 @@ void EditorScreensTest::keyboardReferenceFitsTheScreen()
         const auto *text = dialog->findChild<QLabel *>(QStringLiteral("reference"));
         wholeText = text && text->height() >= text->sizeHint().height()
             && text->width() >= text->sizeHint().width();
-        button->click();
+        reference = text ? text->text() : QString();
+        // Return, wherever the dialog puts the keyboard, closes it.
+        if (QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); })) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        closedByReturn = !dialog->isVisible();
+        if (!closedByReturn) {
+            button->click();
+        }
     });
     action(window, QStringLiteral("keyboardReference"))->trigger();
     QCOMPARE(title,
@@ -137,6 +165,11 @@ void EditorScreensTest::keyboardReferenceFitsTheScreen()
              qPrintable(where(shown, screen)));
     QVERIFY2(screen.contains(ok), qPrintable(where(ok, screen)));
     QVERIFY(wholeText);
+    QVERIFY(closedByReturn);
+    // The keys of picking a path are listed with the others.
+    for (const QString &line : PlayCommands::keyboardLines().split(u'\n')) {
+        QVERIFY2(reference.contains(line.section(u'\t', 1).toHtmlEscaped()), qPrintable(line));
+    }
 }
 
 void EditorScreensTest::cleanup()
