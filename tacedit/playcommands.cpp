@@ -85,6 +85,8 @@ void PlayCommands::addMenu(QMenuBar *bar)
 
 void PlayCommands::playColumn()
 {
+    // The column replaces a path being picked.
+    dropPath();
     playPath(columnPath(areaColumn(shownArea())));
 }
 
@@ -109,13 +111,20 @@ void PlayCommands::setPicking(bool picking)
 
 void PlayCommands::cancelPicking()
 {
+    if (dropPath()) {
+        emit reported(tr("The path is cancelled."));
+    }
+}
+
+bool PlayCommands::dropPath()
+{
     if (picked.empty()) {
-        return;
+        return false;
     }
     picked.clear();
     pitch->setPickedPath(picked);
     setPicking(false);
-    emit reported(tr("The path is cancelled."));
+    return true;
 }
 
 void PlayCommands::areaClicked(AreaNumber area)

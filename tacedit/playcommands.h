@@ -53,6 +53,8 @@ private:
     void updateActions();
     /// Shows the path picked so far on the pitch and names it in the status bar.
     void showPicked();
+    /// Ends the picking without playing; false when no path was being picked.
+    bool dropPath();
 
     TacticDocument *document;
     EditPitch *pitch;

@@ -142,6 +142,7 @@ private slots:
     void panelFollowsTheBall_data();
     void panelFollowsTheBall();
     void pickedPathIsDrawnAndCancelled();
+    void columnPlayedWhilePickingDropsThePath();
 
 private:
     /// Opens the fixture in `window` with area 18 selected, and plays its column: the areas
@@ -699,6 +700,26 @@ void EditorPlayTest::pickedPathIsDrawnAndCancelled()
     QCOMPARE(window.resultText(),
              QStringLiteral("Path: ball areas 28 \u2014 click more areas, Shift+F5 plays, "
                             "Escape cancels."));
+}
+
+// F5 while a path is picked plays the column instead, and the path and the picking are gone.
+void EditorPlayTest::columnPlayedWhilePickingDropsThePath()
+{
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(window.openFile(team));
+    QVERIFY(showActive(window));
+    const QImage before = window.pitch()->grab().toImage();
+    QTest::keyClick(window.pitch(), Qt::Key_F5, Qt::ShiftModifier);
+    clickArea(window, 23);
+    QTest::keyClick(window.pitch(), Qt::Key_F5);
+    QCOMPARE(window.resultText(), QStringLiteral("Playing Ball Areas 3, 8, 13, 18, 23, 28, 33."));
+    QVERIFY(!action(window, QStringLiteral("pickPath"))->isChecked());
+    QVERIFY(!action(window, QStringLiteral("cancelPath"))->isEnabled());
+    action(window, QStringLiteral("stop"))->trigger();
+    const QPoint onTheLine = (areaRect(18).center() + 3 * areaRect(23).center()) / 4;
+    clickArea(window, 18);
+    QCOMPARE(window.pitch()->grab().toImage().pixelColor(onTheLine), before.pixelColor(onTheLine));
 }
 
 QTEST_MAIN(EditorPlayTest)
