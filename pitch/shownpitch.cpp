@@ -109,12 +109,17 @@ void paintSelectedArea(QPainter &painter, AreaNumber area)
 
 void paintPlayerNumber(QPainter &painter, const QRect &rect, int player)
 {
+    paintMarkerNumber(painter, rect, player, numberColour);
+}
+
+void paintMarkerNumber(QPainter &painter, const QRectF &rect, int number, const QColor &colour)
+{
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(player < 10 ? 11 : 9);
+    font.setPixelSize(number < 10 ? 11 : 9);
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(numberColour);
-    painter.drawText(rect, Qt::AlignCenter, QString::number(player));
+    painter.setPen(colour);
+    painter.drawText(rect, Qt::AlignCenter, QString::number(number));
 }
 
 QImage shownPicture(const MarkerOrigins &origins, AreaNumber ballArea, const QString &caption)

@@ -30,6 +30,8 @@ QRegion selectedAreaRegion(tactics::AreaNumber area);
 void paintSelectedArea(QPainter &painter, tactics::AreaNumber area);
 /// The player's number on his marker `rect`.
 void paintPlayerNumber(QPainter &painter, const QRect &rect, int player);
+/// `number` in the middle of `rect`, in the markers' numbers' type and in `colour`.
+void paintMarkerNumber(QPainter &painter, const QRectF &rect, int number, const QColor &colour);
 
 /// The pitch as the editor shows it with no pointer or focus on it: the markers at `origins`
 /// with their numbers, the area `ballArea` framed with the ball in it, and under the pitch a

@@ -1,5 +1,6 @@
 #include "tacedit/pickedpath.h"
 
+#include "pitch/shownpitch.h"
 #include "tactics/pitchgeometry.h"
 
 #include <QPainter>
@@ -49,12 +50,7 @@ void paintDot(QPainter &painter, AreaNumber area, int number)
     painter.setPen(Qt::NoPen);
     painter.setBrush(dotColour);
     painter.drawEllipse(dot);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(number < 10 ? 11 : 9);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(numberColour);
-    painter.drawText(dot, Qt::AlignCenter, QString::number(number));
+    paintMarkerNumber(painter, dot, number, numberColour);
 }
 
 } // namespace

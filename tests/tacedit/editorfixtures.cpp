@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QSettings>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -112,4 +113,15 @@ void drag(QWidget *widget, QPoint from, QPoint to)
 QTableWidget *panelTable(EditorWindow &window)
 {
     return window.findChild<QTableWidget *>();
+}
+
+bool keepSettingsIn(const QString &folder)
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    // Windows keeps settings in its registry unless told to use a file.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    QCoreApplication::setOrganizationName(QStringLiteral("tacview"));
+    QCoreApplication::setApplicationName(QStringLiteral("tacedit"));
+    return QSettings().fileName().startsWith(folder);
 }

@@ -66,6 +66,9 @@ QList<int> differingOffsets(const QByteArray &a, const QByteArray &b);
 /// The window's action whose object name or text (without '&') is `name`.
 QAction *action(EditorWindow &window, const QString &name);
 
+/// Keeps the editor's settings in `folder`, never in the user's; true once they are there.
+bool keepSettingsIn(const QString &folder);
+
 /// Shows the window and waits until it takes the keyboard.
 bool showActive(EditorWindow &window);
 

@@ -126,12 +126,7 @@ void EditorKeysTest::initTestCase()
 {
     // The editor's settings go to a scratch folder, never to the user's.
     QVERIFY(settingsDir.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir.path()));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("tacview"));
-    QCoreApplication::setApplicationName(QStringLiteral("tacedit"));
-    QVERIFY(QSettings().fileName().startsWith(settingsDir.path()));
+    QVERIFY2(keepSettingsIn(settingsDir.path()), qPrintable(QSettings().fileName()));
 }
 
 void EditorKeysTest::init()

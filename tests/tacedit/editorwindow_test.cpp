@@ -118,14 +118,7 @@ void EditorWindowTest::initTestCase()
 {
     // The editor's settings go to a scratch folder, never to the user's.
     QVERIFY(settingsDir.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir.path()));
-    // Windows keeps settings in its registry unless told to use a file.
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("tacview"));
-    QCoreApplication::setApplicationName(QStringLiteral("tacedit"));
-    QVERIFY2(QSettings().fileName().startsWith(settingsDir.path()),
-             qPrintable(QSettings().fileName()));
+    QVERIFY2(keepSettingsIn(settingsDir.path()), qPrintable(QSettings().fileName()));
 }
 
 void EditorWindowTest::init()
