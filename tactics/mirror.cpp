@@ -2,6 +2,8 @@
 
 #include "tactics/pitchlookup.h"
 
+#include <set>
+
 namespace tactics {
 
 namespace {
@@ -110,14 +112,27 @@ TacticEdit mirrorToOppositeEdit(const Tactic &tactic, const Partners &partners, 
 
 TacticEdit makeSymmetricEdit(const Tactic &tactic, const Partners &partners, Side kept)
 {
+    std::vector<AreaNumber> areas;
+    for (int area = 1; area <= areaCount; ++area) {
+        areas.push_back(area);
+    }
+    return makeSymmetricEdit(tactic, partners, kept, areas);
+}
+
+TacticEdit makeSymmetricEdit(const Tactic &tactic, const Partners &partners, Side kept,
+                             const std::vector<AreaNumber> &areas)
+{
+    // Each pair once, through the area it is written from.
+    std::set<AreaNumber> sources;
+    for (const AreaNumber area : areas) {
+        sources.insert(
+            onSide(area, kept) || areaColumn(area) == middleAreaColumn ? area : mirroredArea(area));
+    }
     const AreaCodes centre = tactic.codes(partnerArea);
     TacticEdit edit;
-    for (int area = 1; area <= areaCount; ++area) {
+    for (const AreaNumber area : sources) {
         if (onSide(area, kept)) {
             append(edit, mirrorToOppositeEdit(tactic, partners, area));
-            continue;
-        }
-        if (areaColumn(area) != middleAreaColumn) {
             continue;
         }
         AreaCodes codes = tactic.codes(area);
