@@ -7,14 +7,17 @@
 #include <QMainWindow>
 
 #include <optional>
+#include <vector>
 
 class EditPitch;
 class FileCommands;
 class FormationCommands;
+class GroupCommands;
 class PictureCommands;
 class PlayCommands;
 class CompareCommands;
 class PlayerPanel;
+class SelectionCommands;
 class QLabel;
 class QMenu;
 class TacticDocument;
@@ -37,6 +40,10 @@ public:
     CompareCommands *compareCommands() const { return compares; }
     tactics::AreaNumber selectedArea() const { return area; }
     int selectedPlayer() const { return player; }
+    /// The areas commands act on, in ascending order: the shown one and any selected with it.
+    std::vector<tactics::AreaNumber> selectedAreas() const;
+    /// The players a step moves, in ascending order.
+    std::vector<int> selectedPlayers() const;
     /// Every key the editor takes, one to a line, for the Help menu.
     static QString keyboardReference();
     /// What the status bar says of the place under the pointer.
@@ -71,6 +78,9 @@ private:
     /// The user selects an area: a play running ends first.
     void chooseArea(tactics::AreaNumber newArea);
     void selectPlayer(int newPlayer);
+    void connectSelections();
+    /// Shows the players the selection holds.
+    void showPlayers();
     void stepArea(int dx, int dy);
     void showEdit(const tactics::TacticEdit &edit, tactics::AreaNumber editArea);
     void startAfresh();
@@ -85,6 +95,8 @@ private:
     PlayerPanel *playerPanel = nullptr;
     FileCommands *files = nullptr;
     FormationCommands *formations = nullptr;
+    GroupCommands *groups = nullptr;
+    SelectionCommands *selections = nullptr;
     PictureCommands *pictures = nullptr;
     PlayCommands *plays = nullptr;
     CompareCommands *compares = nullptr;

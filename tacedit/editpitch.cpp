@@ -15,7 +15,9 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 using namespace tactics;
 
@@ -34,6 +36,8 @@ constexpr int sharingStep = 12;
 constexpr QColor highlightFill(255, 255, 255, 96);
 constexpr QColor highlightEdge(255, 255, 255);
 constexpr QColor numberColour(255, 255, 255);
+// Areas selected with the shown one: a light tint that leaves the markers as they are.
+constexpr QColor tintColour(255, 255, 255, 72);
 
 QRect toQRect(const Rect &rect)
 {
@@ -213,6 +217,32 @@ void EditPitch::setSelectedPlayer(int player)
     updateMarker(selectedPlayer);
 }
 
+void EditPitch::setSelectedAreas(const std::vector<AreaNumber> &areas)
+{
+    const std::vector<AreaNumber> tinted = areas.size() > 1 ? areas : std::vector<AreaNumber> {};
+    if (tinted == tintedAreas) {
+        return;
+    }
+    for (const AreaNumber area : tintedAreas) {
+        updateRegion(toQRect(AreaRect(area)));
+    }
+    tintedAreas = tinted;
+    for (const AreaNumber area : tintedAreas) {
+        updateRegion(toQRect(AreaRect(area)));
+    }
+}
+
+void EditPitch::setSelectedPlayers(const std::vector<int> &players)
+{
+    for (const int player : ringedPlayers) {
+        updateMarker(player);
+    }
+    ringedPlayers = players;
+    for (const int player : ringedPlayers) {
+        updateMarker(player);
+    }
+}
+
 void EditPitch::setHovered(std::optional<AreaNumber> area)
 {
     if (area == hovered) {
@@ -292,6 +322,7 @@ void EditPitch::paintOverlays(QPainter &painter, const QImage &marker)
     if (hovered && *hovered != selectedArea) {
         fillRegion(painter, outline(toQRect(AreaRect(*hovered))), hoverColour);
     }
+    paintAreaTint(painter);
     paintSelectedArea(painter);
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), focusWidth, Qt::DashLine));
@@ -307,19 +338,41 @@ void EditPitch::paintOverlays(QPainter &painter, const QImage &marker)
     for (int player = 1; player <= playerCount; ++player) {
         if (player != lifted) {
             paintNumber(painter, player);
+            if (std::ranges::find(ringedPlayers, player) != ringedPlayers.end()) {
+                paintRing(painter, markerOrigin(player));
+            }
         }
     }
     if (lifted) {
         const QPoint origin = markerOrigin(lifted);
         painter.drawImage(origin, marker);
         if (lifted == selectedPlayer) {
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setPen(QPen(ringColour, 2));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(QRectF(markerRect(origin)).adjusted(-1.5, -1.5, 1.5, 1.5));
-            painter.setRenderHint(QPainter::Antialiasing, false);
+            paintRing(painter, origin);
         }
         paintNumber(painter, lifted);
+    }
+}
+
+void EditPitch::paintRing(QPainter &painter, QPoint origin)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(ringColour, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(markerRect(origin)).adjusted(-1.5, -1.5, 1.5, 1.5));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void EditPitch::paintAreaTint(QPainter &painter)
+{
+    if (tintedAreas.empty()) {
+        return;
+    }
+    QRegion markersDrawn;
+    for (int player = 1; player <= playerCount; ++player) {
+        markersDrawn += markerArea(markerOrigin(player));
+    }
+    for (const AreaNumber area : tintedAreas) {
+        fillRegion(painter, QRegion(toQRect(AreaRect(area))) - markersDrawn, tintColour);
     }
 }
 
@@ -366,7 +419,10 @@ void EditPitch::mousePressEvent(QMouseEvent *event)
     pressPoint = point;
     pressedPlayer = playerAt(point);
     pressedArea = pressedPlayer ? std::nullopt : areaUnder(toPoint(point));
-    if (pressedPlayer) {
+    if (pressedPlayer && (event->modifiers() & Qt::ControlModifier)) {
+        // Not the start of a drag: the selection changes, not the player's place.
+        emit playerToggled(std::exchange(pressedPlayer, 0));
+    } else if (pressedPlayer) {
         emit playerChosen(pressedPlayer);
     }
 }
@@ -394,7 +450,13 @@ void EditPitch::mouseReleaseEvent(QMouseEvent *event)
     if (draggedPlayer) {
         dropAt(draggedPlayer, point);
     } else if (pressedArea && areaUnder(toPoint(point)) == pressedArea) {
-        emit areaClicked(*pressedArea);
+        if (event->modifiers() & Qt::ControlModifier) {
+            emit areaToggled(*pressedArea);
+        } else if (event->modifiers() & Qt::ShiftModifier) {
+            emit areaExtended(*pressedArea);
+        } else {
+            emit areaClicked(*pressedArea);
+        }
     }
     pressedPlayer = 0;
     pressedArea.reset();
