@@ -499,6 +499,103 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
     </message>
 </context>
 <context>
+    <name>GroupCommands</name>
+    <message>
+        <source>Move Players %1 up one cell in Ball Area %2</source>
+        <translation>Spieler %1 in Ballzone %2 um eine Zelle nach oben setzen</translation>
+    </message>
+    <message>
+        <source>Move Players %1 down one cell in Ball Area %2</source>
+        <translation>Spieler %1 in Ballzone %2 um eine Zelle nach unten setzen</translation>
+    </message>
+    <message>
+        <source>Move Players %1 left one cell in Ball Area %2</source>
+        <translation>Spieler %1 in Ballzone %2 um eine Zelle nach links setzen</translation>
+    </message>
+    <message>
+        <source>Move Players %1 right one cell in Ball Area %2</source>
+        <translation>Spieler %1 in Ballzone %2 um eine Zelle nach rechts setzen</translation>
+    </message>
+    <message>
+        <source>Move Players %1 up one cell in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen um eine Zelle nach oben setzen</translation>
+    </message>
+    <message>
+        <source>Move Players %1 down one cell in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen um eine Zelle nach unten setzen</translation>
+    </message>
+    <message>
+        <source>Move Players %1 left one cell in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen um eine Zelle nach links setzen</translation>
+    </message>
+    <message>
+        <source>Move Players %1 right one cell in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen um eine Zelle nach rechts setzen</translation>
+    </message>
+    <message>
+        <source>Move Player %1 up one cell in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen um eine Zelle nach oben setzen</translation>
+    </message>
+    <message>
+        <source>Move Player %1 down one cell in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen um eine Zelle nach unten setzen</translation>
+    </message>
+    <message>
+        <source>Move Player %1 left one cell in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen um eine Zelle nach links setzen</translation>
+    </message>
+    <message>
+        <source>Move Player %1 right one cell in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen um eine Zelle nach rechts setzen</translation>
+    </message>
+    <message>
+        <source>Paste Ball Area %1 into %2 areas</source>
+        <translation>Ballzone %1 in %2 Zonen einfügen</translation>
+    </message>
+    <message>
+        <source>Paste Formation into %1 areas</source>
+        <translation>Formation in %1 Zonen einfügen</translation>
+    </message>
+    <message>
+        <source>Mirror Formation of %1 areas</source>
+        <translation>Formation von %1 Zonen spiegeln</translation>
+    </message>
+    <message>
+        <source>Ball Areas %1 are in the middle column: each is its own opposite area, so nothing was changed.
+To swap the partners within them, use Mirror Formation.</source>
+        <translation>Die Ballzonen %1 liegen in der mittleren Spalte: Jede ist ihre eigene Gegenzone, daher wurde nichts geändert.
+Um die Partner in ihnen zu tauschen, verwenden Sie „Formation spiegeln“.</translation>
+    </message>
+    <message>
+        <source>Mirror %1 areas to their opposite areas</source>
+        <translation>%1 Zonen auf ihre Gegenzonen spiegeln</translation>
+    </message>
+    <message>
+        <source>Left out Ball Areas %1: in the middle column, each is its own opposite area.</source>
+        <translation>Ausgelassen wurden die Ballzonen %1: In der mittleren Spalte ist jede ihre eigene Gegenzone.</translation>
+    </message>
+    <message>
+        <source>Make the %1 selected areas symmetric: each is mirrored with its opposite area. Which half do you keep?</source>
+        <translation>Die %1 ausgewählten Zonen symmetrisch machen: Jede wird mit ihrer Gegenzone gespiegelt. Welche Hälfte behalten Sie?</translation>
+    </message>
+    <message>
+        <source>Make %1 areas symmetric, keeping the left half</source>
+        <translation>%1 Zonen symmetrisch machen, linke Hälfte behalten</translation>
+    </message>
+    <message>
+        <source>Make %1 areas symmetric, keeping the right half</source>
+        <translation>%1 Zonen symmetrisch machen, rechte Hälfte behalten</translation>
+    </message>
+    <message>
+        <source>Player %1 has no place in Ball Area %2, so nobody moved. Place him first.</source>
+        <translation>Spieler %1 hat in Ballzone %2 keine Position, daher wurde niemand bewegt. Setzen Sie ihn zuerst.</translation>
+    </message>
+    <message>
+        <source>Player %1 is at the edge of the pitch in Ball Area %2, so nobody moved.</source>
+        <translation>Spieler %1 steht in Ballzone %2 am Rand des Spielfelds, daher wurde niemand bewegt.</translation>
+    </message>
+</context>
+<context>
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
@@ -915,6 +1012,85 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
     <message>
         <source>Only the file&apos;s owner may replace it in this folder (the folder is sticky)</source>
         <translation>Nur der Eigentümer der Datei darf sie in diesem Ordner ersetzen (der Ordner hat das Sticky-Bit)</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionCommands</name>
+    <message>
+        <source>&amp;Select</source>
+        <translation>Aus&amp;wahl</translation>
+    </message>
+    <message>
+        <source>Select &amp;Row</source>
+        <translation>&amp;Reihe auswählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;Column</source>
+        <translation>&amp;Spalte auswählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Areas</source>
+        <translation>&amp;Alle Zonen auswählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;Only This Area</source>
+        <translation>&amp;Nur diese Zone auswählen</translation>
+    </message>
+    <message>
+        <source>No area that way: the selection is at the edge of the pitch.</source>
+        <translation>Keine Zone in dieser Richtung: Die Auswahl ist am Rand des Spielfelds.</translation>
+    </message>
+    <message>
+        <source>Only Ball Area %1 is selected.</source>
+        <translation>Nur Ballzone %1 ist ausgewählt.</translation>
+    </message>
+    <message>
+        <source>%1 areas selected: %2.</source>
+        <translation>%1 Zonen ausgewählt: %2.</translation>
+    </message>
+    <message>
+        <source>Ball Area %1 stays selected: it is the only area selected.</source>
+        <translation>Ballzone %1 bleibt ausgewählt: Sie ist die einzige ausgewählte Zone.</translation>
+    </message>
+    <message>
+        <source>No player is selected.</source>
+        <translation>Kein Spieler ist ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Only Player %1 is selected.</source>
+        <translation>Nur Spieler %1 ist ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Players %1 selected.</source>
+        <translation>Spieler %1 ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Several areas and players:
+Ctrl+click	add an area or a player to the selection, or take it out
+Shift+click	select the rectangle of areas from the shown one to that one
+Ctrl+arrow key	show the next area, adding it to the selection
+Ctrl+Shift+arrow key	grow or shrink the rectangle of areas from the shown one
+Ctrl+Space	take the shown area out of the selection and show the nearest selected one
+Ctrl+1 to Ctrl+0	add player 1 to 10 to the selection, or take him out
+Shift+arrow key	move every selected player one cell in every selected area
+Ctrl+Shift+R	select the shown area&apos;s row
+Ctrl+Shift+C	select the shown area&apos;s column
+Ctrl+A	select all 35 areas
+Ctrl+Shift+A	select only the shown area
+Ctrl+V, Formation menu	paste, mirror or make symmetric every selected area as one step to undo</source>
+        <translation>Mehrere Zonen und Spieler:
+Strg+Klick	eine Zone oder einen Spieler zur Auswahl hinzufügen oder herausnehmen
+Umschalt+Klick	das Rechteck der Zonen von der gezeigten bis zu dieser auswählen
+Strg+Pfeiltaste	die nächste Zone zeigen und zur Auswahl hinzufügen
+Strg+Umschalt+Pfeiltaste	das Rechteck der Zonen ab der gezeigten vergrößern oder verkleinern
+Strg+Leertaste	die gezeigte Zone aus der Auswahl nehmen und die nächstgelegene ausgewählte zeigen
+Strg+1 bis Strg+0	Spieler 1 bis 10 zur Auswahl hinzufügen oder herausnehmen
+Umschalt+Pfeiltaste	jeden ausgewählten Spieler in jeder ausgewählten Zone um eine Zelle setzen
+Strg+Umschalt+R	die Reihe der gezeigten Zone auswählen
+Strg+Umschalt+C	die Spalte der gezeigten Zone auswählen
+Strg+A	alle 35 Zonen auswählen
+Strg+Umschalt+A	nur die gezeigte Zone auswählen
+Strg+V, Menü Formation	jede ausgewählte Zone einfügen, spiegeln oder symmetrisch machen, als ein Schritt zum Rückgängigmachen</translation>
     </message>
 </context>
 <context>

@@ -499,6 +499,103 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     </message>
 </context>
 <context>
+    <name>GroupCommands</name>
+    <message>
+        <source>Move Players %1 up one cell in Ball Area %2</source>
+        <translation>Mover a los jugadores %1 una casilla hacia arriba en la zona del balón %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 down one cell in Ball Area %2</source>
+        <translation>Mover a los jugadores %1 una casilla hacia abajo en la zona del balón %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 left one cell in Ball Area %2</source>
+        <translation>Mover a los jugadores %1 una casilla hacia la izquierda en la zona del balón %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 right one cell in Ball Area %2</source>
+        <translation>Mover a los jugadores %1 una casilla hacia la derecha en la zona del balón %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 up one cell in %2 areas</source>
+        <translation>Mover a los jugadores %1 una casilla hacia arriba en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Players %1 down one cell in %2 areas</source>
+        <translation>Mover a los jugadores %1 una casilla hacia abajo en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Players %1 left one cell in %2 areas</source>
+        <translation>Mover a los jugadores %1 una casilla hacia la izquierda en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Players %1 right one cell in %2 areas</source>
+        <translation>Mover a los jugadores %1 una casilla hacia la derecha en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Player %1 up one cell in %2 areas</source>
+        <translation>Mover al jugador %1 una casilla hacia arriba en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Player %1 down one cell in %2 areas</source>
+        <translation>Mover al jugador %1 una casilla hacia abajo en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Player %1 left one cell in %2 areas</source>
+        <translation>Mover al jugador %1 una casilla hacia la izquierda en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Player %1 right one cell in %2 areas</source>
+        <translation>Mover al jugador %1 una casilla hacia la derecha en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Paste Ball Area %1 into %2 areas</source>
+        <translation>Pegar la zona del balón %1 en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Paste Formation into %1 areas</source>
+        <translation>Pegar la formación en %1 zonas</translation>
+    </message>
+    <message>
+        <source>Mirror Formation of %1 areas</source>
+        <translation>Reflejar la formación de %1 zonas</translation>
+    </message>
+    <message>
+        <source>Ball Areas %1 are in the middle column: each is its own opposite area, so nothing was changed.
+To swap the partners within them, use Mirror Formation.</source>
+        <translation>Las zonas del balón %1 están en la columna central: cada una es su propia zona opuesta, así que no se ha cambiado nada.
+Para intercambiar los compañeros dentro de ellas, use «Reflejar la formación».</translation>
+    </message>
+    <message>
+        <source>Mirror %1 areas to their opposite areas</source>
+        <translation>Reflejar %1 zonas en sus zonas opuestas</translation>
+    </message>
+    <message>
+        <source>Left out Ball Areas %1: in the middle column, each is its own opposite area.</source>
+        <translation>Se han dejado fuera las zonas del balón %1: en la columna central, cada una es su propia zona opuesta.</translation>
+    </message>
+    <message>
+        <source>Make the %1 selected areas symmetric: each is mirrored with its opposite area. Which half do you keep?</source>
+        <translation>Hacer simétricas las %1 zonas seleccionadas: cada una se refleja con su zona opuesta. ¿Qué mitad conserva?</translation>
+    </message>
+    <message>
+        <source>Make %1 areas symmetric, keeping the left half</source>
+        <translation>Hacer simétricas %1 zonas conservando la mitad izquierda</translation>
+    </message>
+    <message>
+        <source>Make %1 areas symmetric, keeping the right half</source>
+        <translation>Hacer simétricas %1 zonas conservando la mitad derecha</translation>
+    </message>
+    <message>
+        <source>Player %1 has no place in Ball Area %2, so nobody moved. Place him first.</source>
+        <translation>El jugador %1 no tiene posición en la zona del balón %2, así que nadie se ha movido. Colóquelo primero.</translation>
+    </message>
+    <message>
+        <source>Player %1 is at the edge of the pitch in Ball Area %2, so nobody moved.</source>
+        <translation>El jugador %1 está en el borde del campo en la zona del balón %2, así que nadie se ha movido.</translation>
+    </message>
+</context>
+<context>
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
@@ -915,6 +1012,85 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     <message>
         <source>Only the file&apos;s owner may replace it in this folder (the folder is sticky)</source>
         <translation>Solo el propietario del archivo puede reemplazarlo en esta carpeta (la carpeta tiene el bit sticky)</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionCommands</name>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Seleccionar</translation>
+    </message>
+    <message>
+        <source>Select &amp;Row</source>
+        <translation>Seleccionar la &amp;fila</translation>
+    </message>
+    <message>
+        <source>Select &amp;Column</source>
+        <translation>Seleccionar la &amp;columna</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Areas</source>
+        <translation>Seleccionar &amp;todas las zonas</translation>
+    </message>
+    <message>
+        <source>Select &amp;Only This Area</source>
+        <translation>Seleccionar &amp;solo esta zona</translation>
+    </message>
+    <message>
+        <source>No area that way: the selection is at the edge of the pitch.</source>
+        <translation>No hay ninguna zona en esa dirección: la selección está en el borde del campo.</translation>
+    </message>
+    <message>
+        <source>Only Ball Area %1 is selected.</source>
+        <translation>Solo está seleccionada la zona del balón %1.</translation>
+    </message>
+    <message>
+        <source>%1 areas selected: %2.</source>
+        <translation>%1 zonas seleccionadas: %2.</translation>
+    </message>
+    <message>
+        <source>Ball Area %1 stays selected: it is the only area selected.</source>
+        <translation>La zona del balón %1 sigue seleccionada: es la única zona seleccionada.</translation>
+    </message>
+    <message>
+        <source>No player is selected.</source>
+        <translation>No hay ningún jugador seleccionado.</translation>
+    </message>
+    <message>
+        <source>Only Player %1 is selected.</source>
+        <translation>Solo está seleccionado el jugador %1.</translation>
+    </message>
+    <message>
+        <source>Players %1 selected.</source>
+        <translation>Jugadores %1 seleccionados.</translation>
+    </message>
+    <message>
+        <source>Several areas and players:
+Ctrl+click	add an area or a player to the selection, or take it out
+Shift+click	select the rectangle of areas from the shown one to that one
+Ctrl+arrow key	show the next area, adding it to the selection
+Ctrl+Shift+arrow key	grow or shrink the rectangle of areas from the shown one
+Ctrl+Space	take the shown area out of the selection and show the nearest selected one
+Ctrl+1 to Ctrl+0	add player 1 to 10 to the selection, or take him out
+Shift+arrow key	move every selected player one cell in every selected area
+Ctrl+Shift+R	select the shown area&apos;s row
+Ctrl+Shift+C	select the shown area&apos;s column
+Ctrl+A	select all 35 areas
+Ctrl+Shift+A	select only the shown area
+Ctrl+V, Formation menu	paste, mirror or make symmetric every selected area as one step to undo</source>
+        <translation>Varias zonas y jugadores:
+Ctrl+clic	añadir una zona o un jugador a la selección, o quitarlo
+Mayús+clic	seleccionar el rectángulo de zonas desde la mostrada hasta esa
+Ctrl+flecha	mostrar la zona siguiente y añadirla a la selección
+Ctrl+Mayús+flecha	ampliar o reducir el rectángulo de zonas desde la mostrada
+Ctrl+Espacio	quitar la zona mostrada de la selección y mostrar la seleccionada más cercana
+Ctrl+1 a Ctrl+0	añadir el jugador 1 a 10 a la selección, o quitarlo
+Mayús+flecha	mover una casilla cada jugador seleccionado en cada zona seleccionada
+Ctrl+Mayús+R	seleccionar la fila de la zona mostrada
+Ctrl+Mayús+C	seleccionar la columna de la zona mostrada
+Ctrl+A	seleccionar las 35 zonas
+Ctrl+Mayús+A	seleccionar solo la zona mostrada
+Ctrl+V, menú Formación	pegar, reflejar o hacer simétrica cada zona seleccionada en un solo paso que deshacer</translation>
     </message>
 </context>
 <context>

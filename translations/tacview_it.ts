@@ -499,6 +499,103 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
     </message>
 </context>
 <context>
+    <name>GroupCommands</name>
+    <message>
+        <source>Move Players %1 up one cell in Ball Area %2</source>
+        <translation>Sposta i giocatori %1 di una cella in su nella zona della palla %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 down one cell in Ball Area %2</source>
+        <translation>Sposta i giocatori %1 di una cella in giù nella zona della palla %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 left one cell in Ball Area %2</source>
+        <translation>Sposta i giocatori %1 di una cella a sinistra nella zona della palla %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 right one cell in Ball Area %2</source>
+        <translation>Sposta i giocatori %1 di una cella a destra nella zona della palla %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 up one cell in %2 areas</source>
+        <translation>Sposta i giocatori %1 di una cella in su in %2 zone</translation>
+    </message>
+    <message>
+        <source>Move Players %1 down one cell in %2 areas</source>
+        <translation>Sposta i giocatori %1 di una cella in giù in %2 zone</translation>
+    </message>
+    <message>
+        <source>Move Players %1 left one cell in %2 areas</source>
+        <translation>Sposta i giocatori %1 di una cella a sinistra in %2 zone</translation>
+    </message>
+    <message>
+        <source>Move Players %1 right one cell in %2 areas</source>
+        <translation>Sposta i giocatori %1 di una cella a destra in %2 zone</translation>
+    </message>
+    <message>
+        <source>Move Player %1 up one cell in %2 areas</source>
+        <translation>Sposta il giocatore %1 di una cella in su in %2 zone</translation>
+    </message>
+    <message>
+        <source>Move Player %1 down one cell in %2 areas</source>
+        <translation>Sposta il giocatore %1 di una cella in giù in %2 zone</translation>
+    </message>
+    <message>
+        <source>Move Player %1 left one cell in %2 areas</source>
+        <translation>Sposta il giocatore %1 di una cella a sinistra in %2 zone</translation>
+    </message>
+    <message>
+        <source>Move Player %1 right one cell in %2 areas</source>
+        <translation>Sposta il giocatore %1 di una cella a destra in %2 zone</translation>
+    </message>
+    <message>
+        <source>Paste Ball Area %1 into %2 areas</source>
+        <translation>Incolla la zona della palla %1 in %2 zone</translation>
+    </message>
+    <message>
+        <source>Paste Formation into %1 areas</source>
+        <translation>Incolla la formazione in %1 zone</translation>
+    </message>
+    <message>
+        <source>Mirror Formation of %1 areas</source>
+        <translation>Rispecchia la formazione di %1 zone</translation>
+    </message>
+    <message>
+        <source>Ball Areas %1 are in the middle column: each is its own opposite area, so nothing was changed.
+To swap the partners within them, use Mirror Formation.</source>
+        <translation>Le zone della palla %1 sono nella colonna centrale: ognuna è la propria zona opposta, quindi non è stato cambiato nulla.
+Per scambiare i compagni al loro interno, usa «Rispecchia la formazione».</translation>
+    </message>
+    <message>
+        <source>Mirror %1 areas to their opposite areas</source>
+        <translation>Rispecchia %1 zone sulle loro zone opposte</translation>
+    </message>
+    <message>
+        <source>Left out Ball Areas %1: in the middle column, each is its own opposite area.</source>
+        <translation>Tralasciate le zone della palla %1: nella colonna centrale, ognuna è la propria zona opposta.</translation>
+    </message>
+    <message>
+        <source>Make the %1 selected areas symmetric: each is mirrored with its opposite area. Which half do you keep?</source>
+        <translation>Rendi simmetriche le %1 zone selezionate: ognuna viene specchiata con la sua zona opposta. Quale metà vuoi mantenere?</translation>
+    </message>
+    <message>
+        <source>Make %1 areas symmetric, keeping the left half</source>
+        <translation>Rendi simmetriche %1 zone mantenendo la metà sinistra</translation>
+    </message>
+    <message>
+        <source>Make %1 areas symmetric, keeping the right half</source>
+        <translation>Rendi simmetriche %1 zone mantenendo la metà destra</translation>
+    </message>
+    <message>
+        <source>Player %1 has no place in Ball Area %2, so nobody moved. Place him first.</source>
+        <translation>Il giocatore %1 non ha una posizione nella zona della palla %2, quindi nessuno è stato spostato. Posizionalo prima.</translation>
+    </message>
+    <message>
+        <source>Player %1 is at the edge of the pitch in Ball Area %2, so nobody moved.</source>
+        <translation>Il giocatore %1 è al bordo del campo nella zona della palla %2, quindi nessuno è stato spostato.</translation>
+    </message>
+</context>
+<context>
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
@@ -915,6 +1012,85 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
     <message>
         <source>Only the file&apos;s owner may replace it in this folder (the folder is sticky)</source>
         <translation>Solo il proprietario del file può sostituirlo in questa cartella (la cartella ha il bit sticky)</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionCommands</name>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Seleziona</translation>
+    </message>
+    <message>
+        <source>Select &amp;Row</source>
+        <translation>Seleziona la &amp;riga</translation>
+    </message>
+    <message>
+        <source>Select &amp;Column</source>
+        <translation>Seleziona la &amp;colonna</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Areas</source>
+        <translation>Seleziona &amp;tutte le zone</translation>
+    </message>
+    <message>
+        <source>Select &amp;Only This Area</source>
+        <translation>Seleziona &amp;solo questa zona</translation>
+    </message>
+    <message>
+        <source>No area that way: the selection is at the edge of the pitch.</source>
+        <translation>Nessuna zona in quella direzione: la selezione è al bordo del campo.</translation>
+    </message>
+    <message>
+        <source>Only Ball Area %1 is selected.</source>
+        <translation>È selezionata solo la zona della palla %1.</translation>
+    </message>
+    <message>
+        <source>%1 areas selected: %2.</source>
+        <translation>%1 zone selezionate: %2.</translation>
+    </message>
+    <message>
+        <source>Ball Area %1 stays selected: it is the only area selected.</source>
+        <translation>La zona della palla %1 resta selezionata: è l’unica zona selezionata.</translation>
+    </message>
+    <message>
+        <source>No player is selected.</source>
+        <translation>Nessun giocatore è selezionato.</translation>
+    </message>
+    <message>
+        <source>Only Player %1 is selected.</source>
+        <translation>È selezionato solo il giocatore %1.</translation>
+    </message>
+    <message>
+        <source>Players %1 selected.</source>
+        <translation>Giocatori %1 selezionati.</translation>
+    </message>
+    <message>
+        <source>Several areas and players:
+Ctrl+click	add an area or a player to the selection, or take it out
+Shift+click	select the rectangle of areas from the shown one to that one
+Ctrl+arrow key	show the next area, adding it to the selection
+Ctrl+Shift+arrow key	grow or shrink the rectangle of areas from the shown one
+Ctrl+Space	take the shown area out of the selection and show the nearest selected one
+Ctrl+1 to Ctrl+0	add player 1 to 10 to the selection, or take him out
+Shift+arrow key	move every selected player one cell in every selected area
+Ctrl+Shift+R	select the shown area&apos;s row
+Ctrl+Shift+C	select the shown area&apos;s column
+Ctrl+A	select all 35 areas
+Ctrl+Shift+A	select only the shown area
+Ctrl+V, Formation menu	paste, mirror or make symmetric every selected area as one step to undo</source>
+        <translation>Più zone e giocatori:
+Ctrl+clic	aggiungere una zona o un giocatore alla selezione, o toglierlo
+Maiusc+clic	selezionare il rettangolo di zone da quella mostrata a questa
+Ctrl+freccia	mostrare la zona successiva aggiungendola alla selezione
+Ctrl+Maiusc+freccia	allargare o restringere il rettangolo di zone da quella mostrata
+Ctrl+Spazio	togliere la zona mostrata dalla selezione e mostrare la selezionata più vicina
+Ctrl+1 a Ctrl+0	aggiungere il giocatore da 1 a 10 alla selezione, o toglierlo
+Maiusc+freccia	spostare di una cella ogni giocatore selezionato in ogni zona selezionata
+Ctrl+Maiusc+R	selezionare la riga della zona mostrata
+Ctrl+Maiusc+C	selezionare la colonna della zona mostrata
+Ctrl+A	selezionare tutte le 35 zone
+Ctrl+Maiusc+A	selezionare solo la zona mostrata
+Ctrl+V, menu Schieramento	incollare, rispecchiare o rendere simmetrica ogni zona selezionata in un solo passo da annullare</translation>
     </message>
 </context>
 <context>
