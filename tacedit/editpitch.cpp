@@ -265,6 +265,9 @@ void EditPitch::setDrag(int player, std::optional<CellCode> target)
     }
     const int before = draggedPlayer;
     updateDrag(before, player);
+    // The selected player stops or starts being drawn in front: a ringed teammate under him
+    // shows or hides.
+    updateMarker(selectedPlayer);
     draggedPlayer = player;
     dragTarget = target;
     highlighted = cell;
