@@ -32,6 +32,22 @@ void append(TacticEdit &edit, const TacticEdit &more)
     edit.changes.insert(edit.changes.end(), more.changes.begin(), more.changes.end());
 }
 
+/// A middle-column area made symmetric in itself: each player whose centre place lies on the
+/// kept side gives his partner the mirrored place.
+AreaCodes middleSymmetricCodes(const Tactic &tactic, const Partners &partners, Side kept,
+                               AreaNumber area)
+{
+    const AreaCodes centre = tactic.codes(partnerArea);
+    AreaCodes codes = tactic.codes(area);
+    for (PlayerNumber player = 1; player <= playerCount; ++player) {
+        const PlayerNumber partner = partners.of[player - 1].value();
+        if (partner != player && onCellSide(centre[player - 1], kept)) {
+            codes[partner - 1] = mirroredCode(codes[player - 1]);
+        }
+    }
+    return codes;
+}
+
 } // namespace
 
 CellCode mirroredCode(CellCode code)
@@ -128,21 +144,13 @@ TacticEdit makeSymmetricEdit(const Tactic &tactic, const Partners &partners, Sid
         sources.insert(
             onSide(area, kept) || areaColumn(area) == middleAreaColumn ? area : mirroredArea(area));
     }
-    const AreaCodes centre = tactic.codes(partnerArea);
     TacticEdit edit;
     for (const AreaNumber area : sources) {
-        if (onSide(area, kept)) {
-            append(edit, mirrorToOppositeEdit(tactic, partners, area));
-            continue;
-        }
-        AreaCodes codes = tactic.codes(area);
-        for (PlayerNumber player = 1; player <= playerCount; ++player) {
-            const PlayerNumber partner = partners.of[player - 1].value();
-            if (partner != player && onCellSide(centre[player - 1], kept)) {
-                codes[partner - 1] = mirroredCode(codes[player - 1]);
-            }
-        }
-        append(edit, setCodesEdit(tactic, area, codes));
+        append(
+            edit,
+            onSide(area, kept)
+                ? mirrorToOppositeEdit(tactic, partners, area)
+                : setCodesEdit(tactic, area, middleSymmetricCodes(tactic, partners, kept, area)));
     }
     return edit;
 }
