@@ -357,7 +357,7 @@ QString EditorWindow::keyboardReference()
               "Ctrl+F9\tstop comparing\n"
               "F1\tthis list\n"
               "Alt with an underlined letter\topen that menu")
-        + QLatin1Char('\n') + SelectionCommands::keyboardLines();
+        + QStringLiteral("\n\n") + SelectionCommands::keyboardLines();
 }
 
 void EditorWindow::showKeyboardReference()

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -101,6 +103,7 @@ private slots:
     void pasteIntoSeveralAreasIsOneStep();
     void playersMoveTogether();
     void mirrorAndSymmetryOverSeveralAreas();
+    void everyMenuKeyIsInTheKeyboardReference();
 
 private:
     QTemporaryDir settingsDir;
@@ -415,6 +418,30 @@ void EditorSelectionTest::mirrorAndSymmetryOverSeveralAreas()
              QStringLiteral("Ball Areas 18, 23, 28, 33 are in the middle column: each is its own "
                             "opposite area, so nothing was changed.\nTo swap the partners within "
                             "them, use Mirror Formation."));
+}
+
+void EditorSelectionTest::everyMenuKeyIsInTheKeyboardReference()
+{
+    EditorWindow window;
+    const QString reference = EditorWindow::keyboardReference();
+    QStringList missing;
+    QList<QMenu *> menus;
+    for (QAction *title : window.menuBar()->actions()) {
+        menus.append(title->menu());
+    }
+    while (!menus.isEmpty()) {
+        for (QAction *action : menus.takeFirst()->actions()) {
+            if (action->menu()) {
+                menus.append(action->menu());
+            }
+            const QString keys = action->shortcut().toString(QKeySequence::PortableText);
+            if (!keys.isEmpty() && !reference.contains(u'\n' + keys + u'\t')) {
+                missing.append(keys);
+            }
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+    QVERIFY(reference.contains(QStringLiteral("\n\nSeveral areas and players:\n")));
 }
 
 QTEST_MAIN(EditorSelectionTest)
