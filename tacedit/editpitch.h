@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-/// The pitch as the viewer draws it, for editing: the selected ball area framed in blue, the
-/// one under the pointer outlined faintly, and the players' markers with their numbers, the
-/// selected one ringed. Markers are dragged from cell to cell.
+/// The pitch as the viewer draws it, for editing: the selected ball area framed in blue, any
+/// selected with it tinted, the one under the pointer outlined faintly, and the players' markers
+/// with their numbers, the selected ones ringed. Markers are dragged from cell to cell.
 class EditPitch : public QWidget, public DescribedPitch
 {
     Q_OBJECT
