@@ -9,11 +9,13 @@
 #include "tacedit/fillincommands.h"
 #include "tacedit/formationcommands.h"
 #include "tacedit/keyboardreferencedialog.h"
+#include "tacedit/groupcommands.h"
 #include "tacedit/picturecommands.h"
 #include "tacedit/playanimation.h"
 #include "tacedit/playcommands.h"
 #include "tacedit/playerpanel.h"
 #include "tacedit/screenfitarea.h"
+#include "tacedit/selectioncommands.h"
 #include "tacedit/tacticdocument.h"
 #include "tactics/mirror.h"
 #include "tactics/pitchgeometry.h"
@@ -105,6 +107,8 @@ EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
     , playerPanel(new PlayerPanel)
     , files(new FileCommands(tacticDocument, prompts, this))
     , formations(new FormationCommands(tacticDocument, prompts, this))
+    , groups(new GroupCommands(tacticDocument, formations, prompts, this))
+    , selections(new SelectionCommands(this))
     , pictures(new PictureCommands(tacticDocument, prompts, this))
     , plays(new PlayCommands(
           tacticDocument, editPitch, [this] { return area; }, this))
@@ -124,6 +128,7 @@ EditorWindow::EditorWindow(const EditorPrompts &prompts, QWidget *parent)
     connectPitch();
     connectPanel();
     connectDocument();
+    connectSelections();
     files->newFromSample(FileCommands::sampleNames().first());
     editPitch->setFocus();
 }
@@ -156,6 +161,8 @@ void EditorWindow::createStatusBar()
     statusBar()->addPermanentWidget(pointerLabel);
     connect(files, &FileCommands::reported, this, &EditorWindow::report);
     connect(formations, &FormationCommands::reported, this, &EditorWindow::report);
+    connect(groups, &GroupCommands::reported, this, &EditorWindow::report);
+    connect(selections, &SelectionCommands::reported, this, &EditorWindow::report);
     connect(pictures, &PictureCommands::reported, this, &EditorWindow::report);
     connect(plays, &PlayCommands::reported, this, &EditorWindow::report);
     connect(compares, &CompareCommands::reported, this, &EditorWindow::report);
@@ -172,8 +179,9 @@ void EditorWindow::connectPitch()
     connect(plays, &PlayCommands::finished, this, &EditorWindow::selectArea);
     connect(editPitch, &EditPitch::areaStepped, this, &EditorWindow::stepArea);
     connect(editPitch, &EditPitch::playerChosen, this, &EditorWindow::selectPlayer);
-    connect(editPitch, &EditPitch::playerStepped, this,
-            [this](int dx, int dy) { formations->stepPlayer(area, player, dx, dy); });
+    connect(editPitch, &EditPitch::playerStepped, this, [this](int dx, int dy) {
+        groups->stepPlayers(selectedAreas(), area, selectedPlayers(), dx, dy);
+    });
     connect(editPitch, &EditPitch::playerDropped, this, [this](int dropped, CellCode code) {
         selectPlayer(dropped);
         formations->movePlayer(area, dropped, code);
@@ -209,6 +217,7 @@ void EditorWindow::createMenus()
 {
     createFileMenu();
     createEditMenu();
+    selections->addMenu(menuBar());
     createFormationMenu();
     plays->addMenu(menuBar());
     compares->addMenu(menuBar());
@@ -275,7 +284,7 @@ void EditorWindow::createEditMenu()
     addNamedAction(editMenu, tr("&Copy Formation"), "copyFormation", QKeySequence::Copy, this,
                    [this] { formations->copy(area); });
     addNamedAction(editMenu, tr("&Paste Formation"), "pasteFormation", QKeySequence::Paste, this,
-                   [this] { formations->paste(area); });
+                   [this] { groups->paste(selectedAreas(), area); });
 }
 
 void EditorWindow::addUndoActions(QMenu *editMenu)
@@ -336,11 +345,11 @@ void EditorWindow::createFormationMenu()
 {
     QMenu *formationMenu = menuBar()->addMenu(tr("F&ormation"));
     addNamedAction(formationMenu, tr("&Mirror Formation"), "mirrorFormation", {}, this,
-                   [this] { formations->mirrorFormation(area); });
+                   [this] { groups->mirrorFormation(selectedAreas(), area); });
     addNamedAction(formationMenu, tr("Mirror to the &Opposite Area"), "mirrorToOpposite", {}, this,
-                   [this] { formations->mirrorToOpposite(area); });
+                   [this] { groups->mirrorToOpposite(selectedAreas(), area); });
     addNamedAction(formationMenu, tr("Make &Symmetric..."), "makeSymmetric", {}, this,
-                   [this] { formations->makeSymmetric(area); });
+                   [this] { groups->makeSymmetric(selectedAreas(), area); });
     fillIns->addMenuItems(formationMenu);
 }
 
@@ -376,6 +385,7 @@ QString EditorWindow::keyboardReference()
               "F1\tthis list\n"
               "Alt with an underlined letter\topen that menu")
         + QLatin1Char('\n') + PlayCommands::keyboardLines() + QStringLiteral("\n\n")
+        + SelectionCommands::keyboardLines() + QStringLiteral("\n\n")
         + FillInCommands::keyboardLines();
 }
 
@@ -455,6 +465,7 @@ void EditorWindow::startAfresh()
 {
     area = partnerArea;
     player = 0;
+    selections->reset(area);
     editPitch->setSelectedArea(area);
     editPitch->setSelectedPlayer(player);
     playerPanel->setSelectedPlayer(player);
@@ -484,6 +495,7 @@ void EditorWindow::selectArea(AreaNumber newArea)
     // On a small screen the pitch scrolls: the area selected, or the ball's, stays in view.
     const Rect shown = AreaRect(area);
     fitArea->showRect(editPitch, QRect(shown.left, shown.top, shown.width, shown.height));
+    selections->areaShown(area);
     refresh();
     compares->refresh();
     fillIns->refresh();
@@ -493,7 +505,11 @@ void EditorWindow::chooseArea(AreaNumber newArea)
 {
     // The play would go on showing another area than the one chosen.
     plays->animation()->stop();
-    selectArea(newArea);
+    // The selection has the area shown when it moves there.
+    selections->selectOnly(newArea);
+    if (newArea != area) {
+        selectArea(newArea);
+    }
     announceFormation(editPitch);
 }
 
@@ -507,9 +523,44 @@ void EditorWindow::stepArea(int dx, int dy)
 
 void EditorWindow::selectPlayer(int newPlayer)
 {
-    player = newPlayer;
+    selections->choosePlayer(newPlayer);
+}
+
+void EditorWindow::showPlayers()
+{
+    player = selections->player();
     editPitch->setSelectedPlayer(player);
-    playerPanel->setSelectedPlayer(player);
+    editPitch->setSelectedPlayers(selections->players());
+    playerPanel->setSelectedPlayers(selections->players());
+}
+
+std::vector<AreaNumber> EditorWindow::selectedAreas() const
+{
+    return selections->areas();
+}
+
+std::vector<int> EditorWindow::selectedPlayers() const
+{
+    return selections->players();
+}
+
+// Ctrl+click adds to a selection or takes from it, Shift+click selects a rectangle of areas.
+void EditorWindow::connectSelections()
+{
+    selections->addPitchKeys(editPitch);
+    connect(editPitch, &EditPitch::areaToggled, selections, &SelectionCommands::toggleArea);
+    connect(editPitch, &EditPitch::areaExtended, selections, &SelectionCommands::extendToArea);
+    connect(editPitch, &EditPitch::playerToggled, selections, &SelectionCommands::togglePlayer);
+    connect(playerPanel, &PlayerPanel::playerToggled, selections, &SelectionCommands::togglePlayer);
+    connect(selections, &SelectionCommands::showArea, this, [this](AreaNumber shown) {
+        plays->animation()->stop();
+        if (shown != area) {
+            selectArea(shown);
+        }
+    });
+    connect(selections, &SelectionCommands::areasChanged, this,
+            [this] { editPitch->setSelectedAreas(selections->areas()); });
+    connect(selections, &SelectionCommands::playersChanged, this, &EditorWindow::showPlayers);
 }
 
 void EditorWindow::showEdit(const TacticEdit &, AreaNumber editArea)

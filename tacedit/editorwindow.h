@@ -13,10 +13,12 @@ class EditPitch;
 class FileCommands;
 class FillInCommands;
 class FormationCommands;
+class GroupCommands;
 class PictureCommands;
 class PlayCommands;
 class CompareCommands;
 class PlayerPanel;
+class SelectionCommands;
 class QLabel;
 class ScreenFitArea;
 class QMenu;
@@ -45,6 +47,10 @@ public:
     std::vector<tactics::AreaNumber> selectedAreas() const;
     FillInCommands *fillInCommands() const { return fillIns; }
     int selectedPlayer() const { return player; }
+    /// The areas commands act on, in ascending order: the shown one and any selected with it.
+    std::vector<tactics::AreaNumber> selectedAreas() const;
+    /// The players a step moves, in ascending order.
+    std::vector<int> selectedPlayers() const;
     /// Every key the editor takes, one to a line, for the Help menu.
     static QString keyboardReference();
     /// What the status bar says of the place under the pointer.
@@ -79,6 +85,9 @@ private:
     /// The user selects an area: a play running ends first.
     void chooseArea(tactics::AreaNumber newArea);
     void selectPlayer(int newPlayer);
+    void connectSelections();
+    /// Shows the players the selection holds.
+    void showPlayers();
     void stepArea(int dx, int dy);
     void showEdit(const tactics::TacticEdit &edit, tactics::AreaNumber editArea);
     void startAfresh();
@@ -93,6 +102,8 @@ private:
     PlayerPanel *playerPanel = nullptr;
     FileCommands *files = nullptr;
     FormationCommands *formations = nullptr;
+    GroupCommands *groups = nullptr;
+    SelectionCommands *selections = nullptr;
     PictureCommands *pictures = nullptr;
     PlayCommands *plays = nullptr;
     CompareCommands *compares = nullptr;

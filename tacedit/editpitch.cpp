@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using namespace tactics;
 
@@ -31,6 +32,8 @@ constexpr QColor hoverColour(0, 0, 255, 96);
 constexpr int focusWidth = 2;
 constexpr QColor highlightFill(255, 255, 255, 96);
 constexpr QColor highlightEdge(255, 255, 255);
+// Areas selected with the shown one: a light tint that leaves the markers as they are.
+constexpr QColor tintColour(255, 255, 255, 72);
 
 QRect toQRect(const Rect &rect)
 {
@@ -198,6 +201,32 @@ void EditPitch::setSelectedPlayer(int player)
     updateMarker(selectedPlayer);
 }
 
+void EditPitch::setSelectedAreas(const std::vector<AreaNumber> &areas)
+{
+    const std::vector<AreaNumber> tinted = areas.size() > 1 ? areas : std::vector<AreaNumber> {};
+    if (tinted == tintedAreas) {
+        return;
+    }
+    for (const AreaNumber area : tintedAreas) {
+        updateRegion(toQRect(AreaRect(area)));
+    }
+    tintedAreas = tinted;
+    for (const AreaNumber area : tintedAreas) {
+        updateRegion(toQRect(AreaRect(area)));
+    }
+}
+
+void EditPitch::setSelectedPlayers(const std::vector<int> &players)
+{
+    for (const int player : ringedPlayers) {
+        updateMarker(player);
+    }
+    ringedPlayers = players;
+    for (const int player : ringedPlayers) {
+        updateMarker(player);
+    }
+}
+
 void EditPitch::setHovered(std::optional<AreaNumber> area)
 {
     if (area == hovered) {
@@ -220,6 +249,9 @@ void EditPitch::setDrag(int player, std::optional<CellCode> target)
     }
     const int before = draggedPlayer;
     updateDrag(before, player);
+    // The selected player stops or starts being drawn in front: a ringed teammate under him
+    // shows or hides.
+    updateMarker(selectedPlayer);
     draggedPlayer = player;
     dragTarget = target;
     highlighted = cell;
@@ -288,6 +320,7 @@ void EditPitch::paintOverlays(QPainter &painter, const QImage &marker)
     if (hovered && *hovered != selectedArea) {
         fillRegion(painter, outline(toQRect(AreaRect(*hovered))), hoverColour);
     }
+    paintAreaTint(painter);
     paintSelectedArea(painter);
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), focusWidth, Qt::DashLine));
@@ -303,19 +336,41 @@ void EditPitch::paintOverlays(QPainter &painter, const QImage &marker)
     for (int player = 1; player <= playerCount; ++player) {
         if (player != lifted) {
             paintNumber(painter, player);
+            if (std::ranges::find(ringedPlayers, player) != ringedPlayers.end()) {
+                paintRing(painter, markerOrigin(player));
+            }
         }
     }
     if (lifted) {
         const QPoint origin = markerOrigin(lifted);
         painter.drawImage(origin, marker);
         if (lifted == selectedPlayer) {
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setPen(QPen(ringColour, 2));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(QRectF(markerRect(origin)).adjusted(-1.5, -1.5, 1.5, 1.5));
-            painter.setRenderHint(QPainter::Antialiasing, false);
+            paintRing(painter, origin);
         }
         paintNumber(painter, lifted);
+    }
+}
+
+void EditPitch::paintRing(QPainter &painter, QPoint origin)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(ringColour, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(markerRect(origin)).adjusted(-1.5, -1.5, 1.5, 1.5));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void EditPitch::paintAreaTint(QPainter &painter)
+{
+    if (tintedAreas.empty()) {
+        return;
+    }
+    QRegion markersDrawn;
+    for (int player = 1; player <= playerCount; ++player) {
+        markersDrawn += markerArea(markerOrigin(player));
+    }
+    for (const AreaNumber area : tintedAreas) {
+        fillRegion(painter, QRegion(toQRect(AreaRect(area))) - markersDrawn, tintColour);
     }
 }
 
@@ -347,7 +402,10 @@ void EditPitch::mousePressEvent(QMouseEvent *event)
     pressPoint = point;
     pressedPlayer = playerAt(point);
     pressedArea = pressedPlayer ? std::nullopt : areaUnder(toPoint(point));
-    if (pressedPlayer) {
+    if (pressedPlayer && (event->modifiers() & Qt::ControlModifier)) {
+        // Not the start of a drag: the selection changes, not the player's place.
+        emit playerToggled(std::exchange(pressedPlayer, 0));
+    } else if (pressedPlayer) {
         emit playerChosen(pressedPlayer);
     }
 }
@@ -375,7 +433,13 @@ void EditPitch::mouseReleaseEvent(QMouseEvent *event)
     if (draggedPlayer) {
         dropAt(draggedPlayer, point);
     } else if (pressedArea && areaUnder(toPoint(point)) == pressedArea) {
-        emit areaClicked(*pressedArea);
+        if (event->modifiers() & Qt::ControlModifier) {
+            emit areaToggled(*pressedArea);
+        } else if (event->modifiers() & Qt::ShiftModifier) {
+            emit areaExtended(*pressedArea);
+        } else {
+            emit areaClicked(*pressedArea);
+        }
     }
     pressedPlayer = 0;
     pressedArea.reset();

@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-/// The pitch as the viewer draws it, for editing: the selected ball area framed in blue, the
-/// one under the pointer outlined faintly, and the players' markers with their numbers, the
-/// selected one ringed. Markers are dragged from cell to cell.
+/// The pitch as the viewer draws it, for editing: the selected ball area framed in blue, any
+/// selected with it tinted, the one under the pointer outlined faintly, and the players' markers
+/// with their numbers, the selected ones ringed. Markers are dragged from cell to cell.
 class EditPitch : public QWidget, public DescribedPitch
 {
     Q_OBJECT
@@ -25,6 +25,10 @@ public:
     void setSelectedArea(tactics::AreaNumber area);
     /// 1 to 10, or 0 for none.
     void setSelectedPlayer(int player);
+    /// The areas selected with the shown one, tinted when there are several.
+    void setSelectedAreas(const std::vector<tactics::AreaNumber> &areas);
+    /// The players ringed with the selected one.
+    void setSelectedPlayers(const std::vector<int> &players);
 
     /// Shows `player` being dragged to `point`: his marker on the marker place of the cell
     /// under it and that cell highlighted; off the pitch, his marker back in its place.
@@ -61,6 +65,12 @@ public:
 
 signals:
     void areaClicked(tactics::AreaNumber area);
+    /// Ctrl+click: the area added to the selection or taken out.
+    void areaToggled(tactics::AreaNumber area);
+    /// Shift+click: the areas up to this one selected.
+    void areaExtended(tactics::AreaNumber area);
+    /// Ctrl+click on a marker: the player added to the selection or taken out.
+    void playerToggled(int player);
     void playerChosen(int player);
     void playerDropped(int player, tactics::CellCode code);
     /// An arrow key without Shift: move the selected area.
@@ -99,6 +109,8 @@ private:
     void paintComparison(QPainter &painter, const QImage &marker);
     void paintKeyBadges(QPainter &painter);
     void paintSelectedArea(QPainter &painter);
+    void paintAreaTint(QPainter &painter);
+    void paintRing(QPainter &painter, QPoint origin);
     /// Where the selected area's frame and ball are drawn: all that changes with the area.
     QRegion selectionRegion(tactics::AreaNumber area) const;
     /// How far a marker is moved aside so that teammates on the same cell can all be read.
@@ -110,6 +122,8 @@ private:
     tactics::AreaCodes codes {};
     tactics::AreaNumber selectedArea = tactics::centreArea;
     int selectedPlayer = 0;
+    std::vector<tactics::AreaNumber> tintedAreas;
+    std::vector<int> ringedPlayers;
     std::optional<tactics::AreaNumber> hovered;
     std::optional<tactics::CellIndex> highlighted;
     int draggedPlayer = 0;

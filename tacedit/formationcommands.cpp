@@ -62,10 +62,20 @@ void FormationCommands::copy(AreaNumber area)
 {
     const QString codes = QString::fromStdString(formatCodes(document->tactic().codes(area)));
     QGuiApplication::clipboard()->setText(codes);
+    lastCopied = area;
+    lastCopiedText = codes;
     emit reported(tr("Copied the formation of Ball Area %1: %2.").arg(area).arg(codes));
 }
 
-void FormationCommands::paste(AreaNumber area)
+std::optional<AreaNumber> FormationCommands::copiedArea() const
+{
+    if (!lastCopied || QGuiApplication::clipboard()->text() != lastCopiedText) {
+        return std::nullopt;
+    }
+    return lastCopied;
+}
+
+std::optional<AreaCodes> FormationCommands::clipboardCodes()
 {
     const QString text = QGuiApplication::clipboard()->text();
     const ParsedCodes parsed = parseCodes(text.toStdString());
@@ -73,10 +83,16 @@ void FormationCommands::paste(AreaNumber area)
         prompts.tell(window,
                      tr("The clipboard holds no formation; nothing was changed.\n\n%1")
                          .arg(codesProblemText(parsed)));
-        return;
     }
-    change(setCodesEdit(document->tactic(), area, *parsed.codes),
-           tr("Paste Formation into Ball Area %1").arg(area), area);
+    return parsed.codes;
+}
+
+void FormationCommands::paste(AreaNumber area)
+{
+    if (const auto codes = clipboardCodes()) {
+        change(setCodesEdit(document->tactic(), area, *codes),
+               tr("Paste Formation into Ball Area %1").arg(area), area);
+    }
 }
 
 std::optional<Partners> FormationCommands::partners()

@@ -30,17 +30,23 @@ public:
     void mirrorToOpposite(tactics::AreaNumber area);
     void makeSymmetric(tactics::AreaNumber area);
 
+    /// Makes the change as one undo step named `name`, or says that there was nothing to do.
+    void change(const tactics::TacticEdit &edit, const QString &name, tactics::AreaNumber area);
+    /// The partners, or nothing after telling the user who has none.
+    std::optional<tactics::Partners> partners();
+    /// The formation on the clipboard, or nothing after telling the user it holds none.
+    std::optional<tactics::AreaCodes> clipboardCodes();
+    /// The area whose formation the clipboard holds, when copied here and not replaced since.
+    std::optional<tactics::AreaNumber> copiedArea() const;
+
 signals:
     /// What the last command did, or that it changed nothing, for the status bar.
     void reported(const QString &message);
 
 private:
-    /// Makes the change as one undo step named `name`, or says that there was nothing to do.
-    void change(const tactics::TacticEdit &edit, const QString &name, tactics::AreaNumber area);
-    /// The partners, or nothing after telling the user who has none.
-    std::optional<tactics::Partners> partners();
-
     TacticDocument *document;
     EditorPrompts prompts;
     QWidget *window;
+    tactics::AreaNumber lastCopied = 0;
+    QString lastCopiedText;
 };

@@ -8,12 +8,14 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace tactics;
 
@@ -160,6 +162,26 @@ void PlayerPanel::setSelectedPlayer(int player)
     }
 }
 
+void PlayerPanel::setSelectedPlayers(const std::vector<int> &players)
+{
+    QItemSelection rows;
+    for (const int player : players) {
+        rows.select(table->model()->index(player - 1, 0), table->model()->index(player - 1, 2));
+    }
+    table->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+}
+
+std::vector<int> PlayerPanel::selectedPlayers() const
+{
+    std::vector<int> players;
+    for (int row = 0; row < playerCount; ++row) {
+        if (table->selectionModel()->isRowSelected(row)) {
+            players.push_back(row + 1);
+        }
+    }
+    return players;
+}
+
 QString PlayerPanel::areaText() const
 {
     return areaLabel->text();
@@ -212,7 +234,10 @@ bool PlayerPanel::rowMouseEvent(QMouseEvent *event)
             const int row = table->rowAt(point.y());
             pressedPlayer = row >= 0 ? row + 1 : 0;
             pressPoint = point;
-            if (pressedPlayer) {
+            if (pressedPlayer && (event->modifiers() & Qt::ControlModifier)) {
+                // Not the start of a drag: the selection changes, not the player's place.
+                emit playerToggled(std::exchange(pressedPlayer, 0));
+            } else if (pressedPlayer) {
                 emit playerChosen(pressedPlayer);
             }
         }

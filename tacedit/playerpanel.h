@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 class QTableWidget;
 
@@ -22,6 +24,10 @@ public:
                   bool keyFormation = false);
     /// 1 to 10, or 0 for none.
     void setSelectedPlayer(int player);
+    /// The rows of every selected player shown selected.
+    void setSelectedPlayers(const std::vector<int> &players);
+    /// The players whose rows are shown selected, in ascending order.
+    std::vector<int> selectedPlayers() const;
 
     QString areaText() const;
     /// Player `player`'s row: number, code and note.
@@ -32,6 +38,8 @@ public:
 
 signals:
     void playerChosen(int player);
+    /// Ctrl+click on a row: the player added to the selection or taken out.
+    void playerToggled(int player);
     /// The row of `player` is being dragged; `globalPoint` is where the pointer is.
     void playerDragged(int player, QPoint globalPoint);
     void playerDropped(int player, QPoint globalPoint);

@@ -2,6 +2,8 @@
 
 #include "tactics/pitchlookup.h"
 
+#include <set>
+
 namespace tactics {
 
 namespace {
@@ -28,6 +30,22 @@ bool onCellSide(CellCode code, Side side)
 void append(TacticEdit &edit, const TacticEdit &more)
 {
     edit.changes.insert(edit.changes.end(), more.changes.begin(), more.changes.end());
+}
+
+/// A middle-column area made symmetric in itself: each player whose centre place lies on the
+/// kept side gives his partner the mirrored place.
+AreaCodes middleSymmetricCodes(const Tactic &tactic, const Partners &partners, Side kept,
+                               AreaNumber area)
+{
+    const AreaCodes centre = tactic.codes(partnerArea);
+    AreaCodes codes = tactic.codes(area);
+    for (PlayerNumber player = 1; player <= playerCount; ++player) {
+        const PlayerNumber partner = partners.of[player - 1].value();
+        if (partner != player && onCellSide(centre[player - 1], kept)) {
+            codes[partner - 1] = mirroredCode(codes[player - 1]);
+        }
+    }
+    return codes;
 }
 
 } // namespace
@@ -110,24 +128,29 @@ TacticEdit mirrorToOppositeEdit(const Tactic &tactic, const Partners &partners, 
 
 TacticEdit makeSymmetricEdit(const Tactic &tactic, const Partners &partners, Side kept)
 {
-    const AreaCodes centre = tactic.codes(partnerArea);
-    TacticEdit edit;
+    std::vector<AreaNumber> areas;
     for (int area = 1; area <= areaCount; ++area) {
-        if (onSide(area, kept)) {
-            append(edit, mirrorToOppositeEdit(tactic, partners, area));
-            continue;
-        }
-        if (areaColumn(area) != middleAreaColumn) {
-            continue;
-        }
-        AreaCodes codes = tactic.codes(area);
-        for (PlayerNumber player = 1; player <= playerCount; ++player) {
-            const PlayerNumber partner = partners.of[player - 1].value();
-            if (partner != player && onCellSide(centre[player - 1], kept)) {
-                codes[partner - 1] = mirroredCode(codes[player - 1]);
-            }
-        }
-        append(edit, setCodesEdit(tactic, area, codes));
+        areas.push_back(area);
+    }
+    return makeSymmetricEdit(tactic, partners, kept, areas);
+}
+
+TacticEdit makeSymmetricEdit(const Tactic &tactic, const Partners &partners, Side kept,
+                             const std::vector<AreaNumber> &areas)
+{
+    // Each pair once, through the area it is written from.
+    std::set<AreaNumber> sources;
+    for (const AreaNumber area : areas) {
+        sources.insert(
+            onSide(area, kept) || areaColumn(area) == middleAreaColumn ? area : mirroredArea(area));
+    }
+    TacticEdit edit;
+    for (const AreaNumber area : sources) {
+        append(
+            edit,
+            onSide(area, kept)
+                ? mirrorToOppositeEdit(tactic, partners, area)
+                : setCodesEdit(tactic, area, middleSymmetricCodes(tactic, partners, kept, area)));
     }
     return edit;
 }

@@ -55,4 +55,10 @@ TacticEdit mirrorToOppositeEdit(const Tactic &tactic, const Partners &partners, 
 /// whose centre place lies on the kept side gives his partner the mirrored place.
 TacticEdit makeSymmetricEdit(const Tactic &tactic, const Partners &partners, Side kept);
 
+/// The same for `areas` only, each with its opposite: an area of the kept side is written onto
+/// its opposite, one of the other side is written over from its opposite, one of the middle
+/// column is made symmetric in itself.
+TacticEdit makeSymmetricEdit(const Tactic &tactic, const Partners &partners, Side kept,
+                             const std::vector<AreaNumber> &areas);
+
 } // namespace tactics

@@ -2,6 +2,8 @@
 
 #include "tactics/pitchgeometry.h"
 
+#include <algorithm>
+
 namespace tactics {
 
 void TacticEdit::apply(Tactic &tactic) const
@@ -15,6 +17,22 @@ void TacticEdit::revert(Tactic &tactic) const
 {
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
         tactic.setCode(change->player, change->area, change->before);
+    }
+}
+
+void TacticEdit::append(const TacticEdit &later)
+{
+    for (const CodeChange &change : later.changes) {
+        const auto same = std::find_if(changes.begin(), changes.end(), [&](const CodeChange &c) {
+            return c.player == change.player && c.area == change.area;
+        });
+        if (same == changes.end()) {
+            changes.push_back(change);
+        } else if (same->before == change.after) {
+            changes.erase(same);
+        } else {
+            same->after = change.after;
+        }
     }
 }
 

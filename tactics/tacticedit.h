@@ -27,6 +27,9 @@ struct TacticEdit
     bool empty() const { return changes.empty(); }
     void apply(Tactic &tactic) const;
     void revert(Tactic &tactic) const;
+    /// Joins `later`, made after this edit, into one: a byte both change keeps its first
+    /// `before` and its last `after`, and drops out when that puts it back as it was.
+    void append(const TacticEdit &later);
 
     friend bool operator==(const TacticEdit &, const TacticEdit &) = default;
 };

@@ -38,7 +38,7 @@
         <translation>Comparando con la zona del balón %1: su formación se dibuja tenue, con sus números, en todas las demás zonas.</translation>
     </message>
     <message>
-        <source>Comparing with %1: each area&apos;s formation in that file is drawn faintly, with its numbers.</source>
+        <source>Comparing with %1: each area's formation in that file is drawn faintly, with its numbers.</source>
         <translation>Comparando con %1: la formación de cada zona de ese archivo se dibuja tenue, con sus números.</translation>
     </message>
     <message>
@@ -129,7 +129,7 @@
         <translation>&amp;Rehacer: %1</translation>
     </message>
     <message>
-        <source>The dropped file&apos;s name is not plain UTF-8 and may name another file: %1
+        <source>The dropped file's name is not plain UTF-8 and may name another file: %1
 
 Open it from the command line instead.</source>
         <translation>El nombre del archivo soltado no es UTF-8 puro y puede designar otro archivo: %1
@@ -171,11 +171,11 @@ Ctrl+W	close the window
 Ctrl+Q	quit
 Ctrl+Z	undo
 Ctrl+Shift+Z	redo
-Ctrl+C	copy the area&apos;s formation as ten hex codes
+Ctrl+C	copy the area's formation as ten hex codes
 Ctrl+V	paste such a formation into the area
 Ctrl+E	export the pitch as shown to a picture
 Ctrl+Shift+E	export a sheet of all 35 areas
-F5	play the selected area&apos;s column
+F5	play the selected area's column
 Shift+F5	pick a path area by area; again to play it
 F6	pause the play
 F7	step to the next area
@@ -223,8 +223,8 @@ Alt con una letra subrayada	abrir ese menú</translation>
         <translation>Acerca de tacedit</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un editor de archivos de tácticas de fútbol: dónde se sitúa cada uno de los diez jugadores en cada una de las 35 zonas del balón.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un editor de archivos de tácticas de fútbol: dónde se sitúa cada uno de los diez jugadores en cada una de las 35 zonas del balón.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Ball area %1</source>
@@ -258,12 +258,16 @@ Alt con una letra subrayada	abrir ese menú</translation>
         <source>Caption on E&amp;xported Pictures</source>
         <translation>&amp;Pie de foto en las imágenes exportadas</translation>
     </message>
-</context>
+<message>
+        <source>&amp;Export Picture...</source>
+        <translation>&amp;Exportar imagen...</translation>
+    </message>
+    </context>
 <context>
     <name>FileCommands</name>
     <message>
         <source>“%1”</source>
-        <extracomment>How a file&apos;s name is quoted in a sentence.</extracomment>
+        <extracomment>How a file's name is quoted in a sentence.</extracomment>
         <translation>«%1»</translation>
     </message>
     <message>
@@ -363,11 +367,11 @@ Save it all the same?</source>
         <translation>Su nombre no termina en .tac.</translation>
     </message>
     <message>
-        <source>It is %1 bytes long, shorter than a tactic&apos;s %2 bytes.</source>
+        <source>It is %1 bytes long, shorter than a tactic's %2 bytes.</source>
         <translation>Mide %1 bytes, menos que los %2 bytes de una táctica.</translation>
     </message>
     <message>
-        <source>It is %1 bytes long, far longer than a tactic&apos;s %2 bytes.</source>
+        <source>It is %1 bytes long, far longer than a tactic's %2 bytes.</source>
         <translation>Mide %1 bytes, mucho más que los %2 bytes de una táctica.</translation>
     </message>
     <message>
@@ -375,7 +379,7 @@ Save it all the same?</source>
 
 %2
 
-Open it all the same? Saving it changes only the players&apos; bytes.</source>
+Open it all the same? Saving it changes only the players' bytes.</source>
         <translation>%1 no parece un archivo de tácticas.
 
 %2
@@ -462,11 +466,11 @@ Open it all the same? Saving it changes only the players&apos; bytes.</source>
         <translation>%1: Intro aplica, Esc cancela.</translation>
     </message>
     <message>
-        <source>1 player would land on a teammate&apos;s cell and go to the nearest free one.</source>
+        <source>1 player would land on a teammate's cell and go to the nearest free one.</source>
         <translation>1 jugador caería en la casilla de un compañero e iría a la casilla libre más cercana.</translation>
     </message>
     <message>
-        <source>%1 players would land on a teammate&apos;s cell and go to the nearest free one.</source>
+        <source>%1 players would land on a teammate's cell and go to the nearest free one.</source>
         <translation>%1 jugadores caerían en la casilla de un compañero e irían a la casilla libre más cercana.</translation>
     </message>
     <message>
@@ -490,11 +494,11 @@ Open it all the same? Saving it changes only the players&apos; bytes.</source>
         <translation>jugador %1 en la zona del balón %2 a %3</translation>
     </message>
     <message>
-        <source>1 player moved off a teammate&apos;s cell: %1.</source>
+        <source>1 player moved off a teammate's cell: %1.</source>
         <translation>1 jugador dejó la casilla de un compañero: %1.</translation>
     </message>
     <message>
-        <source>%1 players moved off a teammate&apos;s cell: %2.</source>
+        <source>%1 players moved off a teammate's cell: %2.</source>
         <translation>%1 jugadores dejaron la casilla de un compañero: %2.</translation>
     </message>
     <message>
@@ -718,7 +722,7 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     </message>
     <message>
         <source>%1 — Ball Area %2</source>
-        <extracomment>The caption under an exported picture: the file&apos;s name and the ball area.</extracomment>
+        <extracomment>The caption under an exported picture: the file's name and the ball area.</extracomment>
         <translation>%1 — Zona del balón %2</translation>
     </message>
     <message>
@@ -762,7 +766,11 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
         <source>“%1” is not a GIF picture. Replacing it with the animation loses everything it holds. Replace it all the same?</source>
         <translation>«%1» no es una imagen GIF. Al reemplazarlo por la animación se pierde todo lo que contiene. ¿Reemplazarlo de todos modos?</translation>
     </message>
-</context>
+<message>
+        <source>Export Picture</source>
+        <translation>Exportar imagen</translation>
+    </message>
+    </context>
 <context>
     <name>PitchAccessibleInterface</name>
     <message>
@@ -772,6 +780,22 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     <message>
         <source>Pitch</source>
         <translation>Campo</translation>
+    </message>
+<message>
+        <source>Ball area %1, centre</source>
+        <translation>Zona del balón %1, centro</translation>
+    </message>
+    <message>
+        <source>Ball area %1, column %2, row %3</source>
+        <translation>Zona del balón %1, columna %2, fila %3</translation>
+    </message>
+    <message>
+        <source>Player %1, no place</source>
+        <translation>Jugador %1, sin posición</translation>
+    </message>
+    <message>
+        <source>Player %1, column %2, row %3</source>
+        <translation>Jugador %1, columna %2, fila %3</translation>
     </message>
 </context>
 <context>
@@ -883,7 +907,15 @@ Escape	cancel the path being picked</source>
         <translation>Flechas	mientras se elige un recorrido, añadirle la zona siguiente
 Esc	cancelar el recorrido que se está eligiendo</translation>
     </message>
-</context>
+<message>
+        <source>A path from Ball Area %1: click the areas it goes through, then Pick a Path again to play it.</source>
+        <translation>Un recorrido desde la zona del balón %1: haga clic en las zonas por las que pasa y luego otra vez en Elegir un recorrido para reproducirlo.</translation>
+    </message>
+    <message>
+        <source>Ball Area %1 joins the path.</source>
+        <translation>La zona del balón %1 se une al recorrido.</translation>
+    </message>
+    </context>
 <context>
     <name>PlayerPanel</name>
     <message>
@@ -942,7 +974,15 @@ Esc	cancelar el recorrido que se está eligiendo</translation>
         <source>Players of ball area %1</source>
         <translation>Jugadores de la zona del balón %1</translation>
     </message>
-</context>
+<message>
+        <source>Ball area 18, the centre</source>
+        <translation>Zona del balón 18, el centro</translation>
+    </message>
+    <message>
+        <source>Ball area %1</source>
+        <translation>Zona del balón %1</translation>
+    </message>
+    </context>
 <context>
     <name>QObject</name>
     <message>
@@ -1089,7 +1129,7 @@ Esc	cancelar el recorrido que se está eligiendo</translation>
         <translation>Cuota de disco superada</translation>
     </message>
     <message>
-        <source>Code %1, &quot;%2&quot;, is not a two-digit hex code such as 7A.</source>
+        <source>Code %1, "%2", is not a two-digit hex code such as 7A.</source>
         <translation>El código %1, «%2», no es un código hexadecimal de dos cifras como 7A.</translation>
     </message>
     <message>
@@ -1109,7 +1149,7 @@ Esc	cancelar el recorrido que se está eligiendo</translation>
         <translation>La carpeta solo admite añadir: se pueden añadir archivos, pero no reemplazarlos</translation>
     </message>
     <message>
-        <source>Only the file&apos;s owner may replace it in this folder (the folder is sticky)</source>
+        <source>Only the file's owner may replace it in this folder (the folder is sticky)</source>
         <translation>Solo el propietario del archivo puede reemplazarlo en esta carpeta (la carpeta tiene el bit sticky)</translation>
     </message>
 </context>
@@ -1171,6 +1211,189 @@ Esc	cancelar el recorrido que se está eligiendo</translation>
     <message>
         <source>The display shows %1 bits per pixel; the editor needs at least %2.</source>
         <translation>La pantalla tiene %1 bits por píxel; el editor necesita al menos %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EditPitch</name>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Jugador %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GroupCommands</name>
+    <message>
+        <source>Move Players %1 up one cell in Ball Area %2</source>
+        <translation>Mover a los jugadores %1 una casilla hacia arriba en la zona del balón %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 down one cell in Ball Area %2</source>
+        <translation>Mover a los jugadores %1 una casilla hacia abajo en la zona del balón %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 left one cell in Ball Area %2</source>
+        <translation>Mover a los jugadores %1 una casilla hacia la izquierda en la zona del balón %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 right one cell in Ball Area %2</source>
+        <translation>Mover a los jugadores %1 una casilla hacia la derecha en la zona del balón %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 up one cell in %2 areas</source>
+        <translation>Mover a los jugadores %1 una casilla hacia arriba en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Players %1 down one cell in %2 areas</source>
+        <translation>Mover a los jugadores %1 una casilla hacia abajo en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Players %1 left one cell in %2 areas</source>
+        <translation>Mover a los jugadores %1 una casilla hacia la izquierda en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Players %1 right one cell in %2 areas</source>
+        <translation>Mover a los jugadores %1 una casilla hacia la derecha en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Player %1 up one cell in %2 areas</source>
+        <translation>Mover al jugador %1 una casilla hacia arriba en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Player %1 down one cell in %2 areas</source>
+        <translation>Mover al jugador %1 una casilla hacia abajo en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Player %1 left one cell in %2 areas</source>
+        <translation>Mover al jugador %1 una casilla hacia la izquierda en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Player %1 right one cell in %2 areas</source>
+        <translation>Mover al jugador %1 una casilla hacia la derecha en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Paste Ball Area %1 into %2 areas</source>
+        <translation>Pegar la zona del balón %1 en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Paste Formation into %1 areas</source>
+        <translation>Pegar la formación en %1 zonas</translation>
+    </message>
+    <message>
+        <source>Mirror Formation of %1 areas</source>
+        <translation>Reflejar la formación de %1 zonas</translation>
+    </message>
+    <message>
+        <source>Ball Areas %1 are in the middle column: each is its own opposite area, so nothing was changed.
+To swap the partners within them, use Mirror Formation.</source>
+        <translation>Las zonas del balón %1 están en la columna central: cada una es su propia zona opuesta, así que no se ha cambiado nada.
+Para intercambiar los compañeros dentro de ellas, use «Reflejar la formación».</translation>
+    </message>
+    <message>
+        <source>Mirror %1 areas to their opposite areas</source>
+        <translation>Reflejar %1 zonas en sus zonas opuestas</translation>
+    </message>
+    <message>
+        <source>Left out Ball Areas %1: in the middle column, each is its own opposite area.</source>
+        <translation>Se han dejado fuera las zonas del balón %1: en la columna central, cada una es su propia zona opuesta.</translation>
+    </message>
+    <message>
+        <source>Make the %1 selected areas symmetric: each is mirrored with its opposite area. Which half do you keep?</source>
+        <translation>Hacer simétricas las %1 zonas seleccionadas: cada una se refleja con su zona opuesta. ¿Qué mitad conserva?</translation>
+    </message>
+    <message>
+        <source>Make %1 areas symmetric, keeping the left half</source>
+        <translation>Hacer simétricas %1 zonas conservando la mitad izquierda</translation>
+    </message>
+    <message>
+        <source>Make %1 areas symmetric, keeping the right half</source>
+        <translation>Hacer simétricas %1 zonas conservando la mitad derecha</translation>
+    </message>
+    <message>
+        <source>Player %1 has no place in Ball Area %2, so nobody moved. Place him first.</source>
+        <translation>El jugador %1 no tiene posición en la zona del balón %2, así que nadie se ha movido. Colóquelo primero.</translation>
+    </message>
+    <message>
+        <source>Player %1 is at the edge of the pitch in Ball Area %2, so nobody moved.</source>
+        <translation>El jugador %1 está en el borde del campo en la zona del balón %2, así que nadie se ha movido.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionCommands</name>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Seleccionar</translation>
+    </message>
+    <message>
+        <source>Select &amp;Row</source>
+        <translation>Seleccionar la &amp;fila</translation>
+    </message>
+    <message>
+        <source>Select &amp;Column</source>
+        <translation>Seleccionar la &amp;columna</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Areas</source>
+        <translation>Seleccionar &amp;todas las zonas</translation>
+    </message>
+    <message>
+        <source>Select &amp;Only This Area</source>
+        <translation>Seleccionar &amp;solo esta zona</translation>
+    </message>
+    <message>
+        <source>No area that way: the selection is at the edge of the pitch.</source>
+        <translation>No hay ninguna zona en esa dirección: la selección está en el borde del campo.</translation>
+    </message>
+    <message>
+        <source>Only Ball Area %1 is selected.</source>
+        <translation>Solo está seleccionada la zona del balón %1.</translation>
+    </message>
+    <message>
+        <source>%1 areas selected: %2.</source>
+        <translation>%1 zonas seleccionadas: %2.</translation>
+    </message>
+    <message>
+        <source>Ball Area %1 stays selected: it is the only area selected.</source>
+        <translation>La zona del balón %1 sigue seleccionada: es la única zona seleccionada.</translation>
+    </message>
+    <message>
+        <source>No player is selected.</source>
+        <translation>No hay ningún jugador seleccionado.</translation>
+    </message>
+    <message>
+        <source>Only Player %1 is selected.</source>
+        <translation>Solo está seleccionado el jugador %1.</translation>
+    </message>
+    <message>
+        <source>Players %1 selected.</source>
+        <translation>Jugadores %1 seleccionados.</translation>
+    </message>
+    <message>
+        <source>Several areas and players:
+Ctrl+click	add an area or a player to the selection, or take it out
+Shift+click	select the rectangle of areas from the shown one to that one
+Ctrl+arrow key	show the next area, adding it to the selection
+Ctrl+Shift+arrow key	grow or shrink the rectangle of areas from the shown one
+Ctrl+Space	take the shown area out of the selection and show the nearest selected one
+Ctrl+1 to Ctrl+0	add player 1 to 10 to the selection, or take him out
+Shift+arrow key	move every selected player one cell in every selected area
+Ctrl+Shift+R	select the shown area's row
+Ctrl+Shift+C	select the shown area's column
+Ctrl+A	select all 35 areas
+Ctrl+Shift+A	select only the shown area
+Ctrl+V, Formation menu	paste, mirror or make symmetric every selected area as one step to undo</source>
+        <translation>Varias zonas y jugadores:
+Ctrl+clic	añadir una zona o un jugador a la selección, o quitarlo
+Mayús+clic	seleccionar el rectángulo de zonas desde la mostrada hasta esa
+Ctrl+flecha	mostrar la zona siguiente y añadirla a la selección
+Ctrl+Mayús+flecha	ampliar o reducir el rectángulo de zonas desde la mostrada
+Ctrl+Espacio	quitar la zona mostrada de la selección y mostrar la seleccionada más cercana
+Ctrl+1 a Ctrl+0	añadir el jugador 1 a 10 a la selección, o quitarlo
+Mayús+flecha	mover una casilla cada jugador seleccionado en cada zona seleccionada
+Ctrl+Mayús+R	seleccionar la fila de la zona mostrada
+Ctrl+Mayús+C	seleccionar la columna de la zona mostrada
+Ctrl+A	seleccionar las 35 zonas
+Ctrl+Mayús+A	seleccionar solo la zona mostrada
+Ctrl+V, menú Formación	pegar, reflejar o hacer simétrica cada zona seleccionada en un solo paso que deshacer</translation>
     </message>
 </context>
 </TS>

@@ -662,6 +662,103 @@ Pour échanger les partenaires dans cette zone, utilisez « Dispositif en miroi
     </message>
 </context>
 <context>
+    <name>GroupCommands</name>
+    <message>
+        <source>Move Players %1 up one cell in Ball Area %2</source>
+        <translation>Déplacer les joueurs %1 d’une case vers le haut dans la zone du ballon %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 down one cell in Ball Area %2</source>
+        <translation>Déplacer les joueurs %1 d’une case vers le bas dans la zone du ballon %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 left one cell in Ball Area %2</source>
+        <translation>Déplacer les joueurs %1 d’une case vers la gauche dans la zone du ballon %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 right one cell in Ball Area %2</source>
+        <translation>Déplacer les joueurs %1 d’une case vers la droite dans la zone du ballon %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 up one cell in %2 areas</source>
+        <translation>Déplacer les joueurs %1 d’une case vers le haut dans %2 zones</translation>
+    </message>
+    <message>
+        <source>Move Players %1 down one cell in %2 areas</source>
+        <translation>Déplacer les joueurs %1 d’une case vers le bas dans %2 zones</translation>
+    </message>
+    <message>
+        <source>Move Players %1 left one cell in %2 areas</source>
+        <translation>Déplacer les joueurs %1 d’une case vers la gauche dans %2 zones</translation>
+    </message>
+    <message>
+        <source>Move Players %1 right one cell in %2 areas</source>
+        <translation>Déplacer les joueurs %1 d’une case vers la droite dans %2 zones</translation>
+    </message>
+    <message>
+        <source>Move Player %1 up one cell in %2 areas</source>
+        <translation>Déplacer le joueur %1 d’une case vers le haut dans %2 zones</translation>
+    </message>
+    <message>
+        <source>Move Player %1 down one cell in %2 areas</source>
+        <translation>Déplacer le joueur %1 d’une case vers le bas dans %2 zones</translation>
+    </message>
+    <message>
+        <source>Move Player %1 left one cell in %2 areas</source>
+        <translation>Déplacer le joueur %1 d’une case vers la gauche dans %2 zones</translation>
+    </message>
+    <message>
+        <source>Move Player %1 right one cell in %2 areas</source>
+        <translation>Déplacer le joueur %1 d’une case vers la droite dans %2 zones</translation>
+    </message>
+    <message>
+        <source>Paste Ball Area %1 into %2 areas</source>
+        <translation>Coller la zone du ballon %1 dans %2 zones</translation>
+    </message>
+    <message>
+        <source>Paste Formation into %1 areas</source>
+        <translation>Coller la formation dans %1 zones</translation>
+    </message>
+    <message>
+        <source>Mirror Formation of %1 areas</source>
+        <translation>Refléter la formation de %1 zones</translation>
+    </message>
+    <message>
+        <source>Ball Areas %1 are in the middle column: each is its own opposite area, so nothing was changed.
+To swap the partners within them, use Mirror Formation.</source>
+        <translation>Les zones du ballon %1 sont dans la colonne du milieu&#xa0;: chacune est sa propre zone opposée, rien n’a donc été modifié.
+Pour échanger les partenaires en leur sein, utilisez «&#xa0;Refléter la formation&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Mirror %1 areas to their opposite areas</source>
+        <translation>Refléter %1 zones sur leurs zones opposées</translation>
+    </message>
+    <message>
+        <source>Left out Ball Areas %1: in the middle column, each is its own opposite area.</source>
+        <translation>Zones du ballon %1 laissées de côté&#xa0;: dans la colonne du milieu, chacune est sa propre zone opposée.</translation>
+    </message>
+    <message>
+        <source>Make the %1 selected areas symmetric: each is mirrored with its opposite area. Which half do you keep?</source>
+        <translation>Rendre symétriques les %1 zones sélectionnées&#xa0;: chacune est reflétée avec sa zone opposée. Quelle moitié gardez-vous&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Make %1 areas symmetric, keeping the left half</source>
+        <translation>Rendre %1 zones symétriques en gardant la moitié gauche</translation>
+    </message>
+    <message>
+        <source>Make %1 areas symmetric, keeping the right half</source>
+        <translation>Rendre %1 zones symétriques en gardant la moitié droite</translation>
+    </message>
+    <message>
+        <source>Player %1 has no place in Ball Area %2, so nobody moved. Place him first.</source>
+        <translation>Le joueur %1 n’a pas de position dans la zone du ballon %2, personne n’a donc été déplacé. Placez-le d’abord.</translation>
+    </message>
+    <message>
+        <source>Player %1 is at the edge of the pitch in Ball Area %2, so nobody moved.</source>
+        <translation>Le joueur %1 est au bord du terrain dans la zone du ballon %2, personne n’a donc été déplacé.</translation>
+    </message>
+</context>
+<context>
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
@@ -1147,6 +1244,85 @@ Escape	cancel the path being picked</source>
     <message>
         <source>Only the file's owner may replace it in this folder (the folder is sticky)</source>
         <translation>Seul le propriétaire du fichier peut le remplacer dans ce dossier (le dossier est « sticky »)</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionCommands</name>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Sélection</translation>
+    </message>
+    <message>
+        <source>Select &amp;Row</source>
+        <translation>Sélectionner la &amp;rangée</translation>
+    </message>
+    <message>
+        <source>Select &amp;Column</source>
+        <translation>Sélectionner la &amp;colonne</translation>
+    </message>
+    <message>
+        <source>Select &amp;All Areas</source>
+        <translation>Sélectionner &amp;toutes les zones</translation>
+    </message>
+    <message>
+        <source>Select &amp;Only This Area</source>
+        <translation>Sélectionner &amp;uniquement cette zone</translation>
+    </message>
+    <message>
+        <source>No area that way: the selection is at the edge of the pitch.</source>
+        <translation>Aucune zone dans cette direction&#xa0;: la sélection est au bord du terrain.</translation>
+    </message>
+    <message>
+        <source>Only Ball Area %1 is selected.</source>
+        <translation>Seule la zone du ballon %1 est sélectionnée.</translation>
+    </message>
+    <message>
+        <source>%1 areas selected: %2.</source>
+        <translation>%1 zones sélectionnées&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Ball Area %1 stays selected: it is the only area selected.</source>
+        <translation>La zone du ballon %1 reste sélectionnée&#xa0;: c’est la seule zone sélectionnée.</translation>
+    </message>
+    <message>
+        <source>No player is selected.</source>
+        <translation>Aucun joueur n’est sélectionné.</translation>
+    </message>
+    <message>
+        <source>Only Player %1 is selected.</source>
+        <translation>Seul le joueur %1 est sélectionné.</translation>
+    </message>
+    <message>
+        <source>Players %1 selected.</source>
+        <translation>Joueurs %1 sélectionnés.</translation>
+    </message>
+    <message>
+        <source>Several areas and players:
+Ctrl+click	add an area or a player to the selection, or take it out
+Shift+click	select the rectangle of areas from the shown one to that one
+Ctrl+arrow key	show the next area, adding it to the selection
+Ctrl+Shift+arrow key	grow or shrink the rectangle of areas from the shown one
+Ctrl+Space	take the shown area out of the selection and show the nearest selected one
+Ctrl+1 to Ctrl+0	add player 1 to 10 to the selection, or take him out
+Shift+arrow key	move every selected player one cell in every selected area
+Ctrl+Shift+R	select the shown area&apos;s row
+Ctrl+Shift+C	select the shown area&apos;s column
+Ctrl+A	select all 35 areas
+Ctrl+Shift+A	select only the shown area
+Ctrl+V, Formation menu	paste, mirror or make symmetric every selected area as one step to undo</source>
+        <translation>Plusieurs zones et joueurs&#xa0;:
+Ctrl+clic	ajouter une zone ou un joueur à la sélection, ou l’en retirer
+Maj+clic	sélectionner le rectangle de zones de la zone affichée à celle-ci
+Ctrl+flèche	afficher la zone suivante en l’ajoutant à la sélection
+Ctrl+Maj+flèche	agrandir ou réduire le rectangle de zones à partir de la zone affichée
+Ctrl+Espace	retirer la zone affichée de la sélection et afficher la zone sélectionnée la plus proche
+Ctrl+1 à Ctrl+0	ajouter le joueur 1 à 10 à la sélection, ou l’en retirer
+Maj+flèche	déplacer d’une case chaque joueur sélectionné dans chaque zone sélectionnée
+Ctrl+Maj+R	sélectionner la rangée de la zone affichée
+Ctrl+Maj+C	sélectionner la colonne de la zone affichée
+Ctrl+A	sélectionner les 35 zones
+Ctrl+Maj+A	sélectionner uniquement la zone affichée
+Ctrl+V, menu Dispositif	coller, refléter ou rendre symétrique chaque zone sélectionnée en une seule étape à annuler</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,31 @@ QPoint areaMiddle(int area)
 const AreaCodes formation { 11, 40, 100, 100, 130, 77, 160, 190, 205, 239 };
 const AreaCodes moved { 12, 40, 101, 100, 100, 77, 161, 190, 206, 238 };
 
+// Several areas tinted and players ringed, and markers moving over the tint, which leaves them
+// untinted.
+void appendSelectionSteps(QList<Step> &list)
+{
+    std::vector<tactics::AreaNumber> all;
+    for (int area = 1; area <= tactics::areaCount; ++area) {
+        all.push_back(tactics::AreaNumber(area));
+    }
+    list.append({ "every area tinted", [all](EditPitch &p) { p.setSelectedAreas(all); } });
+    list.append({ "players ringed", [](EditPitch &p) { p.setSelectedPlayers({ 1, 3, 4, 9 }); } });
+    list.append({ "ringed players moved", [](EditPitch &p) { p.setCodes(moved); } });
+    for (const QPoint point : { QPoint(211, 293), QPoint(57, 444) }) {
+        list.append(
+            { "a marker dragged over the tint", [point](EditPitch &p) { p.dragTo(3, point); } });
+    }
+    list.append({ "the marker dropped", [](EditPitch &p) { p.dropAt(3, QPoint(57, 444)); } });
+    list.append({ "fewer areas tinted", [](EditPitch &p) {
+                     p.setSelectedAreas({ 16, 17, 18, 21, 22, 23 });
+                 } });
+    list.append({ "players moved back", [](EditPitch &p) { p.setCodes(formation); } });
+    list.append({ "other players ringed", [](EditPitch &p) { p.setSelectedPlayers({ 2, 10 }); } });
+    list.append({ "the tint gone", [](EditPitch &p) { p.setSelectedAreas({ 18 }); } });
+    list.append({ "the rings gone", [](EditPitch &p) { p.setSelectedPlayers({}); } });
+}
+
 QList<Step> steps()
 {
     QList<Step> list;
@@ -78,6 +103,7 @@ QList<Step> steps()
                      p.setPickedPath({ 18, 23, 17, 11, 12 });
                  } });
     list.append({ "the path gone", [](EditPitch &p) { p.setPickedPath({}); } });
+    appendSelectionSteps(list);
     return list;
 }
 

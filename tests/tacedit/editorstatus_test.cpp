@@ -210,6 +210,16 @@ void EditorStatusTest::commandsAnswer_data()
     QTest::newRow("cancel the path")
         << then(key(Qt::Key_F5, Qt::ShiftModifier), click23) << key(Qt::Key_Escape)
         << QStringLiteral("The path is cancelled.");
+    QTest::newRow("areas selected")
+        << nothing << key(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier)
+        << QStringLiteral("5 areas selected: 16, 17, 18, 19, 20.");
+    QTest::newRow("players selected") << key(Qt::Key_4) << key(Qt::Key_5, Qt::ControlModifier)
+                                      << QStringLiteral("Players 4, 5 selected.");
+    QTest::newRow("players moved in several areas")
+        << then(key(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier),
+                then(key(Qt::Key_4), key(Qt::Key_5, Qt::ControlModifier)))
+        << key(Qt::Key_Up, Qt::ShiftModifier)
+        << QStringLiteral("Done: Move Players 4, 5 up one cell in 5 areas.");
     const Step open = [](EditorWindow &window, FakePrompts &fake, const QString &folder) {
         fake.openAnswers.append(folder + QStringLiteral("/team.tac"));
         QTest::keyClick(window.pitch(), Qt::Key_O, Qt::ControlModifier);

@@ -216,3 +216,41 @@ TEST(Mirror, MakeSymmetricCopiesTheKeptSide)
         EXPECT_EQ(tactic, before);
     }
 }
+
+TEST(Mirror, MakeSymmetricOfSomeAreasWritesOnlyTheirPairs)
+{
+    // Area 1 is on the right of the screen, area 5 on the left.
+    const struct
+    {
+        Side kept;
+        std::vector<AreaNumber> areas;
+        std::vector<AreaNumber> written;
+    } cases[] = {
+        { Side::Left, { 1 }, { 1 } },
+        { Side::Left, { 5 }, { 1 } },
+        { Side::Left, { 1, 5 }, { 1 } },
+        { Side::Right, { 1 }, { 5 } },
+        { Side::Left, { 8 }, { 8 } },
+        { Side::Left, { 3, 12, 14 }, { 3, 12 } },
+        { Side::Right, { 16, 17 }, { 19, 20 } },
+    };
+    for (const auto &[kept, areas, written] : cases) {
+        Tactic tactic = withCentre(centre);
+        const Tactic before = tactic;
+        const Partners partners = findPartners(tactic);
+        Tactic whole = tactic;
+        makeSymmetricEdit(tactic, partners, kept).apply(whole);
+        const TacticEdit edit = makeSymmetricEdit(tactic, partners, kept, areas);
+        edit.apply(tactic);
+        for (int area = 1; area <= 35; ++area) {
+            const bool isWritten = std::find(written.begin(), written.end(), area) != written.end();
+            EXPECT_EQ(tactic.codes(area), (isWritten ? whole : before).codes(area))
+                << areas.front() << " " << area;
+            if (isWritten) {
+                EXPECT_NE(tactic.codes(area), before.codes(area)) << area;
+            }
+        }
+        edit.revert(tactic);
+        EXPECT_EQ(tactic, before);
+    }
+}

@@ -114,3 +114,42 @@ TEST(TacticEdit, UndoAndRedoRetraceEverySteps)
     }
     EXPECT_EQ(tactic.bytesToSave(), states[done.size() / 2]);
 }
+
+TEST(TacticEdit, AppendJoinsEditsIntoOne)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<CodeChange> first;
+        std::vector<CodeChange> later;
+        std::vector<CodeChange> joined;
+    } cases[] = {
+        { "other bytes are added",
+          { { 1, 7, 0x33, 0x10 } },
+          { { 1, 8, 0x33, 0x20 } },
+          { { 1, 7, 0x33, 0x10 }, { 1, 8, 0x33, 0x20 } } },
+        { "a byte changed twice keeps its first before",
+          { { 2, 7, 0x33, 0x10 }, { 3, 7, 0x33, 0x11 } },
+          { { 2, 7, 0x10, 0x20 } },
+          { { 2, 7, 0x33, 0x20 }, { 3, 7, 0x33, 0x11 } } },
+        { "a byte put back drops out",
+          { { 2, 7, 0x33, 0x10 }, { 3, 7, 0x33, 0x11 } },
+          { { 2, 7, 0x10, 0x33 } },
+          { { 3, 7, 0x33, 0x11 } } },
+    };
+    for (const auto &c : cases) {
+        TacticEdit edit { c.first };
+        edit.append(TacticEdit { c.later });
+        EXPECT_EQ(edit.changes, c.joined) << c.name;
+        // The joined edit does what the two did one after the other.
+        Tactic stepwise(std::vector<std::uint8_t>(359, 0x33));
+        Tactic joined = stepwise;
+        const Tactic before = stepwise;
+        TacticEdit { c.first }.apply(stepwise);
+        TacticEdit { c.later }.apply(stepwise);
+        edit.apply(joined);
+        EXPECT_EQ(joined, stepwise) << c.name;
+        edit.revert(joined);
+        EXPECT_EQ(joined, before) << c.name;
+    }
+}

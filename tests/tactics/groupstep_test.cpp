@@ -1,0 +1,96 @@
+#include "tactics/groupstep.h"
+#include "tactics/tactic.h"
+
+#include <gtest/gtest.h>
+
+using namespace tactics;
+
+namespace {
+
+constexpr AreaNumber area = 22;
+
+Tactic withArea(const AreaCodes &codes)
+{
+    Tactic tactic(std::vector<std::uint8_t>(359, 0x44));
+    for (int player = 1; player <= 10; ++player) {
+        tactic.setCode(player, area, codes[player - 1]);
+    }
+    return tactic;
+}
+
+} // namespace
+
+// A code counts cells from the bottom right: a step up the screen is one code more, a step
+// to the right sixteen codes less.
+TEST(StepPlayers, TheGroupMovesAndTeammatesGiveWay)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<PlayerNumber> players;
+        int dx;
+        int dy;
+        AreaCodes start;
+        AreaCodes expected;
+    } cases[] = {
+        { "a line of four up a row",
+          { 5, 6, 7, 8 },
+          0,
+          -1,
+          { 0x02, 0x22, 0x52, 0x92, 0x25, 0x55, 0x95, 0xC5, 0x69, 0x89 },
+          { 0x02, 0x22, 0x52, 0x92, 0x26, 0x56, 0x96, 0xC6, 0x69, 0x89 } },
+        { "a teammate ahead takes the mover's old place",
+          { 5, 6 },
+          0,
+          -1,
+          { 0x02, 0x56, 0x52, 0x92, 0x25, 0x55, 0x95, 0xC5, 0x69, 0x89 },
+          { 0x02, 0x55, 0x52, 0x92, 0x26, 0x56, 0x95, 0xC5, 0x69, 0x89 } },
+        { "along a line, the one ahead goes to its back",
+          { 2, 3 },
+          0,
+          -1,
+          { 0x76, 0x74, 0x75, 0x92, 0x25, 0x55, 0x95, 0xC5, 0x69, 0x89 },
+          { 0x74, 0x75, 0x76, 0x92, 0x25, 0x55, 0x95, 0xC5, 0x69, 0x89 } },
+        { "sideways, two sharing a cell go together",
+          { 9, 10 },
+          1,
+          0,
+          { 0x02, 0x22, 0x52, 0x92, 0x25, 0x55, 0x95, 0xC5, 0x69, 0x69 },
+          { 0x02, 0x22, 0x52, 0x92, 0x25, 0x55, 0x95, 0xC5, 0x59, 0x59 } },
+    };
+    for (const auto &c : cases) {
+        Tactic tactic = withArea(c.start);
+        const Tactic before = tactic;
+        const TacticEdit edit = stepPlayersEdit(tactic, c.players, area, c.dx, c.dy);
+        edit.apply(tactic);
+        EXPECT_EQ(tactic.codes(area), c.expected) << c.name;
+        edit.revert(tactic);
+        EXPECT_EQ(tactic, before) << c.name;
+    }
+}
+
+TEST(StepPlayers, OneBlockedPlayerStopsTheWholeGroup)
+{
+    // Player 2 on the top row, player 4 with no place, player 9 in the leftmost column.
+    const AreaCodes codes { 0x31, 0x5F, 0x52, 0xFF, 0x25, 0x55, 0x95, 0xC5, 0xE9, 0x89 };
+    const struct
+    {
+        std::vector<PlayerNumber> players;
+        int dx;
+        int dy;
+        std::optional<StepBlock> block;
+    } cases[] = {
+        { { 1, 2, 3 }, 0, -1, StepBlock { 2, false } },
+        { { 1, 3, 4 }, 0, -1, StepBlock { 4, true } },
+        { { 1, 2, 4 }, 0, -1, StepBlock { 2, false } },
+        { { 9, 10 }, -1, 0, StepBlock { 9, false } },
+        { { 1, 2, 3 }, 0, 1, std::nullopt },
+        { { 9, 10 }, 1, 0, std::nullopt },
+    };
+    const Tactic tactic = withArea(codes);
+    for (const auto &c : cases) {
+        EXPECT_EQ(stepBlock(codes, c.players, c.dx, c.dy), c.block) << c.players.front();
+        EXPECT_EQ(stepPlayersEdit(tactic, c.players, area, c.dx, c.dy).empty(), bool(c.block))
+            << c.players.front();
+    }
+}
