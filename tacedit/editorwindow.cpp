@@ -451,11 +451,6 @@ void EditorWindow::fillRecentMenu()
     }
 }
 
-std::vector<AreaNumber> EditorWindow::selectedAreas() const
-{
-    return { area };
-}
-
 bool EditorWindow::openFile(const QString &path)
 {
     return files->openAsked(path);

@@ -43,8 +43,6 @@ public:
     PlayCommands *playCommands() const { return plays; }
     CompareCommands *compareCommands() const { return compares; }
     tactics::AreaNumber selectedArea() const { return area; }
-    /// The areas a command for several areas acts on.
-    std::vector<tactics::AreaNumber> selectedAreas() const;
     FillInCommands *fillInCommands() const { return fillIns; }
     int selectedPlayer() const { return player; }
     /// The areas commands act on, in ascending order: the shown one and any selected with it.

@@ -38,7 +38,7 @@
         <translation>Vergleich mit der Ballzone %1: Ihre Formation wird in jeder anderen Ballzone blass mit ihren Nummern gezeigt.</translation>
     </message>
     <message>
-        <source>Comparing with %1: each area's formation in that file is drawn faintly, with its numbers.</source>
+        <source>Comparing with %1: each area&apos;s formation in that file is drawn faintly, with its numbers.</source>
         <translation>Vergleich mit %1: Die Formation jeder Ballzone aus dieser Datei wird blass mit ihren Nummern gezeigt.</translation>
     </message>
     <message>
@@ -129,7 +129,7 @@
         <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
-        <source>The dropped file's name is not plain UTF-8 and may name another file: %1
+        <source>The dropped file&apos;s name is not plain UTF-8 and may name another file: %1
 
 Open it from the command line instead.</source>
         <translation>Der Name der abgelegten Datei ist nicht reines UTF-8 und kann eine andere Datei bezeichnen: %1
@@ -171,11 +171,11 @@ Ctrl+W	close the window
 Ctrl+Q	quit
 Ctrl+Z	undo
 Ctrl+Shift+Z	redo
-Ctrl+C	copy the area's formation as ten hex codes
+Ctrl+C	copy the area&apos;s formation as ten hex codes
 Ctrl+V	paste such a formation into the area
 Ctrl+E	export the pitch as shown to a picture
 Ctrl+Shift+E	export a sheet of all 35 areas
-F5	play the selected area's column
+F5	play the selected area&apos;s column
 Shift+F5	pick a path area by area; again to play it
 F6	pause the play
 F7	step to the next area
@@ -223,8 +223,8 @@ Alt mit einem unterstrichenen Buchstaben	dieses Menü öffnen</translation>
         <translation>Über tacedit</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Editor für Fußball-Taktikdateien: wo jeder der zehn Spieler in jeder der 35 Ballzonen steht.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Editor für Fußball-Taktikdateien: wo jeder der zehn Spieler in jeder der 35 Ballzonen steht.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Ball area %1</source>
@@ -258,16 +258,12 @@ Alt mit einem unterstrichenen Buchstaben	dieses Menü öffnen</translation>
         <source>Caption on E&amp;xported Pictures</source>
         <translation>Bil&amp;dunterschrift in exportierten Bildern</translation>
     </message>
-<message>
-        <source>&amp;Export Picture...</source>
-        <translation>Bild &amp;exportieren...</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>FileCommands</name>
     <message>
         <source>“%1”</source>
-        <extracomment>How a file's name is quoted in a sentence.</extracomment>
+        <extracomment>How a file&apos;s name is quoted in a sentence.</extracomment>
         <translation>„%1“</translation>
     </message>
     <message>
@@ -367,11 +363,11 @@ Trotzdem speichern?</translation>
         <translation>Ihr Name endet nicht auf .tac.</translation>
     </message>
     <message>
-        <source>It is %1 bytes long, shorter than a tactic's %2 bytes.</source>
+        <source>It is %1 bytes long, shorter than a tactic&apos;s %2 bytes.</source>
         <translation>Sie ist %1 Bytes lang, kürzer als die %2 Bytes einer Taktik.</translation>
     </message>
     <message>
-        <source>It is %1 bytes long, far longer than a tactic's %2 bytes.</source>
+        <source>It is %1 bytes long, far longer than a tactic&apos;s %2 bytes.</source>
         <translation>Sie ist %1 Bytes lang, weit länger als die %2 Bytes einer Taktik.</translation>
     </message>
     <message>
@@ -379,7 +375,7 @@ Trotzdem speichern?</translation>
 
 %2
 
-Open it all the same? Saving it changes only the players' bytes.</source>
+Open it all the same? Saving it changes only the players&apos; bytes.</source>
         <translation>%1 sieht nicht wie eine Taktikdatei aus.
 
 %2
@@ -466,11 +462,11 @@ Trotzdem öffnen? Beim Speichern ändern sich nur die Bytes der Spieler.</transl
         <translation>%1: Eingabe wendet an, Esc bricht ab.</translation>
     </message>
     <message>
-        <source>1 player would land on a teammate's cell and go to the nearest free one.</source>
+        <source>1 player would land on a teammate&apos;s cell and go to the nearest free one.</source>
         <translation>1 Spieler käme auf die Zelle eines Mitspielers und geht auf die nächste freie.</translation>
     </message>
     <message>
-        <source>%1 players would land on a teammate's cell and go to the nearest free one.</source>
+        <source>%1 players would land on a teammate&apos;s cell and go to the nearest free one.</source>
         <translation>%1 Spieler kämen auf die Zelle eines Mitspielers und gehen auf die nächste freie.</translation>
     </message>
     <message>
@@ -494,11 +490,11 @@ Trotzdem öffnen? Beim Speichern ändern sich nur die Bytes der Spieler.</transl
         <translation>Spieler %1 in Ballzone %2 auf %3</translation>
     </message>
     <message>
-        <source>1 player moved off a teammate's cell: %1.</source>
+        <source>1 player moved off a teammate&apos;s cell: %1.</source>
         <translation>1 Spieler hat die Zelle eines Mitspielers verlassen: %1.</translation>
     </message>
     <message>
-        <source>%1 players moved off a teammate's cell: %2.</source>
+        <source>%1 players moved off a teammate&apos;s cell: %2.</source>
         <translation>%1 Spieler haben die Zelle eines Mitspielers verlassen: %2.</translation>
     </message>
     <message>
@@ -662,6 +658,103 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
     </message>
 </context>
 <context>
+    <name>GroupCommands</name>
+    <message>
+        <source>Move Players %1 up one cell in Ball Area %2</source>
+        <translation>Spieler %1 in Ballzone %2 um eine Zelle nach oben setzen</translation>
+    </message>
+    <message>
+        <source>Move Players %1 down one cell in Ball Area %2</source>
+        <translation>Spieler %1 in Ballzone %2 um eine Zelle nach unten setzen</translation>
+    </message>
+    <message>
+        <source>Move Players %1 left one cell in Ball Area %2</source>
+        <translation>Spieler %1 in Ballzone %2 um eine Zelle nach links setzen</translation>
+    </message>
+    <message>
+        <source>Move Players %1 right one cell in Ball Area %2</source>
+        <translation>Spieler %1 in Ballzone %2 um eine Zelle nach rechts setzen</translation>
+    </message>
+    <message>
+        <source>Move Players %1 up one cell in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen um eine Zelle nach oben setzen</translation>
+    </message>
+    <message>
+        <source>Move Players %1 down one cell in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen um eine Zelle nach unten setzen</translation>
+    </message>
+    <message>
+        <source>Move Players %1 left one cell in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen um eine Zelle nach links setzen</translation>
+    </message>
+    <message>
+        <source>Move Players %1 right one cell in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen um eine Zelle nach rechts setzen</translation>
+    </message>
+    <message>
+        <source>Move Player %1 up one cell in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen um eine Zelle nach oben setzen</translation>
+    </message>
+    <message>
+        <source>Move Player %1 down one cell in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen um eine Zelle nach unten setzen</translation>
+    </message>
+    <message>
+        <source>Move Player %1 left one cell in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen um eine Zelle nach links setzen</translation>
+    </message>
+    <message>
+        <source>Move Player %1 right one cell in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen um eine Zelle nach rechts setzen</translation>
+    </message>
+    <message>
+        <source>Paste Ball Area %1 into %2 areas</source>
+        <translation>Ballzone %1 in %2 Zonen einfügen</translation>
+    </message>
+    <message>
+        <source>Paste Formation into %1 areas</source>
+        <translation>Formation in %1 Zonen einfügen</translation>
+    </message>
+    <message>
+        <source>Mirror Formation of %1 areas</source>
+        <translation>Formation von %1 Zonen spiegeln</translation>
+    </message>
+    <message>
+        <source>Ball Areas %1 are in the middle column: each is its own opposite area, so nothing was changed.
+To swap the partners within them, use Mirror Formation.</source>
+        <translation>Die Ballzonen %1 liegen in der mittleren Spalte: Jede ist ihre eigene Gegenzone, daher wurde nichts geändert.
+Um die Partner in ihnen zu tauschen, verwenden Sie „Formation spiegeln“.</translation>
+    </message>
+    <message>
+        <source>Mirror %1 areas to their opposite areas</source>
+        <translation>%1 Zonen auf ihre Gegenzonen spiegeln</translation>
+    </message>
+    <message>
+        <source>Left out Ball Areas %1: in the middle column, each is its own opposite area.</source>
+        <translation>Ausgelassen wurden die Ballzonen %1: In der mittleren Spalte ist jede ihre eigene Gegenzone.</translation>
+    </message>
+    <message>
+        <source>Make the %1 selected areas symmetric: each is mirrored with its opposite area. Which half do you keep?</source>
+        <translation>Die %1 ausgewählten Zonen symmetrisch machen: Jede wird mit ihrer Gegenzone gespiegelt. Welche Hälfte behalten Sie?</translation>
+    </message>
+    <message>
+        <source>Make %1 areas symmetric, keeping the left half</source>
+        <translation>%1 Zonen symmetrisch machen, linke Hälfte behalten</translation>
+    </message>
+    <message>
+        <source>Make %1 areas symmetric, keeping the right half</source>
+        <translation>%1 Zonen symmetrisch machen, rechte Hälfte behalten</translation>
+    </message>
+    <message>
+        <source>Player %1 has no place in Ball Area %2, so nobody moved. Place him first.</source>
+        <translation>Spieler %1 hat in Ballzone %2 keine Position, daher wurde niemand bewegt. Setzen Sie ihn zuerst.</translation>
+    </message>
+    <message>
+        <source>Player %1 is at the edge of the pitch in Ball Area %2, so nobody moved.</source>
+        <translation>Spieler %1 steht in Ballzone %2 am Rand des Spielfelds, daher wurde niemand bewegt.</translation>
+    </message>
+</context>
+<context>
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
@@ -722,7 +815,7 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
     </message>
     <message>
         <source>%1 — Ball Area %2</source>
-        <extracomment>The caption under an exported picture: the file's name and the ball area.</extracomment>
+        <extracomment>The caption under an exported picture: the file&apos;s name and the ball area.</extracomment>
         <translation>%1 — Ballzone %2</translation>
     </message>
     <message>
@@ -766,11 +859,7 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
         <source>“%1” is not a GIF picture. Replacing it with the animation loses everything it holds. Replace it all the same?</source>
         <translation>„%1“ ist kein GIF-Bild. Durch die Animation ersetzt, geht alles verloren, was die Datei enthält. Trotzdem ersetzen?</translation>
     </message>
-<message>
-        <source>Export Picture</source>
-        <translation>Bild exportieren</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PitchAccessibleInterface</name>
     <message>
@@ -780,22 +869,6 @@ Um die Partner in ihr zu tauschen, verwenden Sie „Formation spiegeln“.</tran
     <message>
         <source>Pitch</source>
         <translation>Spielfeld</translation>
-    </message>
-<message>
-        <source>Ball area %1, centre</source>
-        <translation>Ballzone %1, Mitte</translation>
-    </message>
-    <message>
-        <source>Ball area %1, column %2, row %3</source>
-        <translation>Ballzone %1, Spalte %2, Reihe %3</translation>
-    </message>
-    <message>
-        <source>Player %1, no place</source>
-        <translation>Spieler %1, keine Position</translation>
-    </message>
-    <message>
-        <source>Player %1, column %2, row %3</source>
-        <translation>Spieler %1, Spalte %2, Reihe %3</translation>
     </message>
 </context>
 <context>
@@ -907,15 +980,7 @@ Escape	cancel the path being picked</source>
         <translation>Pfeiltasten	während ein Weg gewählt wird, die nächste Zone hinzufügen
 Esc	den gerade gewählten Weg verwerfen</translation>
     </message>
-<message>
-        <source>A path from Ball Area %1: click the areas it goes through, then Pick a Path again to play it.</source>
-        <translation>Ein Weg ab Ballzone %1: Klicken Sie die Zonen an, durch die er führt, dann noch einmal Weg wählen, um ihn abzuspielen.</translation>
-    </message>
-    <message>
-        <source>Ball Area %1 joins the path.</source>
-        <translation>Ballzone %1 kommt zum Weg hinzu.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PlayerPanel</name>
     <message>
@@ -974,15 +1039,7 @@ Esc	den gerade gewählten Weg verwerfen</translation>
         <source>Players of ball area %1</source>
         <translation>Spieler der Ballzone %1</translation>
     </message>
-<message>
-        <source>Ball area 18, the centre</source>
-        <translation>Ballzone 18, die Mitte</translation>
-    </message>
-    <message>
-        <source>Ball area %1</source>
-        <translation>Ballzone %1</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>QObject</name>
     <message>
@@ -1129,7 +1186,7 @@ Esc	den gerade gewählten Weg verwerfen</translation>
         <translation>Das Speicherkontingent ist überschritten</translation>
     </message>
     <message>
-        <source>Code %1, "%2", is not a two-digit hex code such as 7A.</source>
+        <source>Code %1, &quot;%2&quot;, is not a two-digit hex code such as 7A.</source>
         <translation>Code %1, „%2“, ist kein zweistelliger Hex-Code wie 7A.</translation>
     </message>
     <message>
@@ -1149,172 +1206,8 @@ Esc	den gerade gewählten Weg verwerfen</translation>
         <translation>Der Ordner lässt nur Anhängen zu: Dateien können hinzugefügt, aber nicht ersetzt werden</translation>
     </message>
     <message>
-        <source>Only the file's owner may replace it in this folder (the folder is sticky)</source>
+        <source>Only the file&apos;s owner may replace it in this folder (the folder is sticky)</source>
         <translation>Nur der Eigentümer der Datei darf sie in diesem Ordner ersetzen (der Ordner hat das Sticky-Bit)</translation>
-    </message>
-</context>
-<context>
-    <name>TacticDocument</name>
-    <message>
-        <source>Untitled</source>
-        <translation>Unbenannt</translation>
-    </message>
-</context>
-<context>
-    <name>TacticsFilter</name>
-    <message>
-        <source>ZUNK Tsctics Files(*.tac)</source>
-        <translation>ZUNK-Taktikdateien (*.tac)</translation>
-    </message>
-    <message>
-        <source>Tactics files</source>
-        <translation>Taktikdateien</translation>
-    </message>
-    <message>
-        <source>All files</source>
-        <translation>Alle Dateien</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>tacview: the display shows %1 bits per pixel; the viewer needs at least %2</source>
-        <translation>tacview: Die Anzeige hat %1 Bit pro Pixel; der Betrachter braucht mindestens %2</translation>
-    </message>
-</context>
-<context>
-    <name>tacedit</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Zeigt die Versionsinformationen.</translation>
-    </message>
-    <message>
-        <source>Make and change football tactics files.</source>
-        <translation>Fußball-Taktikdateien erstellen und ändern.</translation>
-    </message>
-    <message>
-        <source>A tactics file to open.</source>
-        <translation>Eine zu öffnende Taktikdatei.</translation>
-    </message>
-    <message>
-        <source>standard output: %1</source>
-        <translation>Standardausgabe: %1</translation>
-    </message>
-    <message>
-        <source>One file at a time: %1 files were given. Start the editor once for each.</source>
-        <translation>Eine Datei auf einmal: %1 Dateien wurden angegeben. Starten Sie den Editor für jede einzeln.</translation>
-    </message>
-    <message>
-        <source>The display shows %1 bits per pixel; the editor needs at least %2.</source>
-        <translation>Die Anzeige hat %1 Bit pro Pixel; der Editor braucht mindestens %2.</translation>
-    </message>
-</context>
-<context>
-    <name>EditPitch</name>
-    <message>
-        <source>Player %1: %2</source>
-        <translation>Spieler %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>GroupCommands</name>
-    <message>
-        <source>Move Players %1 up one cell in Ball Area %2</source>
-        <translation>Spieler %1 in Ballzone %2 um eine Zelle nach oben setzen</translation>
-    </message>
-    <message>
-        <source>Move Players %1 down one cell in Ball Area %2</source>
-        <translation>Spieler %1 in Ballzone %2 um eine Zelle nach unten setzen</translation>
-    </message>
-    <message>
-        <source>Move Players %1 left one cell in Ball Area %2</source>
-        <translation>Spieler %1 in Ballzone %2 um eine Zelle nach links setzen</translation>
-    </message>
-    <message>
-        <source>Move Players %1 right one cell in Ball Area %2</source>
-        <translation>Spieler %1 in Ballzone %2 um eine Zelle nach rechts setzen</translation>
-    </message>
-    <message>
-        <source>Move Players %1 up one cell in %2 areas</source>
-        <translation>Spieler %1 in %2 Zonen um eine Zelle nach oben setzen</translation>
-    </message>
-    <message>
-        <source>Move Players %1 down one cell in %2 areas</source>
-        <translation>Spieler %1 in %2 Zonen um eine Zelle nach unten setzen</translation>
-    </message>
-    <message>
-        <source>Move Players %1 left one cell in %2 areas</source>
-        <translation>Spieler %1 in %2 Zonen um eine Zelle nach links setzen</translation>
-    </message>
-    <message>
-        <source>Move Players %1 right one cell in %2 areas</source>
-        <translation>Spieler %1 in %2 Zonen um eine Zelle nach rechts setzen</translation>
-    </message>
-    <message>
-        <source>Move Player %1 up one cell in %2 areas</source>
-        <translation>Spieler %1 in %2 Zonen um eine Zelle nach oben setzen</translation>
-    </message>
-    <message>
-        <source>Move Player %1 down one cell in %2 areas</source>
-        <translation>Spieler %1 in %2 Zonen um eine Zelle nach unten setzen</translation>
-    </message>
-    <message>
-        <source>Move Player %1 left one cell in %2 areas</source>
-        <translation>Spieler %1 in %2 Zonen um eine Zelle nach links setzen</translation>
-    </message>
-    <message>
-        <source>Move Player %1 right one cell in %2 areas</source>
-        <translation>Spieler %1 in %2 Zonen um eine Zelle nach rechts setzen</translation>
-    </message>
-    <message>
-        <source>Paste Ball Area %1 into %2 areas</source>
-        <translation>Ballzone %1 in %2 Zonen einfügen</translation>
-    </message>
-    <message>
-        <source>Paste Formation into %1 areas</source>
-        <translation>Formation in %1 Zonen einfügen</translation>
-    </message>
-    <message>
-        <source>Mirror Formation of %1 areas</source>
-        <translation>Formation von %1 Zonen spiegeln</translation>
-    </message>
-    <message>
-        <source>Ball Areas %1 are in the middle column: each is its own opposite area, so nothing was changed.
-To swap the partners within them, use Mirror Formation.</source>
-        <translation>Die Ballzonen %1 liegen in der mittleren Spalte: Jede ist ihre eigene Gegenzone, daher wurde nichts geändert.
-Um die Partner in ihnen zu tauschen, verwenden Sie „Formation spiegeln“.</translation>
-    </message>
-    <message>
-        <source>Mirror %1 areas to their opposite areas</source>
-        <translation>%1 Zonen auf ihre Gegenzonen spiegeln</translation>
-    </message>
-    <message>
-        <source>Left out Ball Areas %1: in the middle column, each is its own opposite area.</source>
-        <translation>Ausgelassen wurden die Ballzonen %1: In der mittleren Spalte ist jede ihre eigene Gegenzone.</translation>
-    </message>
-    <message>
-        <source>Make the %1 selected areas symmetric: each is mirrored with its opposite area. Which half do you keep?</source>
-        <translation>Die %1 ausgewählten Zonen symmetrisch machen: Jede wird mit ihrer Gegenzone gespiegelt. Welche Hälfte behalten Sie?</translation>
-    </message>
-    <message>
-        <source>Make %1 areas symmetric, keeping the left half</source>
-        <translation>%1 Zonen symmetrisch machen, linke Hälfte behalten</translation>
-    </message>
-    <message>
-        <source>Make %1 areas symmetric, keeping the right half</source>
-        <translation>%1 Zonen symmetrisch machen, rechte Hälfte behalten</translation>
-    </message>
-    <message>
-        <source>Player %1 has no place in Ball Area %2, so nobody moved. Place him first.</source>
-        <translation>Spieler %1 hat in Ballzone %2 keine Position, daher wurde niemand bewegt. Setzen Sie ihn zuerst.</translation>
-    </message>
-    <message>
-        <source>Player %1 is at the edge of the pitch in Ball Area %2, so nobody moved.</source>
-        <translation>Spieler %1 steht in Ballzone %2 am Rand des Spielfelds, daher wurde niemand bewegt.</translation>
     </message>
 </context>
 <context>
@@ -1376,8 +1269,8 @@ Ctrl+Shift+arrow key	grow or shrink the rectangle of areas from the shown one
 Ctrl+Space	take the shown area out of the selection and show the nearest selected one
 Ctrl+1 to Ctrl+0	add player 1 to 10 to the selection, or take him out
 Shift+arrow key	move every selected player one cell in every selected area
-Ctrl+Shift+R	select the shown area's row
-Ctrl+Shift+C	select the shown area's column
+Ctrl+Shift+R	select the shown area&apos;s row
+Ctrl+Shift+C	select the shown area&apos;s column
 Ctrl+A	select all 35 areas
 Ctrl+Shift+A	select only the shown area
 Ctrl+V, Formation menu	paste, mirror or make symmetric every selected area as one step to undo</source>
@@ -1394,6 +1287,66 @@ Strg+Umschalt+C	die Spalte der gezeigten Zone auswählen
 Strg+A	alle 35 Zonen auswählen
 Strg+Umschalt+A	nur die gezeigte Zone auswählen
 Strg+V, Menü Formation	jede ausgewählte Zone einfügen, spiegeln oder symmetrisch machen, als ein Schritt zum Rückgängigmachen</translation>
+    </message>
+</context>
+<context>
+    <name>TacticDocument</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+</context>
+<context>
+    <name>TacticsFilter</name>
+    <message>
+        <source>ZUNK Tsctics Files(*.tac)</source>
+        <translation>ZUNK-Taktikdateien (*.tac)</translation>
+    </message>
+    <message>
+        <source>Tactics files</source>
+        <translation>Taktikdateien</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tacview: the display shows %1 bits per pixel; the viewer needs at least %2</source>
+        <translation>tacview: Die Anzeige hat %1 Bit pro Pixel; der Betrachter braucht mindestens %2</translation>
+    </message>
+</context>
+<context>
+    <name>tacedit</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Versionsinformationen.</translation>
+    </message>
+    <message>
+        <source>Make and change football tactics files.</source>
+        <translation>Fußball-Taktikdateien erstellen und ändern.</translation>
+    </message>
+    <message>
+        <source>A tactics file to open.</source>
+        <translation>Eine zu öffnende Taktikdatei.</translation>
+    </message>
+    <message>
+        <source>standard output: %1</source>
+        <translation>Standardausgabe: %1</translation>
+    </message>
+    <message>
+        <source>One file at a time: %1 files were given. Start the editor once for each.</source>
+        <translation>Eine Datei auf einmal: %1 Dateien wurden angegeben. Starten Sie den Editor für jede einzeln.</translation>
+    </message>
+    <message>
+        <source>The display shows %1 bits per pixel; the editor needs at least %2.</source>
+        <translation>Die Anzeige hat %1 Bit pro Pixel; der Editor braucht mindestens %2.</translation>
     </message>
 </context>
 </TS>

@@ -38,7 +38,7 @@
         <translation>Comparando con la zona del balón %1: su formación se dibuja tenue, con sus números, en todas las demás zonas.</translation>
     </message>
     <message>
-        <source>Comparing with %1: each area's formation in that file is drawn faintly, with its numbers.</source>
+        <source>Comparing with %1: each area&apos;s formation in that file is drawn faintly, with its numbers.</source>
         <translation>Comparando con %1: la formación de cada zona de ese archivo se dibuja tenue, con sus números.</translation>
     </message>
     <message>
@@ -129,7 +129,7 @@
         <translation>&amp;Rehacer: %1</translation>
     </message>
     <message>
-        <source>The dropped file's name is not plain UTF-8 and may name another file: %1
+        <source>The dropped file&apos;s name is not plain UTF-8 and may name another file: %1
 
 Open it from the command line instead.</source>
         <translation>El nombre del archivo soltado no es UTF-8 puro y puede designar otro archivo: %1
@@ -171,11 +171,11 @@ Ctrl+W	close the window
 Ctrl+Q	quit
 Ctrl+Z	undo
 Ctrl+Shift+Z	redo
-Ctrl+C	copy the area's formation as ten hex codes
+Ctrl+C	copy the area&apos;s formation as ten hex codes
 Ctrl+V	paste such a formation into the area
 Ctrl+E	export the pitch as shown to a picture
 Ctrl+Shift+E	export a sheet of all 35 areas
-F5	play the selected area's column
+F5	play the selected area&apos;s column
 Shift+F5	pick a path area by area; again to play it
 F6	pause the play
 F7	step to the next area
@@ -223,8 +223,8 @@ Alt con una letra subrayada	abrir ese menú</translation>
         <translation>Acerca de tacedit</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un editor de archivos de tácticas de fútbol: dónde se sitúa cada uno de los diez jugadores en cada una de las 35 zonas del balón.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un editor de archivos de tácticas de fútbol: dónde se sitúa cada uno de los diez jugadores en cada una de las 35 zonas del balón.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Ball area %1</source>
@@ -258,16 +258,12 @@ Alt con una letra subrayada	abrir ese menú</translation>
         <source>Caption on E&amp;xported Pictures</source>
         <translation>&amp;Pie de foto en las imágenes exportadas</translation>
     </message>
-<message>
-        <source>&amp;Export Picture...</source>
-        <translation>&amp;Exportar imagen...</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>FileCommands</name>
     <message>
         <source>“%1”</source>
-        <extracomment>How a file's name is quoted in a sentence.</extracomment>
+        <extracomment>How a file&apos;s name is quoted in a sentence.</extracomment>
         <translation>«%1»</translation>
     </message>
     <message>
@@ -367,11 +363,11 @@ Save it all the same?</source>
         <translation>Su nombre no termina en .tac.</translation>
     </message>
     <message>
-        <source>It is %1 bytes long, shorter than a tactic's %2 bytes.</source>
+        <source>It is %1 bytes long, shorter than a tactic&apos;s %2 bytes.</source>
         <translation>Mide %1 bytes, menos que los %2 bytes de una táctica.</translation>
     </message>
     <message>
-        <source>It is %1 bytes long, far longer than a tactic's %2 bytes.</source>
+        <source>It is %1 bytes long, far longer than a tactic&apos;s %2 bytes.</source>
         <translation>Mide %1 bytes, mucho más que los %2 bytes de una táctica.</translation>
     </message>
     <message>
@@ -379,7 +375,7 @@ Save it all the same?</source>
 
 %2
 
-Open it all the same? Saving it changes only the players' bytes.</source>
+Open it all the same? Saving it changes only the players&apos; bytes.</source>
         <translation>%1 no parece un archivo de tácticas.
 
 %2
@@ -466,11 +462,11 @@ Open it all the same? Saving it changes only the players' bytes.</source>
         <translation>%1: Intro aplica, Esc cancela.</translation>
     </message>
     <message>
-        <source>1 player would land on a teammate's cell and go to the nearest free one.</source>
+        <source>1 player would land on a teammate&apos;s cell and go to the nearest free one.</source>
         <translation>1 jugador caería en la casilla de un compañero e iría a la casilla libre más cercana.</translation>
     </message>
     <message>
-        <source>%1 players would land on a teammate's cell and go to the nearest free one.</source>
+        <source>%1 players would land on a teammate&apos;s cell and go to the nearest free one.</source>
         <translation>%1 jugadores caerían en la casilla de un compañero e irían a la casilla libre más cercana.</translation>
     </message>
     <message>
@@ -494,11 +490,11 @@ Open it all the same? Saving it changes only the players' bytes.</source>
         <translation>jugador %1 en la zona del balón %2 a %3</translation>
     </message>
     <message>
-        <source>1 player moved off a teammate's cell: %1.</source>
+        <source>1 player moved off a teammate&apos;s cell: %1.</source>
         <translation>1 jugador dejó la casilla de un compañero: %1.</translation>
     </message>
     <message>
-        <source>%1 players moved off a teammate's cell: %2.</source>
+        <source>%1 players moved off a teammate&apos;s cell: %2.</source>
         <translation>%1 jugadores dejaron la casilla de un compañero: %2.</translation>
     </message>
     <message>
@@ -662,6 +658,103 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     </message>
 </context>
 <context>
+    <name>GroupCommands</name>
+    <message>
+        <source>Move Players %1 up one cell in Ball Area %2</source>
+        <translation>Mover a los jugadores %1 una casilla hacia arriba en la zona del balón %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 down one cell in Ball Area %2</source>
+        <translation>Mover a los jugadores %1 una casilla hacia abajo en la zona del balón %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 left one cell in Ball Area %2</source>
+        <translation>Mover a los jugadores %1 una casilla hacia la izquierda en la zona del balón %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 right one cell in Ball Area %2</source>
+        <translation>Mover a los jugadores %1 una casilla hacia la derecha en la zona del balón %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 up one cell in %2 areas</source>
+        <translation>Mover a los jugadores %1 una casilla hacia arriba en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Players %1 down one cell in %2 areas</source>
+        <translation>Mover a los jugadores %1 una casilla hacia abajo en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Players %1 left one cell in %2 areas</source>
+        <translation>Mover a los jugadores %1 una casilla hacia la izquierda en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Players %1 right one cell in %2 areas</source>
+        <translation>Mover a los jugadores %1 una casilla hacia la derecha en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Player %1 up one cell in %2 areas</source>
+        <translation>Mover al jugador %1 una casilla hacia arriba en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Player %1 down one cell in %2 areas</source>
+        <translation>Mover al jugador %1 una casilla hacia abajo en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Player %1 left one cell in %2 areas</source>
+        <translation>Mover al jugador %1 una casilla hacia la izquierda en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Move Player %1 right one cell in %2 areas</source>
+        <translation>Mover al jugador %1 una casilla hacia la derecha en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Paste Ball Area %1 into %2 areas</source>
+        <translation>Pegar la zona del balón %1 en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Paste Formation into %1 areas</source>
+        <translation>Pegar la formación en %1 zonas</translation>
+    </message>
+    <message>
+        <source>Mirror Formation of %1 areas</source>
+        <translation>Reflejar la formación de %1 zonas</translation>
+    </message>
+    <message>
+        <source>Ball Areas %1 are in the middle column: each is its own opposite area, so nothing was changed.
+To swap the partners within them, use Mirror Formation.</source>
+        <translation>Las zonas del balón %1 están en la columna central: cada una es su propia zona opuesta, así que no se ha cambiado nada.
+Para intercambiar los compañeros dentro de ellas, use «Reflejar la formación».</translation>
+    </message>
+    <message>
+        <source>Mirror %1 areas to their opposite areas</source>
+        <translation>Reflejar %1 zonas en sus zonas opuestas</translation>
+    </message>
+    <message>
+        <source>Left out Ball Areas %1: in the middle column, each is its own opposite area.</source>
+        <translation>Se han dejado fuera las zonas del balón %1: en la columna central, cada una es su propia zona opuesta.</translation>
+    </message>
+    <message>
+        <source>Make the %1 selected areas symmetric: each is mirrored with its opposite area. Which half do you keep?</source>
+        <translation>Hacer simétricas las %1 zonas seleccionadas: cada una se refleja con su zona opuesta. ¿Qué mitad conserva?</translation>
+    </message>
+    <message>
+        <source>Make %1 areas symmetric, keeping the left half</source>
+        <translation>Hacer simétricas %1 zonas conservando la mitad izquierda</translation>
+    </message>
+    <message>
+        <source>Make %1 areas symmetric, keeping the right half</source>
+        <translation>Hacer simétricas %1 zonas conservando la mitad derecha</translation>
+    </message>
+    <message>
+        <source>Player %1 has no place in Ball Area %2, so nobody moved. Place him first.</source>
+        <translation>El jugador %1 no tiene posición en la zona del balón %2, así que nadie se ha movido. Colóquelo primero.</translation>
+    </message>
+    <message>
+        <source>Player %1 is at the edge of the pitch in Ball Area %2, so nobody moved.</source>
+        <translation>El jugador %1 está en el borde del campo en la zona del balón %2, así que nadie se ha movido.</translation>
+    </message>
+</context>
+<context>
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
@@ -722,7 +815,7 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     </message>
     <message>
         <source>%1 — Ball Area %2</source>
-        <extracomment>The caption under an exported picture: the file's name and the ball area.</extracomment>
+        <extracomment>The caption under an exported picture: the file&apos;s name and the ball area.</extracomment>
         <translation>%1 — Zona del balón %2</translation>
     </message>
     <message>
@@ -766,11 +859,7 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
         <source>“%1” is not a GIF picture. Replacing it with the animation loses everything it holds. Replace it all the same?</source>
         <translation>«%1» no es una imagen GIF. Al reemplazarlo por la animación se pierde todo lo que contiene. ¿Reemplazarlo de todos modos?</translation>
     </message>
-<message>
-        <source>Export Picture</source>
-        <translation>Exportar imagen</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PitchAccessibleInterface</name>
     <message>
@@ -780,22 +869,6 @@ Para intercambiar los compañeros dentro de ella, use «Reflejar formación».</
     <message>
         <source>Pitch</source>
         <translation>Campo</translation>
-    </message>
-<message>
-        <source>Ball area %1, centre</source>
-        <translation>Zona del balón %1, centro</translation>
-    </message>
-    <message>
-        <source>Ball area %1, column %2, row %3</source>
-        <translation>Zona del balón %1, columna %2, fila %3</translation>
-    </message>
-    <message>
-        <source>Player %1, no place</source>
-        <translation>Jugador %1, sin posición</translation>
-    </message>
-    <message>
-        <source>Player %1, column %2, row %3</source>
-        <translation>Jugador %1, columna %2, fila %3</translation>
     </message>
 </context>
 <context>
@@ -907,15 +980,7 @@ Escape	cancel the path being picked</source>
         <translation>Flechas	mientras se elige un recorrido, añadirle la zona siguiente
 Esc	cancelar el recorrido que se está eligiendo</translation>
     </message>
-<message>
-        <source>A path from Ball Area %1: click the areas it goes through, then Pick a Path again to play it.</source>
-        <translation>Un recorrido desde la zona del balón %1: haga clic en las zonas por las que pasa y luego otra vez en Elegir un recorrido para reproducirlo.</translation>
-    </message>
-    <message>
-        <source>Ball Area %1 joins the path.</source>
-        <translation>La zona del balón %1 se une al recorrido.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PlayerPanel</name>
     <message>
@@ -974,15 +1039,7 @@ Esc	cancelar el recorrido que se está eligiendo</translation>
         <source>Players of ball area %1</source>
         <translation>Jugadores de la zona del balón %1</translation>
     </message>
-<message>
-        <source>Ball area 18, the centre</source>
-        <translation>Zona del balón 18, el centro</translation>
-    </message>
-    <message>
-        <source>Ball area %1</source>
-        <translation>Zona del balón %1</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>QObject</name>
     <message>
@@ -1129,7 +1186,7 @@ Esc	cancelar el recorrido que se está eligiendo</translation>
         <translation>Cuota de disco superada</translation>
     </message>
     <message>
-        <source>Code %1, "%2", is not a two-digit hex code such as 7A.</source>
+        <source>Code %1, &quot;%2&quot;, is not a two-digit hex code such as 7A.</source>
         <translation>El código %1, «%2», no es un código hexadecimal de dos cifras como 7A.</translation>
     </message>
     <message>
@@ -1149,172 +1206,8 @@ Esc	cancelar el recorrido que se está eligiendo</translation>
         <translation>La carpeta solo admite añadir: se pueden añadir archivos, pero no reemplazarlos</translation>
     </message>
     <message>
-        <source>Only the file's owner may replace it in this folder (the folder is sticky)</source>
+        <source>Only the file&apos;s owner may replace it in this folder (the folder is sticky)</source>
         <translation>Solo el propietario del archivo puede reemplazarlo en esta carpeta (la carpeta tiene el bit sticky)</translation>
-    </message>
-</context>
-<context>
-    <name>TacticDocument</name>
-    <message>
-        <source>Untitled</source>
-        <translation>Sin título</translation>
-    </message>
-</context>
-<context>
-    <name>TacticsFilter</name>
-    <message>
-        <source>ZUNK Tsctics Files(*.tac)</source>
-        <translation>Archivos de táctica ZUNK (*.tac)</translation>
-    </message>
-    <message>
-        <source>Tactics files</source>
-        <translation>Archivos de tácticas</translation>
-    </message>
-    <message>
-        <source>All files</source>
-        <translation>Todos los archivos</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>tacview: the display shows %1 bits per pixel; the viewer needs at least %2</source>
-        <translation>tacview: la pantalla tiene %1 bits por píxel; el visor necesita al menos %2</translation>
-    </message>
-</context>
-<context>
-    <name>tacedit</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Muestra la información de la versión.</translation>
-    </message>
-    <message>
-        <source>Make and change football tactics files.</source>
-        <translation>Crear y modificar archivos de táctica de fútbol.</translation>
-    </message>
-    <message>
-        <source>A tactics file to open.</source>
-        <translation>Un archivo de táctica que abrir.</translation>
-    </message>
-    <message>
-        <source>standard output: %1</source>
-        <translation>salida estándar: %1</translation>
-    </message>
-    <message>
-        <source>One file at a time: %1 files were given. Start the editor once for each.</source>
-        <translation>Un archivo cada vez: se dieron %1 archivos. Inicie el editor una vez para cada uno.</translation>
-    </message>
-    <message>
-        <source>The display shows %1 bits per pixel; the editor needs at least %2.</source>
-        <translation>La pantalla tiene %1 bits por píxel; el editor necesita al menos %2.</translation>
-    </message>
-</context>
-<context>
-    <name>EditPitch</name>
-    <message>
-        <source>Player %1: %2</source>
-        <translation>Jugador %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>GroupCommands</name>
-    <message>
-        <source>Move Players %1 up one cell in Ball Area %2</source>
-        <translation>Mover a los jugadores %1 una casilla hacia arriba en la zona del balón %2</translation>
-    </message>
-    <message>
-        <source>Move Players %1 down one cell in Ball Area %2</source>
-        <translation>Mover a los jugadores %1 una casilla hacia abajo en la zona del balón %2</translation>
-    </message>
-    <message>
-        <source>Move Players %1 left one cell in Ball Area %2</source>
-        <translation>Mover a los jugadores %1 una casilla hacia la izquierda en la zona del balón %2</translation>
-    </message>
-    <message>
-        <source>Move Players %1 right one cell in Ball Area %2</source>
-        <translation>Mover a los jugadores %1 una casilla hacia la derecha en la zona del balón %2</translation>
-    </message>
-    <message>
-        <source>Move Players %1 up one cell in %2 areas</source>
-        <translation>Mover a los jugadores %1 una casilla hacia arriba en %2 zonas</translation>
-    </message>
-    <message>
-        <source>Move Players %1 down one cell in %2 areas</source>
-        <translation>Mover a los jugadores %1 una casilla hacia abajo en %2 zonas</translation>
-    </message>
-    <message>
-        <source>Move Players %1 left one cell in %2 areas</source>
-        <translation>Mover a los jugadores %1 una casilla hacia la izquierda en %2 zonas</translation>
-    </message>
-    <message>
-        <source>Move Players %1 right one cell in %2 areas</source>
-        <translation>Mover a los jugadores %1 una casilla hacia la derecha en %2 zonas</translation>
-    </message>
-    <message>
-        <source>Move Player %1 up one cell in %2 areas</source>
-        <translation>Mover al jugador %1 una casilla hacia arriba en %2 zonas</translation>
-    </message>
-    <message>
-        <source>Move Player %1 down one cell in %2 areas</source>
-        <translation>Mover al jugador %1 una casilla hacia abajo en %2 zonas</translation>
-    </message>
-    <message>
-        <source>Move Player %1 left one cell in %2 areas</source>
-        <translation>Mover al jugador %1 una casilla hacia la izquierda en %2 zonas</translation>
-    </message>
-    <message>
-        <source>Move Player %1 right one cell in %2 areas</source>
-        <translation>Mover al jugador %1 una casilla hacia la derecha en %2 zonas</translation>
-    </message>
-    <message>
-        <source>Paste Ball Area %1 into %2 areas</source>
-        <translation>Pegar la zona del balón %1 en %2 zonas</translation>
-    </message>
-    <message>
-        <source>Paste Formation into %1 areas</source>
-        <translation>Pegar la formación en %1 zonas</translation>
-    </message>
-    <message>
-        <source>Mirror Formation of %1 areas</source>
-        <translation>Reflejar la formación de %1 zonas</translation>
-    </message>
-    <message>
-        <source>Ball Areas %1 are in the middle column: each is its own opposite area, so nothing was changed.
-To swap the partners within them, use Mirror Formation.</source>
-        <translation>Las zonas del balón %1 están en la columna central: cada una es su propia zona opuesta, así que no se ha cambiado nada.
-Para intercambiar los compañeros dentro de ellas, use «Reflejar la formación».</translation>
-    </message>
-    <message>
-        <source>Mirror %1 areas to their opposite areas</source>
-        <translation>Reflejar %1 zonas en sus zonas opuestas</translation>
-    </message>
-    <message>
-        <source>Left out Ball Areas %1: in the middle column, each is its own opposite area.</source>
-        <translation>Se han dejado fuera las zonas del balón %1: en la columna central, cada una es su propia zona opuesta.</translation>
-    </message>
-    <message>
-        <source>Make the %1 selected areas symmetric: each is mirrored with its opposite area. Which half do you keep?</source>
-        <translation>Hacer simétricas las %1 zonas seleccionadas: cada una se refleja con su zona opuesta. ¿Qué mitad conserva?</translation>
-    </message>
-    <message>
-        <source>Make %1 areas symmetric, keeping the left half</source>
-        <translation>Hacer simétricas %1 zonas conservando la mitad izquierda</translation>
-    </message>
-    <message>
-        <source>Make %1 areas symmetric, keeping the right half</source>
-        <translation>Hacer simétricas %1 zonas conservando la mitad derecha</translation>
-    </message>
-    <message>
-        <source>Player %1 has no place in Ball Area %2, so nobody moved. Place him first.</source>
-        <translation>El jugador %1 no tiene posición en la zona del balón %2, así que nadie se ha movido. Colóquelo primero.</translation>
-    </message>
-    <message>
-        <source>Player %1 is at the edge of the pitch in Ball Area %2, so nobody moved.</source>
-        <translation>El jugador %1 está en el borde del campo en la zona del balón %2, así que nadie se ha movido.</translation>
     </message>
 </context>
 <context>
@@ -1376,8 +1269,8 @@ Ctrl+Shift+arrow key	grow or shrink the rectangle of areas from the shown one
 Ctrl+Space	take the shown area out of the selection and show the nearest selected one
 Ctrl+1 to Ctrl+0	add player 1 to 10 to the selection, or take him out
 Shift+arrow key	move every selected player one cell in every selected area
-Ctrl+Shift+R	select the shown area's row
-Ctrl+Shift+C	select the shown area's column
+Ctrl+Shift+R	select the shown area&apos;s row
+Ctrl+Shift+C	select the shown area&apos;s column
 Ctrl+A	select all 35 areas
 Ctrl+Shift+A	select only the shown area
 Ctrl+V, Formation menu	paste, mirror or make symmetric every selected area as one step to undo</source>
@@ -1394,6 +1287,66 @@ Ctrl+Mayús+C	seleccionar la columna de la zona mostrada
 Ctrl+A	seleccionar las 35 zonas
 Ctrl+Mayús+A	seleccionar solo la zona mostrada
 Ctrl+V, menú Formación	pegar, reflejar o hacer simétrica cada zona seleccionada en un solo paso que deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>TacticDocument</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+</context>
+<context>
+    <name>TacticsFilter</name>
+    <message>
+        <source>ZUNK Tsctics Files(*.tac)</source>
+        <translation>Archivos de táctica ZUNK (*.tac)</translation>
+    </message>
+    <message>
+        <source>Tactics files</source>
+        <translation>Archivos de tácticas</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tacview: the display shows %1 bits per pixel; the viewer needs at least %2</source>
+        <translation>tacview: la pantalla tiene %1 bits por píxel; el visor necesita al menos %2</translation>
+    </message>
+</context>
+<context>
+    <name>tacedit</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la información de la versión.</translation>
+    </message>
+    <message>
+        <source>Make and change football tactics files.</source>
+        <translation>Crear y modificar archivos de táctica de fútbol.</translation>
+    </message>
+    <message>
+        <source>A tactics file to open.</source>
+        <translation>Un archivo de táctica que abrir.</translation>
+    </message>
+    <message>
+        <source>standard output: %1</source>
+        <translation>salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>One file at a time: %1 files were given. Start the editor once for each.</source>
+        <translation>Un archivo cada vez: se dieron %1 archivos. Inicie el editor una vez para cada uno.</translation>
+    </message>
+    <message>
+        <source>The display shows %1 bits per pixel; the editor needs at least %2.</source>
+        <translation>La pantalla tiene %1 bits por píxel; el editor necesita al menos %2.</translation>
     </message>
 </context>
 </TS>

@@ -28,18 +28,18 @@
 %1
 
 %2</source>
-        <translation>Le fichier n’a pas pu être ouvert pour la comparaison :
+        <translation>Le fichier n’a pas pu être ouvert pour la comparaison&#xa0;:
 %1
 
 %2</translation>
     </message>
     <message>
         <source>Comparing with Ball Area %1: its formation is drawn faintly, with its numbers, in every other area.</source>
-        <translation>Comparaison avec la zone du ballon %1 : sa formation est dessinée en pâle, avec ses numéros, dans toutes les autres zones.</translation>
+        <translation>Comparaison avec la zone du ballon %1&#xa0;: sa formation est dessinée en pâle, avec ses numéros, dans toutes les autres zones.</translation>
     </message>
     <message>
-        <source>Comparing with %1: each area's formation in that file is drawn faintly, with its numbers.</source>
-        <translation>Comparaison avec %1 : la formation de chaque zone de ce fichier est dessinée en pâle, avec ses numéros.</translation>
+        <source>Comparing with %1: each area&apos;s formation in that file is drawn faintly, with its numbers.</source>
+        <translation>Comparaison avec %1&#xa0;: la formation de chaque zone de ce fichier est dessinée en pâle, avec ses numéros.</translation>
     </message>
     <message>
         <source>Comparing stopped.</source>
@@ -122,17 +122,17 @@
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler : %1</translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
-        <source>The dropped file's name is not plain UTF-8 and may name another file: %1
+        <source>The dropped file&apos;s name is not plain UTF-8 and may name another file: %1
 
 Open it from the command line instead.</source>
-        <translation>Le nom du fichier déposé n’est pas en UTF-8 pur et peut désigner un autre fichier : %1
+        <translation>Le nom du fichier déposé n’est pas en UTF-8 pur et peut désigner un autre fichier&#xa0;: %1
 
 Ouvrez-le plutôt depuis la ligne de commande.</translation>
     </message>
@@ -171,11 +171,11 @@ Ctrl+W	close the window
 Ctrl+Q	quit
 Ctrl+Z	undo
 Ctrl+Shift+Z	redo
-Ctrl+C	copy the area's formation as ten hex codes
+Ctrl+C	copy the area&apos;s formation as ten hex codes
 Ctrl+V	paste such a formation into the area
 Ctrl+E	export the pitch as shown to a picture
 Ctrl+Shift+E	export a sheet of all 35 areas
-F5	play the selected area's column
+F5	play the selected area&apos;s column
 Shift+F5	pick a path area by area; again to play it
 F6	pause the play
 F7	step to the next area
@@ -185,12 +185,12 @@ Shift+F9	compare with another tactic
 Ctrl+F9	stop comparing
 F1	this list
 Alt with an underlined letter	open that menu</source>
-        <translation>Sur le terrain :
+        <translation>Sur le terrain&#xa0;:
 Flèches	choisir la zone du ballon voisine
 1 à 9, 0	choisir le joueur 1 à 10
-Maj+flèche	déplacer le joueur choisi d’une case ; un joueur sans position est placé au milieu de la zone
+Maj+flèche	déplacer le joueur choisi d’une case&#xa0;; un joueur sans position est placé au milieu de la zone
 
-Partout :
+Partout&#xa0;:
 Ctrl+N	nouvelle tactique d’après le modèle 4-4-2
 Ctrl+O	ouvrir une tactique
 Ctrl+S	enregistrer
@@ -204,7 +204,7 @@ Ctrl+V	coller une telle formation dans la zone
 Ctrl+E	exporter le terrain tel qu’affiché en image
 Ctrl+Maj+E	exporter une planche des 35 zones
 F5	jouer la colonne de la zone choisie
-Maj+F5	choisir un chemin zone par zone ; de nouveau pour le jouer
+Maj+F5	choisir un chemin zone par zone&#xa0;; de nouveau pour le jouer
 F6	mettre la lecture en pause
 F7	passer à la zone suivante
 F8	arrêter la lecture
@@ -223,8 +223,8 @@ Alt avec une lettre soulignée	ouvrir ce menu</translation>
         <translation>À propos de tacedit</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un éditeur de fichiers de tactiques de football : où se tient chacun des dix joueurs dans chacune des 35 zones du ballon.&lt;/p&gt;&lt;p&gt;Logiciel libre sous licence MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un éditeur de fichiers de tactiques de football&#xa0;: où se tient chacun des dix joueurs dans chacune des 35 zones du ballon.&lt;/p&gt;&lt;p&gt;Logiciel libre sous licence MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Ball area %1</source>
@@ -236,11 +236,11 @@ Alt avec une lettre soulignée	ouvrir ce menu</translation>
     </message>
     <message>
         <source>Undone: %1.</source>
-        <translation>Annulé : %1.</translation>
+        <translation>Annulé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Redone: %1.</source>
-        <translation>Rétabli : %1.</translation>
+        <translation>Rétabli&#xa0;: %1.</translation>
     </message>
     <message>
         <source>&amp;Export Picture as Shown...</source>
@@ -258,17 +258,13 @@ Alt avec une lettre soulignée	ouvrir ce menu</translation>
         <source>Caption on E&amp;xported Pictures</source>
         <translation>&amp;Légende sur les images exportées</translation>
     </message>
-<message>
-        <source>&amp;Export Picture...</source>
-        <translation>Exporter l’&amp;image...</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>FileCommands</name>
     <message>
         <source>“%1”</source>
-        <extracomment>How a file's name is quoted in a sentence.</extracomment>
-        <translation>« %1 »</translation>
+        <extracomment>How a file&apos;s name is quoted in a sentence.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -279,14 +275,14 @@ Alt avec une lettre soulignée	ouvrir ce menu</translation>
 %1
 
 %2</source>
-        <translation>Le fichier n’a pas pu être ouvert :
+        <translation>Le fichier n’a pas pu être ouvert&#xa0;:
 %1
 
 %2</translation>
     </message>
     <message>
         <source>%1 has changed on disk since it was opened or last saved. Overwrite it with this tactic?</source>
-        <translation>%1 a été modifié sur le disque depuis son ouverture ou son dernier enregistrement. L’écraser avec cette tactique ?</translation>
+        <translation>%1 a été modifié sur le disque depuis son ouverture ou son dernier enregistrement. L’écraser avec cette tactique&#xa0;?</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -294,29 +290,29 @@ Alt avec une lettre soulignée	ouvrir ce menu</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it?</source>
-        <translation>%1 existe déjà. Le remplacer ?</translation>
+        <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The file could not be saved:
 %1
 
 %2</source>
-        <translation>Le fichier n’a pas pu être enregistré :
+        <translation>Le fichier n’a pas pu être enregistré&#xa0;:
 %1
 
 %2</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <source>The file has other names (hard links); they will keep the old contents.</source>
-        <translation>Le fichier a d’autres noms (liens physiques) ; ils garderont l’ancien contenu.</translation>
+        <translation>Le fichier a d’autres noms (liens physiques)&#xa0;; ils garderont l’ancien contenu.</translation>
     </message>
     <message>
         <source>Its owner cannot be kept: the file will belong to you.</source>
-        <translation>Son propriétaire ne peut pas être conservé : le fichier vous appartiendra.</translation>
+        <translation>Son propriétaire ne peut pas être conservé&#xa0;: le fichier vous appartiendra.</translation>
     </message>
     <message>
         <source>Its group cannot be kept.</source>
@@ -340,7 +336,7 @@ Save it all the same?</source>
 
 %2
 
-Enregistrer quand même ?</translation>
+Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -348,11 +344,11 @@ Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>%1 is gone, and so is the folder it was in. Save the tactic elsewhere?</source>
-        <translation>%1 n’existe plus, pas plus que le dossier qui le contenait. Enregistrer la tactique ailleurs ?</translation>
+        <translation>%1 n’existe plus, pas plus que le dossier qui le contenait. Enregistrer la tactique ailleurs&#xa0;?</translation>
     </message>
     <message>
         <source>Any extended attributes that only the administrator can read cannot be kept: you cannot see whether it has any.</source>
-        <translation>Les attributs étendus que seul l’administrateur peut lire ne peuvent pas être conservés : vous ne pouvez pas voir si le fichier en a.</translation>
+        <translation>Les attributs étendus que seul l’administrateur peut lire ne peuvent pas être conservés&#xa0;: vous ne pouvez pas voir si le fichier en a.</translation>
     </message>
     <message>
         <source>New tactic from the %1 sample.</source>
@@ -367,11 +363,11 @@ Enregistrer quand même ?</translation>
         <translation>Son nom ne finit pas par .tac.</translation>
     </message>
     <message>
-        <source>It is %1 bytes long, shorter than a tactic's %2 bytes.</source>
+        <source>It is %1 bytes long, shorter than a tactic&apos;s %2 bytes.</source>
         <translation>Il fait %1 octets, moins que les %2 octets d’une tactique.</translation>
     </message>
     <message>
-        <source>It is %1 bytes long, far longer than a tactic's %2 bytes.</source>
+        <source>It is %1 bytes long, far longer than a tactic&apos;s %2 bytes.</source>
         <translation>Il fait %1 octets, bien plus que les %2 octets d’une tactique.</translation>
     </message>
     <message>
@@ -379,12 +375,12 @@ Enregistrer quand même ?</translation>
 
 %2
 
-Open it all the same? Saving it changes only the players' bytes.</source>
+Open it all the same? Saving it changes only the players&apos; bytes.</source>
         <translation>%1 ne ressemble pas à un fichier de tactique.
 
 %2
 
-L’ouvrir quand même ? L’enregistrer ne change que les octets des joueurs.</translation>
+L’ouvrir quand même&#xa0;? L’enregistrer ne change que les octets des joueurs.</translation>
     </message>
     <message>
         <source>Saved %1.</source>
@@ -451,35 +447,35 @@ L’ouvrir quand même ? L’enregistrer ne change que les octets des joueurs.<
     </message>
     <message>
         <source>No ball area is a key formation: mark some with Key Formation (Ctrl+K) first. Nothing was changed.</source>
-        <translation>Aucune zone du ballon n’est une formation clé : marquez-en d’abord avec Formation clé (Ctrl+K). Rien n’a été modifié.</translation>
+        <translation>Aucune zone du ballon n’est une formation clé&#xa0;: marquez-en d’abord avec Formation clé (Ctrl+K). Rien n’a été modifié.</translation>
     </message>
     <message>
         <source>Nothing to fill in: every area asked for is a key formation. Nothing was changed.</source>
-        <translation>Rien à remplir : chaque zone demandée est une formation clé. Rien n’a été modifié.</translation>
+        <translation>Rien à remplir&#xa0;: chaque zone demandée est une formation clé. Rien n’a été modifié.</translation>
     </message>
     <message>
         <source>Nothing to do: %1 would leave the tactic as it is.</source>
-        <translation>Rien à faire : %1 laisserait la tactique telle quelle.</translation>
+        <translation>Rien à faire&#xa0;: %1 laisserait la tactique telle quelle.</translation>
     </message>
     <message>
         <source>%1: Enter applies, Escape cancels.</source>
-        <translation>%1 : Entrée applique, Échap annule.</translation>
+        <translation>%1&#xa0;: Entrée applique, Échap annule.</translation>
     </message>
     <message>
-        <source>1 player would land on a teammate's cell and go to the nearest free one.</source>
+        <source>1 player would land on a teammate&apos;s cell and go to the nearest free one.</source>
         <translation>1 joueur tomberait sur la case d’un coéquipier et irait sur la case libre la plus proche.</translation>
     </message>
     <message>
-        <source>%1 players would land on a teammate's cell and go to the nearest free one.</source>
+        <source>%1 players would land on a teammate&apos;s cell and go to the nearest free one.</source>
         <translation>%1 joueurs tomberaient sur la case d’un coéquipier et iraient sur la case libre la plus proche.</translation>
     </message>
     <message>
         <source>Done: %1.</source>
-        <translation>Fait : %1.</translation>
+        <translation>Fait&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Fill In cancelled; nothing was changed.</source>
-        <translation>Remplissage annulé ; rien n’a été modifié.</translation>
+        <translation>Remplissage annulé&#xa0;; rien n’a été modifié.</translation>
     </message>
     <message>
         <source>Fill In %1 from %2</source>
@@ -494,12 +490,12 @@ L’ouvrir quand même ? L’enregistrer ne change que les octets des joueurs.<
         <translation>joueur %1 dans la zone du ballon %2 vers %3</translation>
     </message>
     <message>
-        <source>1 player moved off a teammate's cell: %1.</source>
-        <translation>1 joueur a quitté la case d’un coéquipier : %1.</translation>
+        <source>1 player moved off a teammate&apos;s cell: %1.</source>
+        <translation>1 joueur a quitté la case d’un coéquipier&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>%1 players moved off a teammate's cell: %2.</source>
-        <translation>%1 joueurs ont quitté la case d’un coéquipier : %2.</translation>
+        <source>%1 players moved off a teammate&apos;s cell: %2.</source>
+        <translation>%1 joueurs ont quitté la case d’un coéquipier&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Key formations and Fill In:
@@ -507,9 +503,9 @@ Ctrl+K	mark or unmark the selected area as a key formation
 Ctrl+Shift+K	preview Fill In of the whole pitch from the key formations; again to apply it
 Enter	apply the Fill In previewed
 Escape	cancel the Fill In previewed</source>
-        <translation>Formations clés et remplissage :
+        <translation>Formations clés et remplissage&#xa0;:
 Ctrl+K	marquer la zone choisie comme formation clé, ou retirer la marque
-Ctrl+Maj+K	prévisualiser le remplissage de tout le terrain à partir des formations clés ; de nouveau pour l’appliquer
+Ctrl+Maj+K	prévisualiser le remplissage de tout le terrain à partir des formations clés&#xa0;; de nouveau pour l’appliquer
 Entrée	appliquer le remplissage prévisualisé
 Échap	annuler le remplissage prévisualisé</translation>
     </message>
@@ -537,7 +533,7 @@ Entrée	appliquer le remplissage prévisualisé
 %1
 
 %2</source>
-        <translation>Le fichier n’a pas pu être ouvert :
+        <translation>Le fichier n’a pas pu être ouvert&#xa0;:
 %1
 
 %2</translation>
@@ -547,7 +543,7 @@ Entrée	appliquer le remplissage prévisualisé
 %1
 
 %2</source>
-        <translation>Le fichier n’a pas pu être lu :
+        <translation>Le fichier n’a pas pu être lu&#xa0;:
 %1
 
 %2</translation>
@@ -559,17 +555,17 @@ Entrée	appliquer le remplissage prévisualisé
         <source>The clipboard holds no formation; nothing was changed.
 
 %1</source>
-        <translation>Le presse-papiers ne contient aucun dispositif ; rien n’a été modifié.
+        <translation>Le presse-papiers ne contient aucun dispositif&#xa0;; rien n’a été modifié.
 
 %1</translation>
     </message>
     <message>
         <source>Player %1 has no partner: nobody stands on his place in the centre area mirrored across the middle column.</source>
-        <translation>Le joueur %1 n’a pas de partenaire : personne ne se trouve à sa position de la zone centrale reportée en miroir par rapport à la colonne du milieu.</translation>
+        <translation>Le joueur %1 n’a pas de partenaire&#xa0;: personne ne se trouve à sa position de la zone centrale reportée en miroir par rapport à la colonne du milieu.</translation>
     </message>
     <message>
         <source>Player %1 has no partner: he has no place in the centre area.</source>
-        <translation>Le joueur %1 n’a pas de partenaire : il n’a pas de position dans la zone centrale.</translation>
+        <translation>Le joueur %1 n’a pas de partenaire&#xa0;: il n’a pas de position dans la zone centrale.</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
@@ -577,15 +573,15 @@ Entrée	appliquer le remplissage prévisualisé
     </message>
     <message>
         <source>Make the tactic symmetric: every area of one half is mirrored onto the other half. Which half do you keep?</source>
-        <translation>Rendre la tactique symétrique : chaque zone d’une moitié est reportée en miroir sur l’autre moitié. Quelle moitié gardez-vous ?</translation>
+        <translation>Rendre la tactique symétrique&#xa0;: chaque zone d’une moitié est reportée en miroir sur l’autre moitié. Quelle moitié gardez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Done: %1.</source>
-        <translation>Fait : %1.</translation>
+        <translation>Fait&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Nothing to do: %1 would leave the tactic as it is.</source>
-        <translation>Rien à faire : %1 laisserait la tactique telle quelle.</translation>
+        <translation>Rien à faire&#xa0;: %1 laisserait la tactique telle quelle.</translation>
     </message>
     <message>
         <source>Move Player %1 to %2 in Ball Area %3</source>
@@ -593,7 +589,7 @@ Entrée	appliquer le remplissage prévisualisé
     </message>
     <message>
         <source>Select a player first: keys 1 to 9 and 0, or a click on his marker.</source>
-        <translation>Choisissez d’abord un joueur : touches 1 à 9 et 0, ou un clic sur son marqueur.</translation>
+        <translation>Choisissez d’abord un joueur&#xa0;: touches 1 à 9 et 0, ou un clic sur son marqueur.</translation>
     </message>
     <message>
         <source>Player %1 is at the edge of the pitch.</source>
@@ -622,12 +618,12 @@ Entrée	appliquer le remplissage prévisualisé
     <message>
         <source>Ball Area %1 is in the middle column: it is its own opposite area, so nothing was changed.
 To swap the partners within it, use Mirror Formation.</source>
-        <translation>La zone du ballon %1 est dans la colonne du milieu : elle est sa propre zone opposée, donc rien n'a été modifié.
-Pour échanger les partenaires dans cette zone, utilisez « Dispositif en miroir ».</translation>
+        <translation>La zone du ballon %1 est dans la colonne du milieu&#xa0;: elle est sa propre zone opposée, donc rien n&apos;a été modifié.
+Pour échanger les partenaires dans cette zone, utilisez «&#xa0;Dispositif en miroir&#xa0;».</translation>
     </message>
     <message>
         <source>Copied the formation of Ball Area %1: %2.</source>
-        <translation>Formation de la zone du ballon %1 copiée : %2.</translation>
+        <translation>Formation de la zone du ballon %1 copiée&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -642,7 +638,7 @@ Pour échanger les partenaires dans cette zone, utilisez « Dispositif en miroi
     </message>
     <message>
         <source>Player %1: %2</source>
-        <translation>Joueur %1 : %2</translation>
+        <translation>Joueur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>player %1 at %2</source>
@@ -654,11 +650,11 @@ Pour échanger les partenaires dans cette zone, utilisez « Dispositif en miroi
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>; </source>
-        <translation> ; </translation>
+        <translation>&#xa0;; </translation>
     </message>
 </context>
 <context>
@@ -762,11 +758,11 @@ Pour échanger les partenaires en leur sein, utilisez «&#xa0;Refléter la forma
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
-        <translation>Le chemin est trop long : %1 octets au plus.</translation>
+        <translation>Le chemin est trop long&#xa0;: %1 octets au plus.</translation>
     </message>
     <message>
         <source>The path is too long: at most %1 characters.</source>
-        <translation>Le chemin est trop long : %1 caractères au plus.</translation>
+        <translation>Le chemin est trop long&#xa0;: %1 caractères au plus.</translation>
     </message>
 </context>
 <context>
@@ -785,41 +781,41 @@ Pour échanger les partenaires en leur sein, utilisez «&#xa0;Refléter la forma
     </message>
     <message>
         <source>“%1” already exists. Replace it?</source>
-        <translation>« %1 » existe déjà. Le remplacer ?</translation>
+        <translation>«&#xa0;%1&#xa0;» existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The new picture cannot keep everything “%1” had, such as its owner or permissions. Replace it all the same?</source>
-        <translation>La nouvelle image ne peut pas garder tout ce qu’avait « %1 », comme son propriétaire ou ses permissions. La remplacer quand même ?</translation>
+        <translation>La nouvelle image ne peut pas garder tout ce qu’avait «&#xa0;%1&#xa0;», comme son propriétaire ou ses permissions. La remplacer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>The picture could not be written:
 %1
 
 %2</source>
-        <translation>L’image n’a pas pu être écrite :
+        <translation>L’image n’a pas pu être écrite&#xa0;:
 %1
 
 %2</translation>
     </message>
     <message>
         <source>“%1” is the tactic open in this window. A picture is never written over it: choose another name.</source>
-        <translation>« %1 » est la tactique ouverte dans cette fenêtre. Une image n’est jamais écrite par-dessus : choisissez un autre nom.</translation>
+        <translation>«&#xa0;%1&#xa0;» est la tactique ouverte dans cette fenêtre. Une image n’est jamais écrite par-dessus&#xa0;: choisissez un autre nom.</translation>
     </message>
     <message>
         <source>“%1” is not a PNG picture. Replacing it with the picture loses everything it holds. Replace it all the same?</source>
-        <translation>« %1 » n’est pas une image PNG. Le remplacer par l’image fait perdre tout ce qu’il contient. Le remplacer quand même ?</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une image PNG. Le remplacer par l’image fait perdre tout ce qu’il contient. Le remplacer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Exported Ball Area %1 to “%2”.</source>
-        <translation>Zone du ballon %1 exportée vers « %2 ».</translation>
+        <translation>Zone du ballon %1 exportée vers «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Exported all the areas to “%1”.</source>
-        <translation>Toutes les zones exportées vers « %1 ».</translation>
+        <translation>Toutes les zones exportées vers «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>%1 — Ball Area %2</source>
-        <extracomment>The caption under an exported picture: the file's name and the ball area.</extracomment>
+        <extracomment>The caption under an exported picture: the file&apos;s name and the ball area.</extracomment>
         <translation>%1 — Zone du ballon %2</translation>
     </message>
     <message>
@@ -832,7 +828,7 @@ Pour échanger les partenaires en leur sein, utilisez «&#xa0;Refléter la forma
     </message>
     <message>
         <source>Exported Ball Area %1 as shown to “%2”.</source>
-        <translation>Zone du ballon %1 exportée telle qu’affichée vers « %2 ».</translation>
+        <translation>Zone du ballon %1 exportée telle qu’affichée vers «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>A play needs at least two ball areas.</source>
@@ -845,7 +841,7 @@ Pour échanger les partenaires en leur sein, utilisez «&#xa0;Refléter la forma
     <message>
         <source>Exported the play of Ball Areas %1 to “%2”.</source>
         <extracomment>%1 is the areas played, numbers joined by commas.</extracomment>
-        <translation>Action dans les zones du ballon %1 exportée vers « %2 ».</translation>
+        <translation>Action dans les zones du ballon %1 exportée vers «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Pictures exported as shown will carry a caption.</source>
@@ -861,38 +857,18 @@ Pour échanger les partenaires en leur sein, utilisez «&#xa0;Refléter la forma
     </message>
     <message>
         <source>“%1” is not a GIF picture. Replacing it with the animation loses everything it holds. Replace it all the same?</source>
-        <translation>« %1 » n’est pas une image GIF. Le remplacer par l’animation fait perdre tout ce qu’il contient. Le remplacer quand même ?</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une image GIF. Le remplacer par l’animation fait perdre tout ce qu’il contient. Le remplacer quand même&#xa0;?</translation>
     </message>
-<message>
-        <source>Export Picture</source>
-        <translation>Exporter l’image</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PitchAccessibleInterface</name>
     <message>
         <source>Pitch, showing %1</source>
-        <translation>Terrain, affiché : %1</translation>
+        <translation>Terrain, affiché&#xa0;: %1</translation>
     </message>
     <message>
         <source>Pitch</source>
         <translation>Terrain</translation>
-    </message>
-<message>
-        <source>Ball area %1, centre</source>
-        <translation>Zone du ballon %1, centre</translation>
-    </message>
-    <message>
-        <source>Ball area %1, column %2, row %3</source>
-        <translation>Zone du ballon %1, colonne %2, rangée %3</translation>
-    </message>
-    <message>
-        <source>Player %1, no place</source>
-        <translation>Joueur %1, sans position</translation>
-    </message>
-    <message>
-        <source>Player %1, column %2, row %3</source>
-        <translation>Joueur %1, colonne %2, rangée %3</translation>
     </message>
 </context>
 <context>
@@ -958,15 +934,15 @@ Pour échanger les partenaires en leur sein, utilisez «&#xa0;Refléter la forma
     </message>
     <message>
         <source>&amp;Slow: Two Seconds an Area</source>
-        <translation>&amp;Lent : deux secondes par zone</translation>
+        <translation>&amp;Lent&#xa0;: deux secondes par zone</translation>
     </message>
     <message>
         <source>&amp;Normal: One Second an Area</source>
-        <translation>&amp;Normal : une seconde par zone</translation>
+        <translation>&amp;Normal&#xa0;: une seconde par zone</translation>
     </message>
     <message>
         <source>&amp;Fast: Half a Second an Area</source>
-        <translation>&amp;Rapide : une demi-seconde par zone</translation>
+        <translation>&amp;Rapide&#xa0;: une demi-seconde par zone</translation>
     </message>
     <message>
         <source>The play ended in Ball Area %1.</source>
@@ -992,17 +968,13 @@ Pour échanger les partenaires en leur sein, utilisez «&#xa0;Refléter la forma
     <message>
         <source>Path: ball areas %1 — click more areas, Shift+F5 plays, Escape cancels.</source>
         <extracomment>The areas are numbers joined by commas.</extracomment>
-        <translation>Parcours : zones du ballon %1 — cliquez sur d’autres zones, Maj+F5 le joue, Échap l’annule.</translation>
-    </message>
-    <message>
-        <source>Escape	cancel the path being picked</source>
-        <translation>Échap	annuler le parcours en cours de choix</translation>
+        <translation>Parcours&#xa0;: zones du ballon %1 — cliquez sur d’autres zones, Maj+F5 le joue, Échap l’annule.</translation>
     </message>
     <message>
         <source>Cance&amp;l the Path</source>
         <translation>A&amp;nnuler le parcours</translation>
     </message>
-<message>
+    <message>
         <source>Arrow keys	while a path is picked, add the next area to it
 Escape	cancel the path being picked</source>
         <translation>Flèches	pendant le choix d’un parcours, y ajouter la zone suivante
@@ -1017,11 +989,11 @@ Escape	cancel the path being picked</source>
     </message>
     <message>
         <source>Players without a place: %1.</source>
-        <translation>Joueurs sans position : %1.</translation>
+        <translation>Joueurs sans position&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The file is shorter than a full tactic (%1 of %2 bytes); saving fills in the rest.</source>
-        <translation>Le fichier est plus court qu’une tactique complète (%1 octets sur %2) ; l’enregistrement complète le reste.</translation>
+        <translation>Le fichier est plus court qu’une tactique complète (%1 octets sur %2)&#xa0;; l’enregistrement complète le reste.</translation>
     </message>
     <message>
         <source>Nothing to check here.</source>
@@ -1049,7 +1021,7 @@ Escape	cancel the path being picked</source>
     </message>
     <message>
         <source>Players sharing a cell at %1: %2.</source>
-        <translation>Joueurs sur la même case en %1 : %2.</translation>
+        <translation>Joueurs sur la même case en %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Place</source>
@@ -1057,7 +1029,7 @@ Escape	cancel the path being picked</source>
     </message>
     <message>
         <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
-        <translation>Joueur %1 : %2, code %3. Faites glisser la ligne sur le terrain pour le placer.</translation>
+        <translation>Joueur %1&#xa0;: %2, code %3. Faites glisser la ligne sur le terrain pour le placer.</translation>
     </message>
     <message>
         <source>%1 (key formation)</source>
@@ -1067,15 +1039,7 @@ Escape	cancel the path being picked</source>
         <source>Players of ball area %1</source>
         <translation>Joueurs de la zone du ballon %1</translation>
     </message>
-<message>
-        <source>Ball area 18, the centre</source>
-        <translation>Zone du ballon 18, le centre</translation>
-    </message>
-    <message>
-        <source>Ball area %1</source>
-        <translation>Zone du ballon %1</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>QObject</name>
     <message>
@@ -1135,7 +1099,7 @@ Escape	cancel the path being picked</source>
     </message>
     <message>
         <source>Not replaced: the new file could not keep everything the old one had</source>
-        <translation>Non remplacé : le nouveau fichier ne pourrait pas garder tout ce qu’avait l’ancien</translation>
+        <translation>Non remplacé&#xa0;: le nouveau fichier ne pourrait pas garder tout ce qu’avait l’ancien</translation>
     </message>
     <message>
         <source>The file is in use by another program</source>
@@ -1222,27 +1186,27 @@ Escape	cancel the path being picked</source>
         <translation>Quota de disque dépassé</translation>
     </message>
     <message>
-        <source>Code %1, "%2", is not a two-digit hex code such as 7A.</source>
-        <translation>Le code %1, « %2 », n’est pas un code hexadécimal à deux chiffres comme 7A.</translation>
+        <source>Code %1, &quot;%2&quot;, is not a two-digit hex code such as 7A.</source>
+        <translation>Le code %1, «&#xa0;%2&#xa0;», n’est pas un code hexadécimal à deux chiffres comme 7A.</translation>
     </message>
     <message>
         <source>A formation is ten two-digit hex codes separated by spaces; this text has none.</source>
-        <translation>Un dispositif se compose de dix codes hexadécimaux à deux chiffres séparés par des espaces ; ce texte n’en a aucun.</translation>
+        <translation>Un dispositif se compose de dix codes hexadécimaux à deux chiffres séparés par des espaces&#xa0;; ce texte n’en a aucun.</translation>
     </message>
     <message>
         <source>A formation is ten two-digit hex codes separated by spaces; this text has more than ten.</source>
-        <translation>Un dispositif se compose de dix codes hexadécimaux à deux chiffres séparés par des espaces ; ce texte en a plus de dix.</translation>
+        <translation>Un dispositif se compose de dix codes hexadécimaux à deux chiffres séparés par des espaces&#xa0;; ce texte en a plus de dix.</translation>
     </message>
     <message>
         <source>A formation is ten two-digit hex codes separated by spaces; this text has %1.</source>
-        <translation>Un dispositif se compose de dix codes hexadécimaux à deux chiffres séparés par des espaces ; ce texte en a %1.</translation>
+        <translation>Un dispositif se compose de dix codes hexadécimaux à deux chiffres séparés par des espaces&#xa0;; ce texte en a %1.</translation>
     </message>
     <message>
         <source>The folder is append-only: files can be added to it, but not replaced</source>
         <translation>Le dossier est en ajout seul : on peut y ajouter des fichiers, mais pas les remplacer</translation>
     </message>
     <message>
-        <source>Only the file's owner may replace it in this folder (the folder is sticky)</source>
+        <source>Only the file&apos;s owner may replace it in this folder (the folder is sticky)</source>
         <translation>Seul le propriétaire du fichier peut le remplacer dans ce dossier (le dossier est « sticky »)</translation>
     </message>
 </context>
@@ -1351,7 +1315,7 @@ Ctrl+V, menu Dispositif	coller, refléter ou rendre symétrique chaque zone sél
     <name>main</name>
     <message>
         <source>tacview: the display shows %1 bits per pixel; the viewer needs at least %2</source>
-        <translation>tacview : l’affichage a %1 bits par pixel ; la visionneuse en demande au moins %2</translation>
+        <translation>tacview&#xa0;: l’affichage a %1 bits par pixel&#xa0;; la visionneuse en demande au moins %2</translation>
     </message>
 </context>
 <context>
@@ -1374,22 +1338,15 @@ Ctrl+V, menu Dispositif	coller, refléter ou rendre symétrique chaque zone sél
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation>sortie standard : %1</translation>
+        <translation>sortie standard&#xa0;: %1</translation>
     </message>
     <message>
         <source>One file at a time: %1 files were given. Start the editor once for each.</source>
-        <translation>Un fichier à la fois : %1 fichiers ont été donnés. Lancez l’éditeur une fois pour chacun.</translation>
+        <translation>Un fichier à la fois&#xa0;: %1 fichiers ont été donnés. Lancez l’éditeur une fois pour chacun.</translation>
     </message>
     <message>
         <source>The display shows %1 bits per pixel; the editor needs at least %2.</source>
-        <translation>L’affichage a %1 bits par pixel ; l’éditeur en demande au moins %2.</translation>
-    </message>
-</context>
-<context>
-    <name>EditPitch</name>
-    <message>
-        <source>Player %1: %2</source>
-        <translation>Joueur %1 : %2</translation>
+        <translation>L’affichage a %1 bits par pixel&#xa0;; l’éditeur en demande au moins %2.</translation>
     </message>
 </context>
 </TS>

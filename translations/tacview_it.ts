@@ -38,7 +38,7 @@
         <translation>Confronto con la zona della palla %1: la sua formazione è disegnata sbiadita, con i numeri, in ogni altra zona.</translation>
     </message>
     <message>
-        <source>Comparing with %1: each area's formation in that file is drawn faintly, with its numbers.</source>
+        <source>Comparing with %1: each area&apos;s formation in that file is drawn faintly, with its numbers.</source>
         <translation>Confronto con %1: la formazione di ogni zona in quel file è disegnata sbiadita, con i numeri.</translation>
     </message>
     <message>
@@ -129,7 +129,7 @@
         <translation>&amp;Ripeti: %1</translation>
     </message>
     <message>
-        <source>The dropped file's name is not plain UTF-8 and may name another file: %1
+        <source>The dropped file&apos;s name is not plain UTF-8 and may name another file: %1
 
 Open it from the command line instead.</source>
         <translation>Il nome del file rilasciato non è UTF-8 puro e può indicare un altro file: %1
@@ -171,11 +171,11 @@ Ctrl+W	close the window
 Ctrl+Q	quit
 Ctrl+Z	undo
 Ctrl+Shift+Z	redo
-Ctrl+C	copy the area's formation as ten hex codes
+Ctrl+C	copy the area&apos;s formation as ten hex codes
 Ctrl+V	paste such a formation into the area
 Ctrl+E	export the pitch as shown to a picture
 Ctrl+Shift+E	export a sheet of all 35 areas
-F5	play the selected area's column
+F5	play the selected area&apos;s column
 Shift+F5	pick a path area by area; again to play it
 F6	pause the play
 F7	step to the next area
@@ -223,8 +223,8 @@ Alt con una lettera sottolineata	aprire quel menu</translation>
         <translation>Informazioni su tacedit</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un editor di file di tattiche di calcio: dove sta ciascuno dei dieci giocatori in ciascuna delle 35 zone della palla.&lt;/p&gt;&lt;p&gt;Software libero con licenza MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;An editor of football tactics files: where each of ten players stands for each of the 35 ball areas.&lt;/p&gt;&lt;p&gt;Free software under the MIT licence. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;tacedit %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un editor di file di tattiche di calcio: dove sta ciascuno dei dieci giocatori in ciascuna delle 35 zone della palla.&lt;/p&gt;&lt;p&gt;Software libero con licenza MIT. Copyright (c) 2026 the tacview developers.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Ball area %1</source>
@@ -258,16 +258,12 @@ Alt con una lettera sottolineata	aprire quel menu</translation>
         <source>Caption on E&amp;xported Pictures</source>
         <translation>&amp;Didascalia nelle immagini esportate</translation>
     </message>
-<message>
-        <source>&amp;Export Picture...</source>
-        <translation>Esporta &amp;immagine...</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>FileCommands</name>
     <message>
         <source>“%1”</source>
-        <extracomment>How a file's name is quoted in a sentence.</extracomment>
+        <extracomment>How a file&apos;s name is quoted in a sentence.</extracomment>
         <translation>«%1»</translation>
     </message>
     <message>
@@ -367,11 +363,11 @@ Salvare comunque?</translation>
         <translation>Il suo nome non termina con .tac.</translation>
     </message>
     <message>
-        <source>It is %1 bytes long, shorter than a tactic's %2 bytes.</source>
+        <source>It is %1 bytes long, shorter than a tactic&apos;s %2 bytes.</source>
         <translation>È lungo %1 byte, meno dei %2 byte di una tattica.</translation>
     </message>
     <message>
-        <source>It is %1 bytes long, far longer than a tactic's %2 bytes.</source>
+        <source>It is %1 bytes long, far longer than a tactic&apos;s %2 bytes.</source>
         <translation>È lungo %1 byte, molto più dei %2 byte di una tattica.</translation>
     </message>
     <message>
@@ -379,7 +375,7 @@ Salvare comunque?</translation>
 
 %2
 
-Open it all the same? Saving it changes only the players' bytes.</source>
+Open it all the same? Saving it changes only the players&apos; bytes.</source>
         <translation>%1 non sembra un file di tattiche.
 
 %2
@@ -466,11 +462,11 @@ Aprirlo comunque? Salvandolo cambiano solo i byte dei giocatori.</translation>
         <translation>%1: Invio applica, Esc annulla.</translation>
     </message>
     <message>
-        <source>1 player would land on a teammate's cell and go to the nearest free one.</source>
+        <source>1 player would land on a teammate&apos;s cell and go to the nearest free one.</source>
         <translation>1 giocatore finirebbe sulla cella di un compagno e andrebbe sulla cella libera più vicina.</translation>
     </message>
     <message>
-        <source>%1 players would land on a teammate's cell and go to the nearest free one.</source>
+        <source>%1 players would land on a teammate&apos;s cell and go to the nearest free one.</source>
         <translation>%1 giocatori finirebbero sulla cella di un compagno e andrebbero sulla cella libera più vicina.</translation>
     </message>
     <message>
@@ -494,11 +490,11 @@ Aprirlo comunque? Salvandolo cambiano solo i byte dei giocatori.</translation>
         <translation>giocatore %1 nella zona della palla %2 verso %3</translation>
     </message>
     <message>
-        <source>1 player moved off a teammate's cell: %1.</source>
+        <source>1 player moved off a teammate&apos;s cell: %1.</source>
         <translation>1 giocatore ha lasciato la cella di un compagno: %1.</translation>
     </message>
     <message>
-        <source>%1 players moved off a teammate's cell: %2.</source>
+        <source>%1 players moved off a teammate&apos;s cell: %2.</source>
         <translation>%1 giocatori hanno lasciato la cella di un compagno: %2.</translation>
     </message>
     <message>
@@ -662,6 +658,103 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
     </message>
 </context>
 <context>
+    <name>GroupCommands</name>
+    <message>
+        <source>Move Players %1 up one cell in Ball Area %2</source>
+        <translation>Sposta i giocatori %1 di una cella in su nella zona della palla %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 down one cell in Ball Area %2</source>
+        <translation>Sposta i giocatori %1 di una cella in giù nella zona della palla %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 left one cell in Ball Area %2</source>
+        <translation>Sposta i giocatori %1 di una cella a sinistra nella zona della palla %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 right one cell in Ball Area %2</source>
+        <translation>Sposta i giocatori %1 di una cella a destra nella zona della palla %2</translation>
+    </message>
+    <message>
+        <source>Move Players %1 up one cell in %2 areas</source>
+        <translation>Sposta i giocatori %1 di una cella in su in %2 zone</translation>
+    </message>
+    <message>
+        <source>Move Players %1 down one cell in %2 areas</source>
+        <translation>Sposta i giocatori %1 di una cella in giù in %2 zone</translation>
+    </message>
+    <message>
+        <source>Move Players %1 left one cell in %2 areas</source>
+        <translation>Sposta i giocatori %1 di una cella a sinistra in %2 zone</translation>
+    </message>
+    <message>
+        <source>Move Players %1 right one cell in %2 areas</source>
+        <translation>Sposta i giocatori %1 di una cella a destra in %2 zone</translation>
+    </message>
+    <message>
+        <source>Move Player %1 up one cell in %2 areas</source>
+        <translation>Sposta il giocatore %1 di una cella in su in %2 zone</translation>
+    </message>
+    <message>
+        <source>Move Player %1 down one cell in %2 areas</source>
+        <translation>Sposta il giocatore %1 di una cella in giù in %2 zone</translation>
+    </message>
+    <message>
+        <source>Move Player %1 left one cell in %2 areas</source>
+        <translation>Sposta il giocatore %1 di una cella a sinistra in %2 zone</translation>
+    </message>
+    <message>
+        <source>Move Player %1 right one cell in %2 areas</source>
+        <translation>Sposta il giocatore %1 di una cella a destra in %2 zone</translation>
+    </message>
+    <message>
+        <source>Paste Ball Area %1 into %2 areas</source>
+        <translation>Incolla la zona della palla %1 in %2 zone</translation>
+    </message>
+    <message>
+        <source>Paste Formation into %1 areas</source>
+        <translation>Incolla la formazione in %1 zone</translation>
+    </message>
+    <message>
+        <source>Mirror Formation of %1 areas</source>
+        <translation>Rispecchia la formazione di %1 zone</translation>
+    </message>
+    <message>
+        <source>Ball Areas %1 are in the middle column: each is its own opposite area, so nothing was changed.
+To swap the partners within them, use Mirror Formation.</source>
+        <translation>Le zone della palla %1 sono nella colonna centrale: ognuna è la propria zona opposta, quindi non è stato cambiato nulla.
+Per scambiare i compagni al loro interno, usa «Rispecchia la formazione».</translation>
+    </message>
+    <message>
+        <source>Mirror %1 areas to their opposite areas</source>
+        <translation>Rispecchia %1 zone sulle loro zone opposte</translation>
+    </message>
+    <message>
+        <source>Left out Ball Areas %1: in the middle column, each is its own opposite area.</source>
+        <translation>Tralasciate le zone della palla %1: nella colonna centrale, ognuna è la propria zona opposta.</translation>
+    </message>
+    <message>
+        <source>Make the %1 selected areas symmetric: each is mirrored with its opposite area. Which half do you keep?</source>
+        <translation>Rendi simmetriche le %1 zone selezionate: ognuna viene specchiata con la sua zona opposta. Quale metà vuoi mantenere?</translation>
+    </message>
+    <message>
+        <source>Make %1 areas symmetric, keeping the left half</source>
+        <translation>Rendi simmetriche %1 zone mantenendo la metà sinistra</translation>
+    </message>
+    <message>
+        <source>Make %1 areas symmetric, keeping the right half</source>
+        <translation>Rendi simmetriche %1 zone mantenendo la metà destra</translation>
+    </message>
+    <message>
+        <source>Player %1 has no place in Ball Area %2, so nobody moved. Place him first.</source>
+        <translation>Il giocatore %1 non ha una posizione nella zona della palla %2, quindi nessuno è stato spostato. Posizionalo prima.</translation>
+    </message>
+    <message>
+        <source>Player %1 is at the edge of the pitch in Ball Area %2, so nobody moved.</source>
+        <translation>Il giocatore %1 è al bordo del campo nella zona della palla %2, quindi nessuno è stato spostato.</translation>
+    </message>
+</context>
+<context>
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
@@ -722,7 +815,7 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
     </message>
     <message>
         <source>%1 — Ball Area %2</source>
-        <extracomment>The caption under an exported picture: the file's name and the ball area.</extracomment>
+        <extracomment>The caption under an exported picture: the file&apos;s name and the ball area.</extracomment>
         <translation>%1 — Zona della palla %2</translation>
     </message>
     <message>
@@ -766,11 +859,7 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
         <source>“%1” is not a GIF picture. Replacing it with the animation loses everything it holds. Replace it all the same?</source>
         <translation>«%1» non è un’immagine GIF. Sostituendolo con l’animazione si perde tutto ciò che contiene. Sostituirlo comunque?</translation>
     </message>
-<message>
-        <source>Export Picture</source>
-        <translation>Esporta immagine</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PitchAccessibleInterface</name>
     <message>
@@ -780,22 +869,6 @@ Per scambiare i compagni al suo interno, usa «Specchia schieramento».</transla
     <message>
         <source>Pitch</source>
         <translation>Campo</translation>
-    </message>
-<message>
-        <source>Ball area %1, centre</source>
-        <translation>Zona della palla %1, centro</translation>
-    </message>
-    <message>
-        <source>Ball area %1, column %2, row %3</source>
-        <translation>Zona della palla %1, colonna %2, riga %3</translation>
-    </message>
-    <message>
-        <source>Player %1, no place</source>
-        <translation>Giocatore %1, senza posizione</translation>
-    </message>
-    <message>
-        <source>Player %1, column %2, row %3</source>
-        <translation>Giocatore %1, colonna %2, riga %3</translation>
     </message>
 </context>
 <context>
@@ -907,15 +980,7 @@ Escape	cancel the path being picked</source>
         <translation>Frecce	durante la scelta di un percorso, aggiungervi la zona successiva
 Esc	annullare il percorso in corso di scelta</translation>
     </message>
-<message>
-        <source>A path from Ball Area %1: click the areas it goes through, then Pick a Path again to play it.</source>
-        <translation>Un percorso dalla zona della palla %1: fai clic sulle zone che attraversa, poi di nuovo su Scegli un percorso per riprodurlo.</translation>
-    </message>
-    <message>
-        <source>Ball Area %1 joins the path.</source>
-        <translation>La zona della palla %1 si aggiunge al percorso.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PlayerPanel</name>
     <message>
@@ -974,15 +1039,7 @@ Esc	annullare il percorso in corso di scelta</translation>
         <source>Players of ball area %1</source>
         <translation>Giocatori della zona della palla %1</translation>
     </message>
-<message>
-        <source>Ball area 18, the centre</source>
-        <translation>Zona della palla 18, il centro</translation>
-    </message>
-    <message>
-        <source>Ball area %1</source>
-        <translation>Zona della palla %1</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>QObject</name>
     <message>
@@ -1129,7 +1186,7 @@ Esc	annullare il percorso in corso di scelta</translation>
         <translation>Quota del disco superata</translation>
     </message>
     <message>
-        <source>Code %1, "%2", is not a two-digit hex code such as 7A.</source>
+        <source>Code %1, &quot;%2&quot;, is not a two-digit hex code such as 7A.</source>
         <translation>Il codice %1, «%2», non è un codice esadecimale di due cifre come 7A.</translation>
     </message>
     <message>
@@ -1149,172 +1206,8 @@ Esc	annullare il percorso in corso di scelta</translation>
         <translation>La cartella consente solo aggiunte: vi si possono aggiungere file, ma non sostituirli</translation>
     </message>
     <message>
-        <source>Only the file's owner may replace it in this folder (the folder is sticky)</source>
+        <source>Only the file&apos;s owner may replace it in this folder (the folder is sticky)</source>
         <translation>Solo il proprietario del file può sostituirlo in questa cartella (la cartella ha il bit sticky)</translation>
-    </message>
-</context>
-<context>
-    <name>TacticDocument</name>
-    <message>
-        <source>Untitled</source>
-        <translation>Senza titolo</translation>
-    </message>
-</context>
-<context>
-    <name>TacticsFilter</name>
-    <message>
-        <source>ZUNK Tsctics Files(*.tac)</source>
-        <translation>File di tattica ZUNK (*.tac)</translation>
-    </message>
-    <message>
-        <source>Tactics files</source>
-        <translation>File di tattiche</translation>
-    </message>
-    <message>
-        <source>All files</source>
-        <translation>Tutti i file</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>tacview: the display shows %1 bits per pixel; the viewer needs at least %2</source>
-        <translation>tacview: lo schermo ha %1 bit per pixel; il visualizzatore ne richiede almeno %2</translation>
-    </message>
-</context>
-<context>
-    <name>tacedit</name>
-    <message>
-        <source>Displays help on commandline options.</source>
-        <translation>Mostra la guida alle opzioni della riga di comando.</translation>
-    </message>
-    <message>
-        <source>Displays version information.</source>
-        <translation>Mostra le informazioni sulla versione.</translation>
-    </message>
-    <message>
-        <source>Make and change football tactics files.</source>
-        <translation>Creare e modificare file di tattica calcistica.</translation>
-    </message>
-    <message>
-        <source>A tactics file to open.</source>
-        <translation>Un file di tattica da aprire.</translation>
-    </message>
-    <message>
-        <source>standard output: %1</source>
-        <translation>output standard: %1</translation>
-    </message>
-    <message>
-        <source>One file at a time: %1 files were given. Start the editor once for each.</source>
-        <translation>Un file alla volta: sono stati indicati %1 file. Avvia l’editor una volta per ciascuno.</translation>
-    </message>
-    <message>
-        <source>The display shows %1 bits per pixel; the editor needs at least %2.</source>
-        <translation>Lo schermo ha %1 bit per pixel; l’editor ne richiede almeno %2.</translation>
-    </message>
-</context>
-<context>
-    <name>EditPitch</name>
-    <message>
-        <source>Player %1: %2</source>
-        <translation>Giocatore %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>GroupCommands</name>
-    <message>
-        <source>Move Players %1 up one cell in Ball Area %2</source>
-        <translation>Sposta i giocatori %1 di una cella in su nella zona della palla %2</translation>
-    </message>
-    <message>
-        <source>Move Players %1 down one cell in Ball Area %2</source>
-        <translation>Sposta i giocatori %1 di una cella in giù nella zona della palla %2</translation>
-    </message>
-    <message>
-        <source>Move Players %1 left one cell in Ball Area %2</source>
-        <translation>Sposta i giocatori %1 di una cella a sinistra nella zona della palla %2</translation>
-    </message>
-    <message>
-        <source>Move Players %1 right one cell in Ball Area %2</source>
-        <translation>Sposta i giocatori %1 di una cella a destra nella zona della palla %2</translation>
-    </message>
-    <message>
-        <source>Move Players %1 up one cell in %2 areas</source>
-        <translation>Sposta i giocatori %1 di una cella in su in %2 zone</translation>
-    </message>
-    <message>
-        <source>Move Players %1 down one cell in %2 areas</source>
-        <translation>Sposta i giocatori %1 di una cella in giù in %2 zone</translation>
-    </message>
-    <message>
-        <source>Move Players %1 left one cell in %2 areas</source>
-        <translation>Sposta i giocatori %1 di una cella a sinistra in %2 zone</translation>
-    </message>
-    <message>
-        <source>Move Players %1 right one cell in %2 areas</source>
-        <translation>Sposta i giocatori %1 di una cella a destra in %2 zone</translation>
-    </message>
-    <message>
-        <source>Move Player %1 up one cell in %2 areas</source>
-        <translation>Sposta il giocatore %1 di una cella in su in %2 zone</translation>
-    </message>
-    <message>
-        <source>Move Player %1 down one cell in %2 areas</source>
-        <translation>Sposta il giocatore %1 di una cella in giù in %2 zone</translation>
-    </message>
-    <message>
-        <source>Move Player %1 left one cell in %2 areas</source>
-        <translation>Sposta il giocatore %1 di una cella a sinistra in %2 zone</translation>
-    </message>
-    <message>
-        <source>Move Player %1 right one cell in %2 areas</source>
-        <translation>Sposta il giocatore %1 di una cella a destra in %2 zone</translation>
-    </message>
-    <message>
-        <source>Paste Ball Area %1 into %2 areas</source>
-        <translation>Incolla la zona della palla %1 in %2 zone</translation>
-    </message>
-    <message>
-        <source>Paste Formation into %1 areas</source>
-        <translation>Incolla la formazione in %1 zone</translation>
-    </message>
-    <message>
-        <source>Mirror Formation of %1 areas</source>
-        <translation>Rispecchia la formazione di %1 zone</translation>
-    </message>
-    <message>
-        <source>Ball Areas %1 are in the middle column: each is its own opposite area, so nothing was changed.
-To swap the partners within them, use Mirror Formation.</source>
-        <translation>Le zone della palla %1 sono nella colonna centrale: ognuna è la propria zona opposta, quindi non è stato cambiato nulla.
-Per scambiare i compagni al loro interno, usa «Rispecchia la formazione».</translation>
-    </message>
-    <message>
-        <source>Mirror %1 areas to their opposite areas</source>
-        <translation>Rispecchia %1 zone sulle loro zone opposte</translation>
-    </message>
-    <message>
-        <source>Left out Ball Areas %1: in the middle column, each is its own opposite area.</source>
-        <translation>Tralasciate le zone della palla %1: nella colonna centrale, ognuna è la propria zona opposta.</translation>
-    </message>
-    <message>
-        <source>Make the %1 selected areas symmetric: each is mirrored with its opposite area. Which half do you keep?</source>
-        <translation>Rendi simmetriche le %1 zone selezionate: ognuna viene specchiata con la sua zona opposta. Quale metà vuoi mantenere?</translation>
-    </message>
-    <message>
-        <source>Make %1 areas symmetric, keeping the left half</source>
-        <translation>Rendi simmetriche %1 zone mantenendo la metà sinistra</translation>
-    </message>
-    <message>
-        <source>Make %1 areas symmetric, keeping the right half</source>
-        <translation>Rendi simmetriche %1 zone mantenendo la metà destra</translation>
-    </message>
-    <message>
-        <source>Player %1 has no place in Ball Area %2, so nobody moved. Place him first.</source>
-        <translation>Il giocatore %1 non ha una posizione nella zona della palla %2, quindi nessuno è stato spostato. Posizionalo prima.</translation>
-    </message>
-    <message>
-        <source>Player %1 is at the edge of the pitch in Ball Area %2, so nobody moved.</source>
-        <translation>Il giocatore %1 è al bordo del campo nella zona della palla %2, quindi nessuno è stato spostato.</translation>
     </message>
 </context>
 <context>
@@ -1376,8 +1269,8 @@ Ctrl+Shift+arrow key	grow or shrink the rectangle of areas from the shown one
 Ctrl+Space	take the shown area out of the selection and show the nearest selected one
 Ctrl+1 to Ctrl+0	add player 1 to 10 to the selection, or take him out
 Shift+arrow key	move every selected player one cell in every selected area
-Ctrl+Shift+R	select the shown area's row
-Ctrl+Shift+C	select the shown area's column
+Ctrl+Shift+R	select the shown area&apos;s row
+Ctrl+Shift+C	select the shown area&apos;s column
 Ctrl+A	select all 35 areas
 Ctrl+Shift+A	select only the shown area
 Ctrl+V, Formation menu	paste, mirror or make symmetric every selected area as one step to undo</source>
@@ -1394,6 +1287,66 @@ Ctrl+Maiusc+C	selezionare la colonna della zona mostrata
 Ctrl+A	selezionare tutte le 35 zone
 Ctrl+Maiusc+A	selezionare solo la zona mostrata
 Ctrl+V, menu Schieramento	incollare, rispecchiare o rendere simmetrica ogni zona selezionata in un solo passo da annullare</translation>
+    </message>
+</context>
+<context>
+    <name>TacticDocument</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+</context>
+<context>
+    <name>TacticsFilter</name>
+    <message>
+        <source>ZUNK Tsctics Files(*.tac)</source>
+        <translation>File di tattica ZUNK (*.tac)</translation>
+    </message>
+    <message>
+        <source>Tactics files</source>
+        <translation>File di tattiche</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tutti i file</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>tacview: the display shows %1 bits per pixel; the viewer needs at least %2</source>
+        <translation>tacview: lo schermo ha %1 bit per pixel; il visualizzatore ne richiede almeno %2</translation>
+    </message>
+</context>
+<context>
+    <name>tacedit</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra la guida alle opzioni della riga di comando.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra le informazioni sulla versione.</translation>
+    </message>
+    <message>
+        <source>Make and change football tactics files.</source>
+        <translation>Creare e modificare file di tattica calcistica.</translation>
+    </message>
+    <message>
+        <source>A tactics file to open.</source>
+        <translation>Un file di tattica da aprire.</translation>
+    </message>
+    <message>
+        <source>standard output: %1</source>
+        <translation>output standard: %1</translation>
+    </message>
+    <message>
+        <source>One file at a time: %1 files were given. Start the editor once for each.</source>
+        <translation>Un file alla volta: sono stati indicati %1 file. Avvia l’editor una volta per ciascuno.</translation>
+    </message>
+    <message>
+        <source>The display shows %1 bits per pixel; the editor needs at least %2.</source>
+        <translation>Lo schermo ha %1 bit per pixel; l’editor ne richiede almeno %2.</translation>
     </message>
 </context>
 </TS>

@@ -434,7 +434,10 @@ void EditorSelectionTest::everyMenuKeyIsInTheKeyboardReference()
             if (action->menu()) {
                 menus.append(action->menu());
             }
-            const QString keys = action->shortcut().toString(QKeySequence::PortableText);
+            QString keys = action->shortcut().toString(QKeySequence::PortableText);
+            // The reference names these keys as they are printed on most keyboards.
+            keys.replace(QStringLiteral("Esc"), QStringLiteral("Escape"))
+                .replace(QStringLiteral("Return"), QStringLiteral("Enter"));
             if (!keys.isEmpty() && !reference.contains(u'\n' + keys + u'\t')) {
                 missing.append(keys);
             }
