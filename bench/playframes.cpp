@@ -92,7 +92,8 @@ std::vector<QPoint> shownOn(const EditPitch &pitch)
     return shown;
 }
 
-/// The sixtieths of the play in which the pitch stays as it was: the play replayed, paused.
+/// The sixtieths of the play in which the pitch stays as it was: the play replayed, paused,
+/// sampled at the moments the play draws its frames.
 std::set<long> stillSlots(EditorWindow &window, long count)
 {
     PlayAnimation *play = window.playCommands()->animation();
@@ -101,7 +102,8 @@ std::set<long> stillSlots(EditorWindow &window, long count)
     std::set<long> still;
     std::vector<QPoint> before = shownOn(*window.pitch());
     for (long slot = 0; slot < count && play->isRunning(); ++slot) {
-        play->showAt((slot + 1) * slotSeconds);
+        // At the moment the play draws that sixtieth's frame: its middle.
+        play->showAt((slot + 0.5) * slotSeconds);
         const std::vector<QPoint> after = shownOn(*window.pitch());
         if (after == before) {
             still.insert(slot);
