@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tactics/types.h"
+#include "words/formationwords.h"
 
 #include <QRect>
 
@@ -19,6 +20,8 @@ public:
     virtual std::optional<tactics::CellCode> playerCode(int player) const = 0;
     /// Where player `player`'s marker is drawn, in the widget's coordinates.
     virtual QRect playerRect(int player) const = 0;
+    /// What a reader is told an area is: its name, and what the widget marks it as.
+    virtual QString areaHeading(int area) const { return areaWords(area); }
     /// The ball area that the keyboard is on, or 0.
     virtual int keyboardArea() const { return 0; }
     /// Shows ball area `area`'s formation, as a click on it does: a screen reader's action.

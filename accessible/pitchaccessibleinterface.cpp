@@ -61,7 +61,7 @@ public:
         if (t != QAccessible::Name) {
             return {};
         }
-        return isArea() ? areaName(area())
+        return isArea() ? described()->areaHeading(area())
                         : playerName(player(), described()->playerCode(player()));
     }
 
@@ -165,7 +165,7 @@ QString formationText(const DescribedPitch &pitch)
     for (int player = 1; player <= playerCount; ++player) {
         codes.at(player - 1) = pitch.playerCode(player).value_or(noPlace);
     }
-    return formationWords(area, codes);
+    return formationWords(pitch.areaHeading(area), codes);
 }
 
 PitchAccessibleInterface::PitchAccessibleInterface(QWidget *widget, const DescribedPitch *pitch)
@@ -196,7 +196,7 @@ QString PitchAccessibleInterface::text(QAccessible::Text t) const
     if (t == QAccessible::Name) {
         const int area = described->shownArea();
         return area ? QCoreApplication::translate("PitchAccessibleInterface", "Pitch, showing %1")
-                          .arg(areaName(area))
+                          .arg(described->areaHeading(area))
                     : QCoreApplication::translate("PitchAccessibleInterface", "Pitch");
     }
     return QAccessibleWidget::text(t);
@@ -302,7 +302,8 @@ void announceKeyboardArea(QWidget *pitch, int area)
         PitchAccessibleInterface::areaChild(area));
     QAccessibleEvent focused(item, QAccessible::Focus);
     QAccessible::updateAccessibility(&focused);
-    announceResult(pitch, areaName(area));
+    const auto *described = dynamic_cast<const DescribedPitch *>(pitch);
+    announceResult(pitch, described ? described->areaHeading(area) : areaName(area));
 }
 
 void announceFormation(QWidget *pitch)

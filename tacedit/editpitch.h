@@ -57,6 +57,7 @@ public:
     QSize sizeHint() const override;
 
     int shownArea() const override { return selectedArea; }
+    QString areaHeading(int area) const override;
     /// The arrows move the selection: the keyboard is on the selected area while it has the focus.
     int keyboardArea() const override { return hasFocus() ? selectedArea : 0; }
     void chooseArea(int area) override;

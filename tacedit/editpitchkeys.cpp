@@ -2,9 +2,12 @@
 
 #include "tacedit/editpitch.h"
 
+#include "tacedit/keyareas.h"
 #include "tacedit/keybadge.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 using namespace tactics;
 
@@ -19,6 +22,12 @@ void EditPitch::setKeyAreas(const std::vector<AreaNumber> &areas)
         }
     }
     keyAreas = areas;
+}
+
+QString EditPitch::areaHeading(int area) const
+{
+    return keyedAreaWords(static_cast<AreaNumber>(area),
+                          std::find(keyAreas.begin(), keyAreas.end(), area) != keyAreas.end());
 }
 
 void EditPitch::paintKeyBadges(QPainter &painter)

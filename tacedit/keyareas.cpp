@@ -1,11 +1,19 @@
 #include "tacedit/keyareas.h"
 
 #include "names/filenames.h"
+#include "words/formationwords.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 
 using namespace tactics;
+
+QString keyedAreaWords(AreaNumber area, bool key)
+{
+    return key ? QCoreApplication::translate("KeyAreas", "%1 (key formation)").arg(areaWords(area))
+               : areaWords(area);
+}
 
 namespace {
 

@@ -7,6 +7,10 @@
 #include <set>
 #include <vector>
 
+/// An area's name, and that it is a key formation when it is one: "Ball area 12 (key
+/// formation)", as the panel heads it and a screen reader is told.
+QString keyedAreaWords(tactics::AreaNumber area, bool key);
+
 /// The ball areas the user has marked as key formations in one tactic. They are the user's
 /// setting, not part of the tactic: kept in the editor's settings under the file's canonical
 /// path, never in the file, whose format has no room for them.

@@ -1,5 +1,6 @@
 #include "tacedit/playerpanel.h"
 
+#include "tacedit/keyareas.h"
 #include "tactics/checks.h"
 #include "tactics/codetext.h"
 #include "tactics/pitchgeometry.h"
@@ -109,8 +110,7 @@ PlayerPanel::PlayerPanel(QWidget *parent)
 void PlayerPanel::showArea(const Tactic &tactic, AreaNumber area, bool keyFormation)
 {
     const AreaCodes codes = tactic.codes(area);
-    const QString heading = areaWords(area);
-    areaLabel->setText(keyFormation ? tr("%1 (key formation)").arg(heading) : heading);
+    areaLabel->setText(keyedAreaWords(area, keyFormation));
     table->setAccessibleName(tr("Players of ball area %1").arg(area));
     for (int row = 0; row < playerCount; ++row) {
         const CellCode code = codes[row];

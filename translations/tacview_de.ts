@@ -755,6 +755,13 @@ Um die Partner in ihnen zu tauschen, verwenden Sie „Formation spiegeln“.</tr
     </message>
 </context>
 <context>
+    <name>KeyAreas</name>
+    <message>
+        <source>%1 (key formation)</source>
+        <translation>%1 (Schlüsselformation)</translation>
+    </message>
+</context>
+<context>
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
@@ -1030,10 +1037,6 @@ Esc	den gerade gewählten Weg verwerfen</translation>
     <message>
         <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
         <translation>Spieler %1: %2, Code %3. Ziehen Sie die Zeile auf das Spielfeld, um ihn zu setzen.</translation>
-    </message>
-    <message>
-        <source>%1 (key formation)</source>
-        <translation>%1 (Schlüsselformation)</translation>
     </message>
     <message>
         <source>Players of ball area %1</source>

@@ -755,6 +755,13 @@ Para intercambiar los compañeros dentro de ellas, use «Reflejar la formación�
     </message>
 </context>
 <context>
+    <name>KeyAreas</name>
+    <message>
+        <source>%1 (key formation)</source>
+        <translation>%1 (formación clave)</translation>
+    </message>
+</context>
+<context>
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
@@ -1030,10 +1037,6 @@ Esc	cancelar el recorrido que se está eligiendo</translation>
     <message>
         <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
         <translation>Jugador %1: %2, código %3. Arrastre la fila al campo para colocarlo.</translation>
-    </message>
-    <message>
-        <source>%1 (key formation)</source>
-        <translation>%1 (formación clave)</translation>
     </message>
     <message>
         <source>Players of ball area %1</source>

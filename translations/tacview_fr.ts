@@ -755,6 +755,13 @@ Pour échanger les partenaires en leur sein, utilisez «&#xa0;Refléter la forma
     </message>
 </context>
 <context>
+    <name>KeyAreas</name>
+    <message>
+        <source>%1 (key formation)</source>
+        <translation>%1 (formation clé)</translation>
+    </message>
+</context>
+<context>
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
@@ -1030,10 +1037,6 @@ Escape	cancel the path being picked</source>
     <message>
         <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
         <translation>Joueur %1&#xa0;: %2, code %3. Faites glisser la ligne sur le terrain pour le placer.</translation>
-    </message>
-    <message>
-        <source>%1 (key formation)</source>
-        <translation>%1 (formation clé)</translation>
     </message>
     <message>
         <source>Players of ball area %1</source>

@@ -755,6 +755,13 @@ Per scambiare i compagni al loro interno, usa «Rispecchia la formazione».</tra
     </message>
 </context>
 <context>
+    <name>KeyAreas</name>
+    <message>
+        <source>%1 (key formation)</source>
+        <translation>%1 (formazione chiave)</translation>
+    </message>
+</context>
+<context>
     <name>Modcdl32</name>
     <message>
         <source>The path is too long: at most %1 bytes.</source>
@@ -1030,10 +1037,6 @@ Esc	annullare il percorso in corso di scelta</translation>
     <message>
         <source>Player %1: %2, code %3. Drag the row onto the pitch to place him.</source>
         <translation>Giocatore %1: %2, codice %3. Trascina la riga sul campo per collocarlo.</translation>
-    </message>
-    <message>
-        <source>%1 (key formation)</source>
-        <translation>%1 (formazione chiave)</translation>
     </message>
     <message>
         <source>Players of ball area %1</source>

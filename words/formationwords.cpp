@@ -33,6 +33,11 @@ QString playerWords(int player, CellCode code)
 
 QString formationWords(int area, const std::array<CellCode, playerCount> &codes)
 {
+    return formationWords(areaWords(area), codes);
+}
+
+QString formationWords(const QString &heading, const std::array<CellCode, playerCount> &codes)
+{
     QStringList players;
     for (int player = 1; player <= playerCount; ++player) {
         const CellCode code = codes.at(player - 1);
@@ -46,5 +51,5 @@ QString formationWords(int area, const std::array<CellCode, playerCount> &codes)
     }
     // Each player's place has commas of its own: the players are parted by semicolons.
     return translated(QT_TRANSLATE_NOOP("FormationWords", "%1: %2"))
-        .arg(areaWords(area), players.join(translated(QT_TRANSLATE_NOOP("FormationWords", "; "))));
+        .arg(heading, players.join(translated(QT_TRANSLATE_NOOP("FormationWords", "; "))));
 }

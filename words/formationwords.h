@@ -15,3 +15,6 @@ QString playerWords(int player, tactics::CellCode code);
 
 /// A formation in one sentence: the area, then each player and his place in turn.
 QString formationWords(int area, const std::array<tactics::CellCode, tactics::playerCount> &codes);
+/// The same under the area's `heading`, such as one that says more of the area.
+QString formationWords(const QString &heading,
+                       const std::array<tactics::CellCode, tactics::playerCount> &codes);

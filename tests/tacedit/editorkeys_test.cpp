@@ -200,10 +200,17 @@ void EditorKeysTest::keysAreMarkedShownAndKept()
                  qPrintable(QString::number(area)));
     }
     for (const int area : keys) {
+        const bool moved = window.selectedArea() != area;
         select(window, area);
-        QCOMPARE(window.panel()->areaText(),
-                 area == 18 ? QStringLiteral("Ball area 18, the centre (key formation)")
-                            : QStringLiteral("Ball area %1 (key formation)").arg(area));
+        const QString heading = area == 18
+            ? QStringLiteral("Ball area 18, the centre (key formation)")
+            : QStringLiteral("Ball area %1 (key formation)").arg(area);
+        QCOMPARE(window.panel()->areaText(), heading);
+        // A reader is told it too: in the pitch's name, and before the formation stepped to.
+        const QAccessibleInterface *pitch = QAccessible::queryAccessibleInterface(window.pitch());
+        QCOMPARE(pitch->text(QAccessible::Name), QStringLiteral("Pitch, showing ") + heading);
+        QVERIFY2(!moved || pitch->text(QAccessible::Description).startsWith(heading + u':'),
+                 qPrintable(pitch->text(QAccessible::Description)));
         QVERIFY(action(window, QStringLiteral("keyFormation"))->isChecked());
         // The badge leaves every marker whole: the team's red shows at each one.
         const QImage shown = pitchImage(window);
