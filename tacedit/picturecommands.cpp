@@ -8,6 +8,7 @@
 #include "tactics/filereplace.h"
 #include "tactics/playpath.h"
 #include "tactics/regularfile.h"
+#include "words/numberlist.h"
 #include "words/reasonwords.h"
 
 #include <QBuffer>
@@ -86,11 +87,11 @@ QByteArray encodePng(const QImage &image)
 
 QString areaList(const std::vector<PlayStep> &steps)
 {
-    QStringList areas;
+    std::vector<int> areas;
     for (const PlayStep &step : steps) {
-        areas << QString::number(step.area);
+        areas.push_back(step.area);
     }
-    return areas.join(QStringLiteral(", "));
+    return numberList(areas);
 }
 
 } // namespace

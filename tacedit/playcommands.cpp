@@ -5,6 +5,7 @@
 #include "tacedit/tacticdocument.h"
 #include "tactics/pitchgeometry.h"
 #include "tactics/playpath.h"
+#include "words/numberlist.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -146,14 +147,10 @@ std::vector<AreaNumber> PlayCommands::playedPath() const
 void PlayCommands::showPicked()
 {
     pitch->setPickedPath(picked);
-    QStringList areas;
-    for (const AreaNumber area : picked) {
-        areas << QString::number(area);
-    }
     //: The areas are numbers joined by commas.
     emit reported(tr("Path: ball areas %1 \u2014 click more areas, Shift+F5 plays, Escape "
                      "cancels.")
-                      .arg(areas.join(QStringLiteral(", "))));
+                      .arg(numberList(picked)));
 }
 
 QString PlayCommands::keyboardLines()
@@ -170,12 +167,8 @@ void PlayCommands::playPath(const std::vector<AreaNumber> &path)
     play->start(playSteps(document->tactic(), path));
     updateActions();
     if (play->isRunning()) {
-        QStringList areas;
-        for (const AreaNumber area : path) {
-            areas << QString::number(area);
-        }
         //: The areas are numbers joined by commas.
-        emit reported(tr("Playing Ball Areas %1.").arg(areas.join(QStringLiteral(", "))));
+        emit reported(tr("Playing Ball Areas %1.").arg(numberList(path)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tactics/codetext.h"
 #include "tactics/pitchgeometry.h"
 #include "words/formationwords.h"
+#include "words/numberlist.h"
 #include "words/placewords.h"
 
 #include <QApplication>
@@ -22,28 +23,18 @@ using namespace tactics;
 
 namespace {
 
-// The numbers go into a sentence as a list, so that no sentence is pieced together.
-QString playerList(const std::vector<PlayerNumber> &players)
-{
-    QStringList numbers;
-    for (const PlayerNumber player : players) {
-        numbers.append(QString::number(player));
-    }
-    return numbers.join(QStringLiteral(", "));
-}
-
 QString checks(const Tactic &tactic, const AreaCodes &codes)
 {
     QStringList lines;
     for (const auto &group : playersSharingCells(codes)) {
         lines.append(PlayerPanel::tr("Players sharing a cell at %1: %2.")
-                         .arg(columnAndRow(codes[group.front() - 1]), playerList(group)));
+                         .arg(columnAndRow(codes[group.front() - 1]), numberList(group)));
     }
     const auto withoutPlace = playersWithoutPlace(codes);
     if (withoutPlace.size() == 1) {
         lines.append(PlayerPanel::tr("Player %1 has no place.").arg(withoutPlace.front()));
     } else if (!withoutPlace.empty()) {
-        lines.append(PlayerPanel::tr("Players without a place: %1.").arg(playerList(withoutPlace)));
+        lines.append(PlayerPanel::tr("Players without a place: %1.").arg(numberList(withoutPlace)));
     }
     if (tactic.isShort()) {
         lines.append(
