@@ -200,17 +200,17 @@ def focused_on_pitch(log, program, since, seconds=30):
                              % (program, log.spoken(since))) from None
 
 
-def back_to_window(session, log, window):
-    """Orca does not always learn that the window is active again once a dialog has closed:
-    then the window is left and come back to, as a user would."""
+def back_to_window(session, log, window, since):
+    """Waits for Orca to speak the viewer's pitch; should it not, the window is left and come
+    back to, as a user would."""
     for attempt in range(3):
-        since = log.mark()
         try:
-            return focused_on_pitch(log, VIEWER_TITLE, since, seconds=10)
+            return focused_on_pitch(log, "tacview", since, seconds=10)
         except AssertionError:
+            since = log.mark()
             session.run(["xdotool", "windowminimize", "--sync", window])
             session.run(["xdotool", "windowactivate", "--sync", window])
-    focused_on_pitch(log, VIEWER_TITLE, since)
+    focused_on_pitch(log, "tacview", since)
 
 
 class Steps:
@@ -272,14 +272,18 @@ def open_in_viewer(session, window, path):
     session.run(["xdotool", "windowactivate", "--sync", window])
 
 
-def check_viewer(steps, viewer, path):
-    session, log = steps.session, steps.log
-    since = log.mark()
+def open_viewer(viewer, session, path):
+    """The viewer with the file open, before Orca starts: Orca at times hears nothing more of
+    a program once its open dialog has closed."""
     process = session.spawn([viewer])
     window = session.window(VIEWER_TITLE)
-    focused_on_pitch(log, "tacview", since)
     open_in_viewer(session, window, path)
-    back_to_window(session, log, window)
+    return process, window
+
+
+def check_viewer(steps, process, window):
+    session, log = steps.session, steps.log
+    back_to_window(session, log, window, since=0)
     # Orca ends what it speaks of an object with a full stop.
     area = steps.press("the viewer's arrow", ["Right"], "^" + AREA + r"\.?$")
     area = re.escape(area.rstrip(".")) if area else AREA
@@ -313,13 +317,14 @@ def main():
         session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         start_buses(session)
         start_speech_dispatcher(session, scratch)
-        log = OrcaLog(os.path.join(scratch, "orca-debug.log"))
-        start_orca(session, scratch, log)
         path = os.path.join(scratch, "team.tac")
         with open(path, "wb") as out:
             out.write(tactics_bytes())
+        process, window = open_viewer(viewer, session, path)
+        log = OrcaLog(os.path.join(scratch, "orca-debug.log"))
+        start_orca(session, scratch, log)
         steps = Steps(session, log)
-        check_viewer(steps, viewer, path)
+        check_viewer(steps, process, window)
         check_editor(steps, editor, path)
         steps.check()
     except AssertionError:
