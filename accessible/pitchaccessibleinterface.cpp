@@ -1,6 +1,7 @@
 #include "accessible/pitchaccessibleinterface.h"
 
 #include "accessible/describedpitch.h"
+#include "accessible/readernotice.h"
 #include "tactics/cellplace.h"
 #include "tactics/pitchgeometry.h"
 #include "tactics/tactic.h"
@@ -279,6 +280,22 @@ QList<QAccessibleInterface *> PitchAccessibleInterface::selectedCells() const
     return area ? QList { child(areaChild(area)) } : QList<QAccessibleInterface *> {};
 }
 
+namespace {
+
+/// Makes `text` the pitch's description, which a reader reads with the pitch.
+void describe(QWidget *pitch, const QString &text)
+{
+    // The same words again are a new result, told again: some versions of Qt tell only a change.
+    if (pitch->accessibleDescription() == text) {
+        QAccessibleEvent changed(pitch, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+        return;
+    }
+    pitch->setAccessibleDescription(text);
+}
+
+} // namespace
+
 void installPitchAccessibility()
 {
     static const bool installed = [] {
@@ -294,8 +311,8 @@ void announceShownArea(QWidget *pitch)
     QAccessible::updateAccessibility(&named);
 }
 
-// A reader such as Orca passes over a cell's focus without a table that has the focus, but
-// speaks the description of the focused pitch: both are told.
+// A reader speaks the cell the focus moves to; the pitch's description says the same for a
+// reader that reads descriptions. The cell's focus is told already: no notice on top of it.
 void announceKeyboardArea(QWidget *pitch, int area)
 {
     QAccessibleInterface *item = QAccessible::queryAccessibleInterface(pitch)->child(
@@ -303,7 +320,7 @@ void announceKeyboardArea(QWidget *pitch, int area)
     QAccessibleEvent focused(item, QAccessible::Focus);
     QAccessible::updateAccessibility(&focused);
     const auto *described = dynamic_cast<const DescribedPitch *>(pitch);
-    announceResult(pitch, described ? described->areaHeading(area) : areaName(area));
+    describe(pitch, described ? described->areaHeading(area) : areaName(area));
 }
 
 void announceFormation(QWidget *pitch)
@@ -332,11 +349,6 @@ void announcePlayerMoved(QWidget *pitch, int player)
 
 void announceResult(QWidget *pitch, const QString &text)
 {
-    // The same words again are a new result, told again: some versions of Qt tell only a change.
-    if (pitch->accessibleDescription() == text) {
-        QAccessibleEvent changed(pitch, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-        return;
-    }
-    pitch->setAccessibleDescription(text);
+    describe(pitch, text);
+    noticeToReader(pitch, text);
 }

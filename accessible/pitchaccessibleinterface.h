@@ -70,8 +70,8 @@ void announcePlayerMoved(QWidget *pitch, int player);
 void announceFormation(QWidget *pitch);
 /// Tells a screen reader where player `player` stands, as the description.
 void announcePlayer(QWidget *pitch, int player);
-/// Tells a screen reader what a command did, as the pitch's description: a reader speaks a
-/// change of the focused object's description, and Qt has no announcement of its own.
+/// Tells a screen reader what a command did: as the pitch's description, which a reader reads
+/// with the pitch, and as the window's notice, which a reader speaks at once.
 void announceResult(QWidget *pitch, const QString &text);
 
 /// The names a screen reader reads, also for the tests.

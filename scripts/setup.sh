@@ -23,7 +23,7 @@ test_packages=(
     dpkg-dev file binutils groff-base desktop-file-utils appstream shared-mime-info
     libbenchmark-dev libx11-dev libxdamage-dev strace
     weston qt6-wayland
-    at-spi2-core python3-pyatspi dbus
+    at-spi2-core python3-pyatspi dbus orca speech-dispatcher speech-dispatcher-espeak-ng
 )
 
 packages=("${run_packages[@]}")

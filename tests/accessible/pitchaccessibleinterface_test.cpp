@@ -171,6 +171,13 @@ QString eventKind(QAccessible::Event type)
 
 void recordTold(QAccessibleEvent *event)
 {
+    // The window's notice, which a reader speaks as it shows.
+    if (event->type() == QAccessible::ObjectShow && event->accessibleInterface()
+        && event->accessibleInterface()->role() == QAccessible::Notification) {
+        told.append(QStringLiteral("notice ")
+                    + event->accessibleInterface()->text(QAccessible::Name));
+        return;
+    }
     // A child of the pitch has no object of its own.
     if (event->object() && event->object() != watchedPitch) {
         return;
@@ -431,6 +438,10 @@ void PitchAccessibleInterfaceTest::eventsOfChanges_data()
 
     const auto described
         = [](const QString &text) { return QStringLiteral("description ") + text; };
+    // A result: the pitch's description, and the notice spoken at once.
+    const auto result = [described](const QString &text) {
+        return QStringList { described(text), QStringLiteral("notice ") + text };
+    };
     const auto focused = [](int area) { return QStringLiteral("focus ") + areaName(area); };
     const auto keys = [key](QList<Qt::Key> keys) -> Action {
         return [keys, key](const OpenWindow &open) {
@@ -441,7 +452,8 @@ void PitchAccessibleInterfaceTest::eventsOfChanges_data()
     };
 
     // The first arrow shows the keyboard on the area shown; each arrow is told as the focus of
-    // the area and as the description of the pitch, which a reader speaks.
+    // the area, which a reader speaks, and as the pitch's description: no notice besides.
+    // Every other change is a result: described, and noticed.
     QTest::newRow("viewer, first arrow onto the area shown")
         << false << show(1) << key(Qt::Key_Right)
         << QStringList { focused(1), described(areaName(1)) };
@@ -450,44 +462,39 @@ void PitchAccessibleInterfaceTest::eventsOfChanges_data()
         << QStringList { focused(17), described(areaName(17)) };
     QTest::newRow("viewer, another area shown")
         << false << show(18) << show(1)
-        << movedTo(1) + QStringList { showing + areaName(1), described(formationText(1)) };
+        << movedTo(1) + QStringList { showing + areaName(1) } + result(formationText(1));
     QTest::newRow("viewer, the same area again")
-        << false << show(18) << show(18) << QStringList { described(formationText(18)) };
+        << false << show(18) << show(18) << result(formationText(18));
     QTest::newRow("viewer, Enter on the keyboard's area")
         << false << then(show(18), keys({ Qt::Key_Right, Qt::Key_Up })) << key(Qt::Key_Return)
-        << movedTo(23) + QStringList { showing + areaName(23), described(formationText(23)) };
+        << movedTo(23) + QStringList { showing + areaName(23) } + result(formationText(23));
     QTest::newRow("viewer, Space before any arrow")
-        << false << show(1) << key(Qt::Key_Space) << QStringList { described(formationText(1)) };
+        << false << show(1) << key(Qt::Key_Space) << result(formationText(1));
     QTest::newRow("viewer, a digit tells the player")
-        << false << show(18) << key(Qt::Key_9)
-        << QStringList { described(playerName(9, fixtureCode(9, 18))) };
+        << false << show(18) << key(Qt::Key_9) << result(playerName(9, fixtureCode(9, 18)));
     QTest::newRow("viewer, 0 tells player 10")
-        << false << show(18) << key(Qt::Key_0)
-        << QStringList { described(playerName(10, fixtureCode(10, 18))) };
+        << false << show(18) << key(Qt::Key_0) << result(playerName(10, fixtureCode(10, 18)));
     QTest::newRow("editor, another area shown")
         << true << Action([](const OpenWindow &) {}) << show(35)
-        << QStringList { showing + areaName(35) } + movedTo(35)
-            + QStringList { described(formationText(35)) };
-    QTest::newRow("editor, arrow") << true << Action([](const OpenWindow &) {}) << key(Qt::Key_Up)
-                                   << QStringList { showing + areaName(23) } + movedTo(23)
-            + QStringList { described(formationText(23)) };
+        << QStringList { showing + areaName(35) } + movedTo(35) + result(formationText(35));
+    QTest::newRow("editor, arrow")
+        << true << Action([](const OpenWindow &) {}) << key(Qt::Key_Up)
+        << QStringList { showing + areaName(23) } + movedTo(23) + result(formationText(23));
     QTest::newRow("editor, a digit tells the player")
         << true << Action([](const OpenWindow &) {}) << key(Qt::Key_4)
-        << QStringList { described(playerName(4, fixtureCode(4, 18))) };
+        << result(playerName(4, fixtureCode(4, 18)));
     // Player 4 stands in column 3, row 2; one cell up on the screen, row 3 is free.
     QTest::newRow("editor, player moved")
         << true << key(Qt::Key_4) << key(Qt::Key_Up, Qt::ShiftModifier)
         << QStringList { QStringLiteral("location ") + playerName(4, 0x33),
-                         QStringLiteral("name ") + playerName(4, 0x33),
-                         described(QStringLiteral(
-                             "Done: Move Player 4 to column 3, row 3 in Ball Area 18.")) };
+                         QStringLiteral("name ") + playerName(4, 0x33) }
+            + result(QStringLiteral("Done: Move Player 4 to column 3, row 3 in Ball Area 18."));
     QTest::newRow("editor, move undone")
         << true << then(key(Qt::Key_4), key(Qt::Key_Up, Qt::ShiftModifier))
         << key(Qt::Key_Z, Qt::ControlModifier)
         << QStringList { QStringLiteral("location ") + playerName(4, fixtureCode(4, 18)),
-                         QStringLiteral("name ") + playerName(4, fixtureCode(4, 18)),
-                         described(QStringLiteral(
-                             "Undone: Move Player 4 to column 3, row 3 in Ball Area 18.")) };
+                         QStringLiteral("name ") + playerName(4, fixtureCode(4, 18)) }
+            + result(QStringLiteral("Undone: Move Player 4 to column 3, row 3 in Ball Area 18."));
 }
 
 // Every change a user makes is told: the area the keyboard moves to, the area shown, and

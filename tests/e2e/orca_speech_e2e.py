@@ -28,6 +28,8 @@ BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 VIEWER_TITLE = "KLEBO Brelloc"
 AREA = r"Ball area \d+(, the centre)?"
 PLACE = r"column \d+, row \d+, (left|centre|right), (own|other) half"
+# What the programs tell as a notice, which Orca names by its role before the words.
+NOTICE = r"^(?:notification )?"
 
 
 def skip(reason):
@@ -287,7 +289,7 @@ def check_viewer(steps, process, window):
     # Orca ends what it speaks of an object with a full stop.
     area = steps.press("the viewer's arrow", ["Right"], "^" + AREA + r"\.?$")
     area = re.escape(area.rstrip(".")) if area else AREA
-    steps.press("the viewer's Enter", ["Return"], "^" + area + ": player 1 at " + PLACE)
+    steps.press("the viewer's Enter", ["Return"], NOTICE + area + ": player 1 at " + PLACE)
     process.terminate()
     process.wait()
     session.window_gone(VIEWER_TITLE)
@@ -299,10 +301,13 @@ def check_editor(steps, editor, path):
     session.spawn([editor, path])
     session.window(os.path.basename(path) + " \u2014 tacedit")
     focused_on_pitch(log, "tacedit", since)
-    steps.press("the editor's arrow", ["Up"], "^" + AREA + ": player 1 at " + PLACE)
-    steps.press("the editor's digit", ["4"], "^Player 4: " + PLACE)
+    steps.press("the editor's arrow", ["Up"], NOTICE + AREA + ": player 1 at " + PLACE)
+    steps.press("the editor's digit", ["4"], NOTICE + "Player 4: " + PLACE)
     steps.press("the editor's move", ["shift+Up"],
-                r"^Done: Move Player 4 to column \d+, row \d+")
+                NOTICE + r"Done: Move Player 4 to column \d+, row \d+")
+    steps.press("the editor's save", ["ctrl+s"], NOTICE + "Saved \u201c" + re.escape(
+        os.path.basename(path)) + "\u201d")
+    steps.press("the editor's undo", ["ctrl+z"], NOTICE + r"Undone: Move Player 4 to column")
 
 
 def main():
