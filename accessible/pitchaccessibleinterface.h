@@ -66,9 +66,9 @@ void announceShownArea(QWidget *pitch);
 void announceKeyboardArea(QWidget *pitch, int area);
 /// Tells a screen reader that player `player` moved, or lost his place.
 void announcePlayerMoved(QWidget *pitch, int player);
-/// Tells a screen reader the formation shown, each player and his place, as the description.
+/// Tells a screen reader the formation shown, each player and his place, as a result.
 void announceFormation(QWidget *pitch);
-/// Tells a screen reader where player `player` stands, as the description.
+/// Tells a screen reader where player `player` stands, as a result.
 void announcePlayer(QWidget *pitch, int player);
 /// Tells a screen reader what a command did: as the pitch's description, which a reader reads
 /// with the pitch, and as the window's notice, which a reader speaks at once.
