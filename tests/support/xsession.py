@@ -20,6 +20,18 @@ class XSession:
         self.busdir = tempfile.mkdtemp(prefix="xsession-")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.busdir, "none")
         self.processes = []
+        # Now and then, with other X servers starting and ending beside it, a new server's
+        # window manager ends as it starts: another server is started then.
+        for attempt in range(3):
+            failure = self._start(screen)
+            if not failure:
+                return
+            self._stop()
+        self.close()
+        raise AssertionError(failure)
+
+    def _start(self, screen):
+        """Xvfb and the window manager on it; what went wrong, or None."""
         read_fd, write_fd = os.pipe()
         self.spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen,
                     "-nolisten", "tcp"], pass_fds=(write_fd,))
@@ -27,8 +39,7 @@ class XSession:
         with os.fdopen(read_fd) as pipe:
             display = pipe.readline().strip()
         if not display:
-            self.close()
-            raise RuntimeError("Xvfb did not start")
+            return "Xvfb did not start"
         self.env["DISPLAY"] = ":" + display
         # What it says goes into the failure, should it not come up.
         said_path = os.path.join(self.busdir, "openbox.log")
@@ -45,9 +56,8 @@ class XSession:
             self.wait_for(up, "the window manager")
         except AssertionError as failure:
             with open(said_path) as said:
-                message = "%s on display %s; openbox said:\n%s" % (failure, display, said.read())
-            self.close()
-            raise AssertionError(message)
+                return "%s on display %s; openbox said:\n%s" % (failure, display, said.read())
+        return None
 
     def spawn(self, argv, **kwargs):
         kwargs.setdefault("stdout", subprocess.DEVNULL)
@@ -105,7 +115,7 @@ class XSession:
         self.run(["xdotool", "key", "Return"])
         self.window_gone("Open File")
 
-    def close(self):
+    def _stop(self):
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -113,4 +123,8 @@ class XSession:
                     process.wait(timeout=5)
                 except subprocess.TimeoutExpired:
                     process.kill()
+        self.processes = []
+
+    def close(self):
+        self._stop()
         shutil.rmtree(self.busdir, ignore_errors=True)
