@@ -312,7 +312,8 @@ void announceShownArea(QWidget *pitch)
 }
 
 // A reader speaks the cell the focus moves to; the pitch's description says the same for a
-// reader that reads descriptions. The cell's focus is told already: no notice on top of it.
+// reader that reads descriptions. A reader passes over focus in a window that is not active,
+// as a window manager at times leaves it after a dialog: the notice tells the area then.
 void announceKeyboardArea(QWidget *pitch, int area)
 {
     QAccessibleInterface *item = QAccessible::queryAccessibleInterface(pitch)->child(
@@ -320,7 +321,11 @@ void announceKeyboardArea(QWidget *pitch, int area)
     QAccessibleEvent focused(item, QAccessible::Focus);
     QAccessible::updateAccessibility(&focused);
     const auto *described = dynamic_cast<const DescribedPitch *>(pitch);
-    describe(pitch, described ? described->areaHeading(area) : areaName(area));
+    const QString name = described ? described->areaHeading(area) : areaName(area);
+    describe(pitch, name);
+    if (!pitch->isActiveWindow()) {
+        noticeToReader(pitch, name);
+    }
 }
 
 void announceFormation(QWidget *pitch)

@@ -7,6 +7,7 @@
 #include "viewer/pitchview.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -460,6 +461,16 @@ void PitchAccessibleInterfaceTest::eventsOfChanges_data()
     QTest::newRow("viewer, arrow to the right")
         << false << then(show(18), key(Qt::Key_Right)) << key(Qt::Key_Right)
         << QStringList { focused(17), described(areaName(17)) };
+    // A reader passes over focus in a window that is not active: the area is noticed too.
+    const Action elsewhere = [](const OpenWindow &open) {
+        auto *other = new QWidget(open.window.get(), Qt::Window);
+        other->show();
+        QApplication::setActiveWindow(other);
+    };
+    QTest::newRow("viewer, arrow in a window not active")
+        << false << then(show(18), then(key(Qt::Key_Right), elsewhere)) << key(Qt::Key_Right)
+        << QStringList { focused(17), described(areaName(17)),
+                         QStringLiteral("notice ") + areaName(17) };
     QTest::newRow("viewer, another area shown")
         << false << show(18) << show(1)
         << movedTo(1) + QStringList { showing + areaName(1) } + result(formationText(1));
