@@ -8,8 +8,8 @@
 #include "tacedit/filecommands.h"
 #include "tacedit/fillincommands.h"
 #include "tacedit/formationcommands.h"
-#include "tacedit/keyboardreferencedialog.h"
 #include "tacedit/groupcommands.h"
+#include "tacedit/keyboardreferencedialog.h"
 #include "tacedit/picturecommands.h"
 #include "tacedit/playanimation.h"
 #include "tacedit/playcommands.h"
@@ -177,6 +177,9 @@ void EditorWindow::connectPitch()
     // The area selected is the one the ball is in, so that every command acts on what is shown.
     connect(plays->animation(), &PlayAnimation::ballMoved, this, &EditorWindow::selectArea);
     connect(plays, &PlayCommands::finished, this, &EditorWindow::selectArea);
+    // Picking a path and a Fill In preview each take Escape: one ends as the other starts.
+    connect(plays, &PlayCommands::pickingStarting, fillIns, &FillInCommands::cancel);
+    connect(fillIns, &FillInCommands::previewStarting, plays, &PlayCommands::cancelPicking);
     connect(editPitch, &EditPitch::areaStepped, this, &EditorWindow::stepArea);
     connect(editPitch, &EditPitch::playerChosen, this, &EditorWindow::selectPlayer);
     connect(editPitch, &EditPitch::playerStepped, this, [this](int dx, int dy) {

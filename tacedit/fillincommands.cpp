@@ -178,6 +178,7 @@ void FillInCommands::show(std::optional<Preview> preview)
     if (!preview) {
         return;
     }
+    emit previewStarting();
     shown = std::move(preview);
     applyAction->setEnabled(true);
     cancelAction->setEnabled(true);

@@ -59,6 +59,8 @@ signals:
     void reported(const QString &message);
     /// Areas were marked or unmarked, or another file's marks were taken.
     void keysChanged();
+    /// A preview is about to show: Escape and Enter are its own from now on.
+    void previewStarting();
 
 private:
     struct Preview

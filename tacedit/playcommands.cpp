@@ -94,6 +94,7 @@ void PlayCommands::playColumn()
 void PlayCommands::setPicking(bool picking)
 {
     if (picking) {
+        emit pickingStarting();
         play->stop();
         picked = { shownArea() };
         showPicked();

@@ -46,6 +46,8 @@ signals:
     void finished(tactics::AreaNumber area);
     /// What the last command did, for the status bar.
     void reported(const QString &message);
+    /// A path is about to be picked: Escape is its own from now on.
+    void pickingStarting();
 
 private:
     void playPath(const std::vector<tactics::AreaNumber> &path);

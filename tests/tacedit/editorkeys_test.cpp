@@ -111,6 +111,7 @@ private slots:
     void previewIsDrawnFaintlyUntilCancelled();
     void previewEndsWithAnyOtherStep_data();
     void previewEndsWithAnyOtherStep();
+    void previewEndsThePathBeingPicked();
     void sharedCellsAreReported_data();
     void sharedCellsAreReported();
     void fillInWithoutKeysSaysSo();
@@ -407,6 +408,7 @@ void EditorKeysTest::previewEndsWithAnyOtherStep_data()
     QTest::newRow("a move") << int(Qt::Key_Up) << int(Qt::ShiftModifier) << 1;
     QTest::newRow("New") << int(Qt::Key_N) << int(Qt::ControlModifier) << 0;
     QTest::newRow("Play") << int(Qt::Key_F5) << 0 << 0;
+    QTest::newRow("picking a path") << int(Qt::Key_F5) << int(Qt::ShiftModifier) << 0;
 }
 
 void EditorKeysTest::previewEndsWithAnyOtherStep()
@@ -429,6 +431,27 @@ void EditorKeysTest::previewEndsWithAnyOtherStep()
     window.playCommands()->animation()->stop();
     QTest::keyClick(window.pitch(), Qt::Key_Return);
     QCOMPARE(window.document()->undoStack()->count(), steps);
+}
+
+// A preview and a path being picked both take Escape: the preview ends the picking, and
+// Escape then cancels the preview, as the status bar says.
+void EditorKeysTest::previewEndsThePathBeingPicked()
+{
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(showActive(window));
+    QVERIFY(window.openFile(team));
+    markKeys(window, cornersAndCentre);
+    QTest::keyClick(window.pitch(), Qt::Key_F5, Qt::ShiftModifier);
+    QVERIFY(action(window, QStringLiteral("cancelPath"))->isEnabled());
+    QTest::keyClick(window.pitch(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!action(window, QStringLiteral("pickPath"))->isChecked());
+    QVERIFY(!action(window, QStringLiteral("cancelPath"))->isEnabled());
+    QVERIFY2(window.resultText().endsWith(QStringLiteral(": Enter applies, Escape cancels.")),
+             qPrintable(window.resultText()));
+    QTest::keyClick(window.pitch(), Qt::Key_Escape);
+    QCOMPARE(window.resultText(), QStringLiteral("Fill In cancelled; nothing was changed."));
+    QVERIFY(!window.playCommands()->animation()->isRunning());
 }
 
 void EditorKeysTest::sharedCellsAreReported_data()
