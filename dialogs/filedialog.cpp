@@ -18,12 +18,12 @@ namespace {
 // description ends the list.
 QStringList nameFilters(const QString &filterList)
 {
-    const QStringList parts = filterList.split(QChar(0));
+    const QStringList pieces = filterList.split(QChar(0));
     QStringList filters;
-    for (qsizetype i = 0; i < parts.size() && !parts.at(i).isEmpty(); i += 2) {
-        QString patterns = parts.value(i + 1);
+    for (qsizetype i = 0; i < pieces.size() && !pieces.at(i).isEmpty(); i += 2) {
+        QString patterns = pieces.value(i + 1);
         patterns.replace(u';', u' ');
-        filters.append(parts.at(i) + QStringLiteral(" (") + patterns + u')');
+        filters.append(pieces.at(i) + QStringLiteral(" (") + patterns + u')');
     }
     return filters;
 }

@@ -92,8 +92,8 @@ QRegion selectedAreaRegion(AreaNumber area)
 void paintSelectedArea(QPainter &painter, AreaNumber area)
 {
     const QRect rect = areaQRect(area);
-    for (const QRect &part : outline(rect, selectedWidth) - outline(rect, 1)) {
-        painter.fillRect(part, selectedColour);
+    for (const QRect &strip : outline(rect, selectedWidth) - outline(rect, 1)) {
+        painter.fillRect(strip, selectedColour);
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

@@ -110,26 +110,26 @@ std::optional<TacticsDump> readDump(const QByteArray &name, const TacdumpOptions
 /// What a new file could not keep, for a message.
 QString lossesText(const tactics::ReplaceLosses &losses)
 {
-    QStringList parts;
+    QStringList unkept;
     if (losses.owner) {
-        parts << QStringLiteral("its owner");
+        unkept << QStringLiteral("its owner");
     }
     if (losses.group) {
-        parts << QStringLiteral("its group");
+        unkept << QStringLiteral("its group");
     }
     if (losses.permissions) {
-        parts << QStringLiteral("its permissions");
+        unkept << QStringLiteral("its permissions");
     }
     if (losses.attributes) {
-        parts << QStringLiteral("its extended attributes or ACLs");
+        unkept << QStringLiteral("its extended attributes or ACLs");
     }
     if (losses.unreadableAttributes) {
-        parts << QStringLiteral("any extended attributes that only root can read");
+        unkept << QStringLiteral("any extended attributes that only root can read");
     }
     if (losses.hardLinks) {
-        parts << QStringLiteral("its other names (hard links)");
+        unkept << QStringLiteral("its other names (hard links)");
     }
-    return parts.join(QStringLiteral(", "));
+    return unkept.join(QStringLiteral(", "));
 }
 
 AreaMarkers areaMarkers(const AreaReads &reads)

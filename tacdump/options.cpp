@@ -28,8 +28,8 @@ std::optional<tactics::AreaNumber> areaNumber(const QString &text)
 std::optional<std::vector<tactics::AreaNumber>> areaNumbers(const QString &text)
 {
     std::vector<tactics::AreaNumber> areas;
-    for (const QString &part : text.split(u',')) {
-        const auto area = areaNumber(part.trimmed());
+    for (const QString &item : text.split(u',')) {
+        const auto area = areaNumber(item.trimmed());
         if (!area) {
             return std::nullopt;
         }

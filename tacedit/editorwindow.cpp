@@ -79,7 +79,7 @@ bool acceptAsCopy(QDropEvent *event)
 }
 
 // The reference is a list of "key<TAB>what it does" lines under headings; shown as a table so
-// that long keys keep their descriptions in one column. Every part is escaped, so the text is
+// that long keys keep their descriptions in one column. Every piece is escaped, so the text is
 // shown as written, whatever a translation holds.
 QString keyboardReferenceTable(const QString &reference)
 {

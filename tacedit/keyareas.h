@@ -12,7 +12,7 @@
 QString keyedAreaWords(tactics::AreaNumber area, bool key);
 
 /// The ball areas the user has marked as key formations in one tactic. They are the user's
-/// setting, not part of the tactic: kept in the editor's settings under the file's canonical
+/// setting, not the tactic's: kept in the editor's settings under the file's canonical
 /// path, never in the file, whose format has no room for them.
 class KeyAreas
 {

@@ -16,7 +16,7 @@ namespace PickedPath {
 void paint(QPainter &painter, const std::vector<tactics::AreaNumber> &path);
 /// What the path covers on the pitch, its edges' softening included.
 QRegion region(const std::vector<tactics::AreaNumber> &path);
-/// What must be drawn again when the path `before` becomes `after`: only the new part when
+/// What must be drawn again when the path `before` becomes `after`: only what is new when
 /// areas are added at its end.
 QRegion changed(const std::vector<tactics::AreaNumber> &before,
                 const std::vector<tactics::AreaNumber> &after);

@@ -40,9 +40,9 @@ void ScreenFitArea::fitWindowToScreen()
     top->resize(top->sizeHint().boundedTo(available));
 }
 
-void ScreenFitArea::showRect(const QWidget *part, const QRect &rect)
+void ScreenFitArea::showRect(const QWidget *child, const QRect &rect)
 {
-    const QPoint centre = part->mapTo(widget(), rect.center());
+    const QPoint centre = child->mapTo(widget(), rect.center());
     ensureVisible(centre.x(), centre.y(), rect.width() / 2 + 1, rect.height() / 2 + 1);
 }
 

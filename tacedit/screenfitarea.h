@@ -12,8 +12,8 @@ public:
     /// Sizes the window to what it needs, but no larger than the screen it is on leaves room
     /// for, its frame and title bar included: this area gives up the height or width missing.
     void fitWindowToScreen();
-    /// Scrolls, if need be, until `rect` of `part` is in view.
-    void showRect(const QWidget *part, const QRect &rect);
+    /// Scrolls, if need be, until `rect` of `child` is in view.
+    void showRect(const QWidget *child, const QRect &rect);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
