@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QSettings>
 #include <QTableWidget>
 #include <QtTest>
@@ -124,4 +125,15 @@ bool keepSettingsIn(const QString &folder)
     QCoreApplication::setOrganizationName(QStringLiteral("tacview"));
     QCoreApplication::setApplicationName(QStringLiteral("tacedit"));
     return QSettings().fileName().startsWith(folder);
+}
+
+QMenu *recentMenu(EditorWindow &window)
+{
+    for (QMenu *menu : window.findChildren<QMenu *>()) {
+        if (menu->title() == QStringLiteral("Open &Recent")) {
+            emit menu->aboutToShow();
+            return menu;
+        }
+    }
+    return nullptr;
 }

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QAction;
+class QMenu;
 class QTableWidget;
 
 /// Stands in for every dialog and message box of the editor: hands back queued answers and
@@ -68,6 +69,9 @@ QAction *action(EditorWindow &window, const QString &name);
 
 /// Keeps the editor's settings in `folder`, never in the user's; true once they are there.
 bool keepSettingsIn(const QString &folder);
+
+/// File, Open Recent, filled as it is when it opens; null if the window has none.
+QMenu *recentMenu(EditorWindow &window);
 
 /// Shows the window and waits until it takes the keyboard.
 bool showActive(EditorWindow &window);

@@ -166,14 +166,8 @@ void EditorNamesTest::recentMenuShowsAmpersands()
     FakePrompts fake;
     EditorWindow window(fake.prompts());
     QVERIFY(window.openFile(path));
-    QMenu *recent = nullptr;
-    for (QMenu *menu : window.findChildren<QMenu *>()) {
-        if (menu->title() == QStringLiteral("Open &Recent")) {
-            recent = menu;
-        }
-    }
+    QMenu *recent = recentMenu(window);
     QVERIFY(recent);
-    emit recent->aboutToShow();
     const QAction *entry = recent->actions().value(0);
     QVERIFY(entry);
     // No letter of the name becomes the entry's shortcut, and the '&' shows.

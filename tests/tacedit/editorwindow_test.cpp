@@ -973,14 +973,8 @@ void EditorWindowTest::recentFilesAreRemembered()
     }
     FakePrompts fake;
     EditorWindow window(fake.prompts());
-    QMenu *recent = nullptr;
-    for (QMenu *menu : window.findChildren<QMenu *>()) {
-        if (menu->title() == QStringLiteral("Open &Recent")) {
-            recent = menu;
-        }
-    }
+    QMenu *recent = recentMenu(window);
     QVERIFY(recent);
-    emit recent->aboutToShow();
     QStringList listed;
     for (QAction *entry : recent->actions()) {
         listed.append(entry->text());
@@ -1006,14 +1000,8 @@ void EditorWindowTest::recentFilesForgetWhatFailsToOpen()
     open(window, fake, other);
     open(window, fake, team);
     QVERIFY(QFile::remove(other));
-    QMenu *recent = nullptr;
-    for (QMenu *menu : window.findChildren<QMenu *>()) {
-        if (menu->title() == QStringLiteral("Open &Recent")) {
-            recent = menu;
-        }
-    }
+    QMenu *recent = recentMenu(window);
     QVERIFY(recent);
-    emit recent->aboutToShow();
     QCOMPARE(recent->actions().size(), 2);
     QCOMPARE(recent->actions().at(1)->text(), other);
     recent->actions().at(1)->trigger();
@@ -1055,14 +1043,8 @@ void EditorWindowTest::recentFilesReadAsASettingsFileKeepsThem()
     }
     FakePrompts fake;
     EditorWindow window(fake.prompts());
-    QMenu *recent = nullptr;
-    for (QMenu *menu : window.findChildren<QMenu *>()) {
-        if (menu->title() == QStringLiteral("Open &Recent")) {
-            recent = menu;
-        }
-    }
+    QMenu *recent = recentMenu(window);
     QVERIFY(recent);
-    emit recent->aboutToShow();
     QStringList entries;
     for (QAction *entry : recent->actions()) {
         entries.append(entry->text());
