@@ -3,12 +3,15 @@
 #include "display/displaydepth.h"
 #include "display/platformchoice.h"
 
+#include <QGuiApplication>
 #include <QList>
 #include <QString>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -16,9 +19,14 @@ namespace {
 constexpr int displayMissing = 1;
 // Qt draws a window of a scale factor below 1 smaller, but not what is in it.
 constexpr double leastScaleFactor = 1;
+// Beyond any desktop's largest (Windows offers 5); by 1e9 Qt's sizes overflow and no window
+// shows.
+constexpr double mostScaleFactor = 8;
 
 const char *programName = "";
 QByteArray platformTried;
+// The X display named by Qt's -display option, which wins over DISPLAY.
+QByteArray displayOption;
 QtMessageHandler passedOn = nullptr;
 struct HeldMessage
 {
@@ -44,12 +52,12 @@ QByteArray named(const char *variable)
 }
 
 /// The platform that was tried and the displays it may have looked for.
-QByteArray displayNamed()
+QByteArray displaysTried()
 {
     const QByteArray platform
         = platformTried.isEmpty() ? QByteArray() : "Qt platform " + platformTried + ", ";
-    return platform + named("DISPLAY") + ", " + named("WAYLAND_DISPLAY")
-        + "; is the display server running?";
+    const QByteArray x11 = displayOption.isEmpty() ? named("DISPLAY") : "-display " + displayOption;
+    return "could not reach the display: " + platform + x11 + ", " + named("WAYLAND_DISPLAY");
 }
 
 void replayHeld()
@@ -67,33 +75,79 @@ void replayHeld()
 
 /// While the application object is made, Qt's notes are held back. Should it fail to reach
 /// the display, which it tells as a fatal message and an abort, the program ends with its own
-/// sentence instead, and the notes are dropped with Qt's advice to reinstall.
+/// sentence instead, and the notes are dropped with Qt's advice to reinstall. Nothing but the
+/// platform's start can fail so while the object is made.
 void startMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-        endWithoutDisplay("could not reach the display: " + displayNamed());
-    }
-    {
-        const std::lock_guard lock(heldLock);
-        held.append({ type, context.category, text });
-    }
     if (type == QtFatalMsg) {
-        replayHeld();
+        endWithoutDisplay(displaysTried()
+                          + (text.contains(QLatin1String("platform plugin"))
+                                 ? QByteArray("; is the display server running?")
+                                 : "; Qt says: " + text.section(u'\n', 0, 0).trimmed().toUtf8()));
     }
+    const std::lock_guard lock(heldLock);
+    held.append({ type, context.category, text });
 }
 
-void bringScaleFactorUp(const QByteArray &asked)
+/// Why `asked` is no factor to draw a window at, with the factor to use instead; nothing when
+/// it will do.
+std::optional<std::pair<const char *, double>> unusableScaleFactor(const QByteArray &asked)
 {
     bool number = false;
     const double factor = asked.toDouble(&number);
-    if (number && factor > 0 && factor < leastScaleFactor) {
-        std::fprintf(stderr, "%s: QT_SCALE_FACTOR=%s is below 1; the window is shown at 1\n",
-                     programName, asked.constData());
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(leastScaleFactor));
+    if (!number || std::isnan(factor)) {
+        return std::pair("is not a number", leastScaleFactor);
+    }
+    if (factor < leastScaleFactor) {
+        return std::pair("is below 1", leastScaleFactor);
+    }
+    if (factor > mostScaleFactor) {
+        return std::pair("is above 8", mostScaleFactor);
+    }
+    return std::nullopt;
+}
+
+void makeScaleFactorUsable(const QByteArray &asked)
+{
+    if (asked.isEmpty()) {
+        return;
+    }
+    if (const auto unusable = unusableScaleFactor(asked)) {
+        std::fprintf(stderr, "%s: QT_SCALE_FACTOR=%s %s; the window is shown at %g\n",
+                     programName, asked.constData(), unusable->first, unusable->second);
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(unusable->second));
     }
 }
 
-/// The environment, with the platform named by Qt's -platform option, which wins over it.
+/// Each screen's factor, by name (`name=factor`) or by place, is made usable as one for all
+/// screens is.
+void makeScreenScaleFactorsUsable(const QByteArray &asked)
+{
+    QList<QByteArray> factors = asked.split(';');
+    bool changed = false;
+    for (QByteArray &entry : factors) {
+        // Qt passes over an empty entry, as a list's last semicolon leaves.
+        if (entry.isEmpty()) {
+            continue;
+        }
+        const qsizetype value = entry.lastIndexOf('=') + 1;
+        if (const auto unusable = unusableScaleFactor(entry.mid(value))) {
+            entry = entry.left(value) + QByteArray::number(unusable->second);
+            changed = true;
+        }
+    }
+    if (changed) {
+        const QByteArray usable = factors.join(';');
+        std::fprintf(stderr,
+                     "%s: QT_SCREEN_SCALE_FACTORS=%s names a factor below 1, above 8 or not a "
+                     "number; the window is shown at QT_SCREEN_SCALE_FACTORS=%s\n",
+                     programName, asked.constData(), usable.constData());
+        qputenv("QT_SCREEN_SCALE_FACTORS", usable);
+    }
+}
+
+/// The environment, with the platform named by Qt's -platform option and the X display named
+/// by its -display option, which win over it.
 DisplayEnvironment startEnvironment(int argc, char *argv[])
 {
     DisplayEnvironment environment = DisplayEnvironment::current();
@@ -101,6 +155,9 @@ DisplayEnvironment startEnvironment(int argc, char *argv[])
         const QByteArray option(argv[index]);
         if (option == "-platform" || option == "--platform") {
             environment.qpaPlatform = argv[index + 1];
+        } else if (option == "-display" || option == "--display") {
+            displayOption = argv[index + 1];
+            environment.display = displayOption;
         }
     }
     return environment;
@@ -111,6 +168,7 @@ DisplayEnvironment startEnvironment(int argc, char *argv[])
 DisplayStart::DisplayStart(const char *program, PlatformPreference preference, int argc,
                            char *argv[])
     : userScaleFactor(qgetenv("QT_SCALE_FACTOR"))
+    , userScreenScaleFactors(qgetenv("QT_SCREEN_SCALE_FACTORS"))
 {
     programName = program;
     const DisplayEnvironment environment = startEnvironment(argc, argv);
@@ -125,12 +183,17 @@ DisplayStart::DisplayStart(const char *program, PlatformPreference preference, i
         qputenv("QT_QPA_PLATFORM", chosenPlatform);
     }
     platformTried = chosenPlatform.isEmpty() ? environment.qpaPlatform : chosenPlatform;
-    bringScaleFactorUp(userScaleFactor);
+    makeScaleFactorUsable(userScaleFactor);
+    makeScreenScaleFactorsUsable(userScreenScaleFactors);
     passedOn = qInstallMessageHandler(startMessages);
 }
 
 void DisplayStart::applicationCreated() const
 {
+    // A platform may start without a screen, as Linux's framebuffer does with no device.
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        endWithoutDisplay(displaysTried() + "; the platform finds no screen");
+    }
     qInstallMessageHandler(passedOn);
     replayHeld();
     // The choices were ours, not the user's: they are not handed on to other programs.
@@ -139,6 +202,9 @@ void DisplayStart::applicationCreated() const
     }
     if (!userScaleFactor.isEmpty()) {
         qputenv("QT_SCALE_FACTOR", userScaleFactor);
+    }
+    if (!userScreenScaleFactors.isEmpty()) {
+        qputenv("QT_SCREEN_SCALE_FACTORS", userScreenScaleFactors);
     }
 }
 

@@ -13,10 +13,12 @@ enum class PlatformPreference {
 };
 
 /// The start of a program's window on the display, in two halves around the application
-/// object. Before it: a start with no display at all ends here, and Qt's failure to reach one
-/// ends the process likewise, each with one sentence on standard error and status 1 rather
-/// than an abort; a scale factor below 1, which Qt draws cut off, is brought up to 1. Qt
-/// cannot load translations before the application object exists: these sentences are English.
+/// object. Before it: a start with no display at all ends here, and Qt's failure to reach one,
+/// or a platform that finds no screen, ends the process likewise, each with one sentence on
+/// standard error and status 1 rather than an abort or a crash; a scale factor below 1, which
+/// Qt draws cut off, is brought up to 1, one above 8 down to 8, and one that is not a number
+/// made 1, each with a sentence. Qt cannot load translations before the application object
+/// exists: these sentences are English.
 class DisplayStart
 {
 public:
@@ -25,13 +27,15 @@ public:
     DisplayStart(const DisplayStart &) = delete;
     DisplayStart &operator=(const DisplayStart &) = delete;
 
-    /// Once the application object exists: Qt's messages go on as before, and the environment
-    /// that other programs inherit is the user's again.
+    /// Once the application object exists: the program ends if there is no screen; else Qt's
+    /// messages go on as before, and the environment that other programs inherit is the
+    /// user's again.
     void applicationCreated() const;
 
 private:
     QByteArray chosenPlatform;
     QByteArray userScaleFactor;
+    QByteArray userScreenScaleFactors;
 };
 
 /// Tells `message` on standard error, its %1 the display's bits per pixel and %2 the fewest

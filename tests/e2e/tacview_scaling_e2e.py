@@ -77,7 +77,7 @@ def main():
     tacview = os.path.abspath(sys.argv[1])
     workdir = tempfile.mkdtemp(prefix="tacview-scaling-")
     try:
-        for factor in ("0.5", "0.75"):
+        for factor in ("0.5", "0.75", "0", "-1"):
             run_case(tacview, workdir, factor)
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
