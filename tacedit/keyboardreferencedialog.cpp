@@ -18,6 +18,9 @@ constexpr QSize frameAllowance(16, 48);
 QSize screenRoom(const QWidget *parent, QSize around)
 {
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return { QWIDGETSIZE_MAX, QWIDGETSIZE_MAX };
+    }
     return screen->availableGeometry().size() - frameAllowance - around;
 }
 

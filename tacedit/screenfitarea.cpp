@@ -31,9 +31,15 @@ void ScreenFitArea::setRoom(QSize newRoom)
 void ScreenFitArea::fitWindowToScreen()
 {
     QWidget *top = window();
+    const QScreen *screen = top->screen();
+    // No screen leaves no room to keep to: the window takes what it needs.
+    if (screen == nullptr) {
+        top->resize(top->sizeHint());
+        return;
+    }
     // A frame not shown yet has no size: room for the usual title bar and borders.
     const QSize frame = (top->frameGeometry().size() - top->size()).expandedTo(leastFrame);
-    const QSize available = top->screen()->availableGeometry().size() - frame;
+    const QSize available = screen->availableGeometry().size() - frame;
     setRoom({ QWIDGETSIZE_MAX, QWIDGETSIZE_MAX });
     const QSize around = top->sizeHint() - sizeHint();
     setRoom(available - around);

@@ -62,13 +62,22 @@ Form1::Form1(OpenFilePrompt prompt, QWidget *parent)
     connect(pitchView, &PitchView::zoneMouseMoved, this, &Form1::Label1MouseMove);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Qt's adjustSize() asks the screen, which a platform that found none has not.
+    if (screen() == nullptr) {
+        layout()->activate();
+        return;
+    }
     adjustSize();
     centreOnScreen();
 }
 
 void Form1::centreOnScreen()
 {
-    const QRect available = screen()->availableGeometry();
+    const QScreen *shownOn = screen();
+    if (shownOn == nullptr) {
+        return;
+    }
+    const QRect available = shownOn->availableGeometry();
     QRect frame
         = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), available);
     // On a screen too small for the window, its title bar and menu stay on the screen.
