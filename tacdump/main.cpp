@@ -63,8 +63,8 @@ void skipRuntimeFolderWarning(QtMsgType type, const QMessageLogContext &context,
 
 /// Text needs no more than the core; pictures need fonts, so the GUI, but drawn into images
 /// only: always on a platform that needs no display, whatever platform the environment names,
-/// so that none is needed or even tried. Qt gets none of the arguments, which are tacdump's
-/// own.
+/// so that none is needed or even tried, and at none of the desktop's scale factors or font
+/// resolutions, which would draw the numbers without hinting. Qt gets none of the arguments, which are tacdump's own.
 std::unique_ptr<QCoreApplication> createApplication(const QStringList &arguments)
 {
     static char programName[] = "tacdump";
@@ -80,6 +80,10 @@ std::unique_ptr<QCoreApplication> createApplication(const QStringList &arguments
         return std::make_unique<QCoreApplication>(qtArgumentCount, qtArguments);
     }
     qputenv("QT_QPA_PLATFORM", drawingPlatform());
+    for (const char *scaling :
+         { "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI" }) {
+        qunsetenv(scaling);
+    }
     defaultMessageHandler = qInstallMessageHandler(skipRuntimeFolderWarning);
     return std::make_unique<QGuiApplication>(qtArgumentCount, qtArguments);
 }
