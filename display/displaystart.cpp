@@ -113,8 +113,8 @@ void makeScaleFactorUsable(const QByteArray &asked)
         return;
     }
     if (const auto unusable = unusableScaleFactor(asked)) {
-        std::fprintf(stderr, "%s: QT_SCALE_FACTOR=%s %s; the window is shown at %g\n",
-                     programName, asked.constData(), unusable->first, unusable->second);
+        std::fprintf(stderr, "%s: QT_SCALE_FACTOR=%s %s; the window is shown at %g\n", programName,
+                     asked.constData(), unusable->first, unusable->second);
         qputenv("QT_SCALE_FACTOR", QByteArray::number(unusable->second));
     }
 }

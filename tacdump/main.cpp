@@ -64,7 +64,8 @@ void skipRuntimeFolderWarning(QtMsgType type, const QMessageLogContext &context,
 /// Text needs no more than the core; pictures need fonts, so the GUI, but drawn into images
 /// only: always on a platform that needs no display, whatever platform the environment names,
 /// so that none is needed or even tried, and at none of the desktop's scale factors or font
-/// resolutions, which would draw the numbers without hinting. Qt gets none of the arguments, which are tacdump's own.
+/// resolutions, which would draw the numbers without hinting. Qt gets none of the arguments,
+/// which are tacdump's own.
 std::unique_ptr<QCoreApplication> createApplication(const QStringList &arguments)
 {
     static char programName[] = "tacdump";

@@ -47,8 +47,8 @@ void TacdumpScaleTest::picturesIgnoreScaleFactors_data()
         << play << QByteArray("QT_FONT_DPI") << QByteArray("200");
     QTest::newRow("play, QT_USE_PHYSICAL_DPI=1")
         << play << QByteArray("QT_USE_PHYSICAL_DPI") << QByteArray("1");
-    QTest::newRow("area, QT_SCALE_FACTOR=2") << area << QByteArray("QT_SCALE_FACTOR")
-                                             << QByteArray("2");
+    QTest::newRow("area, QT_SCALE_FACTOR=2")
+        << area << QByteArray("QT_SCALE_FACTOR") << QByteArray("2");
 }
 
 void TacdumpScaleTest::picturesIgnoreScaleFactors()
