@@ -1,0 +1,333 @@
+#include "tactics/areablend.h"
+
+#include "tactics/pitchgeometry.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace tactics {
+
+namespace {
+
+struct Part
+{
+    const Shape *shape;
+    double weight;
+};
+
+// A player missing from one part takes his place from the others; missing from all, he has none.
+Shape mix(const std::vector<Part> &parts)
+{
+    Shape mixed;
+    for (int player = 0; player < playerCount; ++player) {
+        double total = 0, column = 0, row = 0;
+        for (const Part &part : parts) {
+            const std::optional<Spot> &spot = (*part.shape)[player];
+            if (spot && part.weight > 0) {
+                total += part.weight;
+                column += part.weight * spot->column;
+                row += part.weight * spot->row;
+            }
+        }
+        if (total > 0) {
+            mixed[player] = Spot { column / total, row / total };
+        }
+    }
+    return mixed;
+}
+
+/// How far the team moves from `from` to `to`: the mean move of the players placed in both.
+Spot teamMove(const Shape &from, const Shape &to)
+{
+    Spot move;
+    int count = 0;
+    for (int player = 0; player < playerCount; ++player) {
+        if (from[player] && to[player]) {
+            move.column += to[player]->column - from[player]->column;
+            move.row += to[player]->row - from[player]->row;
+            ++count;
+        }
+    }
+    if (count > 0) {
+        move.column /= count;
+        move.row /= count;
+    }
+    return move;
+}
+
+Shape shifted(Shape shape, Spot step, double steps)
+{
+    for (std::optional<Spot> &spot : shape) {
+        if (spot) {
+            spot->column += step.column * steps;
+            spot->row += step.row * steps;
+        }
+    }
+    return shape;
+}
+
+std::optional<Shape> &at(AreaShapes &shapes, AreaNumber area)
+{
+    return shapes[area - 1];
+}
+
+const std::optional<Shape> &at(const AreaShapes &shapes, AreaNumber area)
+{
+    return shapes[area - 1];
+}
+
+/// Each area of `line` between two areas that `from` knows, with none known between them,
+/// linear between those two.
+void interpolateLine(AreaShapes &shapes, const AreaShapes &from, const std::vector<AreaNumber> &line)
+{
+    std::optional<std::size_t> last;
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        if (!at(from, line[index])) {
+            continue;
+        }
+        if (last && index > *last + 1) {
+            const Shape &before = *at(from, line[*last]);
+            const Shape &after = *at(from, line[index]);
+            const double span = static_cast<double>(index - *last);
+            for (std::size_t between = *last + 1; between < index; ++between) {
+                const double t = static_cast<double>(between - *last) / span;
+                at(shapes, line[between]) = mix({ { &before, 1 - t }, { &after, t } });
+            }
+        }
+        last = index;
+    }
+}
+
+/// Beyond the first and the last known area of `line`: that area's shape, moved on each step
+/// as the team moves between it and the next known area inwards.
+void extendLine(AreaShapes &shapes, const std::vector<AreaNumber> &line)
+{
+    std::vector<std::size_t> known;
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        if (at(shapes, line[index])) {
+            known.push_back(index);
+        }
+    }
+    if (known.empty()) {
+        return;
+    }
+    const auto extend = [&](std::size_t edge, std::optional<std::size_t> inner, bool forwards) {
+        const Shape &shape = *at(shapes, line[edge]);
+        Spot step;
+        if (inner) {
+            const Spot move = teamMove(*at(shapes, line[*inner]), shape);
+            const double span = forwards ? static_cast<double>(edge - *inner)
+                                         : static_cast<double>(*inner - edge);
+            step = { move.column / span, move.row / span };
+        }
+        for (std::size_t index = 0; index < line.size(); ++index) {
+            if (forwards ? index > edge : index < edge) {
+                const double steps = forwards ? static_cast<double>(index - edge)
+                                              : static_cast<double>(edge - index);
+                at(shapes, line[index]) = shifted(shape, step, steps);
+            }
+        }
+    };
+    const std::optional<std::size_t> afterFirst
+        = known.size() > 1 ? std::optional(known[1]) : std::nullopt;
+    const std::optional<std::size_t> beforeLast
+        = known.size() > 1 ? std::optional(known[known.size() - 2]) : std::nullopt;
+    const std::size_t first = known.front();
+    const std::size_t lastKnown = known.back();
+    extend(first, afterFirst, false);
+    extend(lastKnown, beforeLast, true);
+}
+
+// The grid's areas as points: exact integer tests decide which triangle holds an area.
+struct GridPoint
+{
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+};
+
+GridPoint pointOf(AreaNumber area)
+{
+    return { areaColumn(area), areaRow(area) };
+}
+
+/// Twice the signed area of abc: above 0 when a, b, c turn one way, 0 when on one line.
+std::int64_t turn(GridPoint a, GridPoint b, GridPoint c)
+{
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+/// Whether d lies strictly inside the circle through a, b and c, which turn above 0.
+bool inCircle(GridPoint a, GridPoint b, GridPoint c, GridPoint d)
+{
+    const std::int64_t adx = a.x - d.x, ady = a.y - d.y;
+    const std::int64_t bdx = b.x - d.x, bdy = b.y - d.y;
+    const std::int64_t cdx = c.x - d.x, cdy = c.y - d.y;
+    return (adx * adx + ady * ady) * (bdx * cdy - cdx * bdy)
+        - (bdx * bdx + bdy * bdy) * (adx * cdy - cdx * ady)
+        + (cdx * cdx + cdy * cdy) * (adx * bdy - bdx * ady)
+        > 0;
+}
+
+struct Triangle
+{
+    std::size_t a, b, c;
+};
+
+/// The Delaunay triangles of `points` (Bowyer and Watson's insertion), each turning above 0.
+/// None when the points lie on one line.
+std::vector<Triangle> triangulate(const std::vector<GridPoint> &points)
+{
+    // A triangle round the grid so far out that no circle through three of its areas reaches
+    // a corner of it, small enough that the circle test stays within 64 bits.
+    constexpr std::int64_t far = 10000;
+    std::vector<GridPoint> all = points;
+    const std::size_t count = points.size();
+    all.push_back({ -far, -far });
+    all.push_back({ far, -far });
+    all.push_back({ 0, far });
+    std::vector<Triangle> triangles { { count, count + 1, count + 2 } };
+    for (std::size_t point = 0; point < count; ++point) {
+        std::vector<Triangle> kept;
+        std::vector<std::pair<std::size_t, std::size_t>> edges;
+        for (const Triangle &t : triangles) {
+            if (inCircle(all[t.a], all[t.b], all[t.c], all[point])) {
+                edges.insert(edges.end(), { { t.a, t.b }, { t.b, t.c }, { t.c, t.a } });
+            } else {
+                kept.push_back(t);
+            }
+        }
+        // The hole's rim: the edges of one removed triangle alone.
+        for (const auto &[from, to] : edges) {
+            bool inner = false;
+            for (const auto &[otherFrom, otherTo] : edges) {
+                inner = inner || (otherFrom == to && otherTo == from);
+            }
+            if (!inner) {
+                kept.push_back({ from, to, point });
+            }
+        }
+        triangles = std::move(kept);
+    }
+    std::erase_if(triangles, [&](const Triangle &t) {
+        return t.a >= count || t.b >= count || t.c >= count
+            || turn(all[t.a], all[t.b], all[t.c]) <= 0;
+    });
+    return triangles;
+}
+
+/// Known areas that all lie on one line: each area between two of them on that line, linear
+/// between the nearest on either side.
+std::optional<Shape> alongLine(const AreaShapes &shapes, const std::vector<AreaNumber> &areas,
+                               AreaNumber area)
+{
+    if (areas.size() < 2) {
+        return std::nullopt;
+    }
+    const GridPoint origin = pointOf(areas[0]);
+    const GridPoint q = pointOf(area);
+    if (turn(origin, pointOf(areas[1]), q) != 0) {
+        return std::nullopt;
+    }
+    const GridPoint direction { pointOf(areas[1]).x - origin.x, pointOf(areas[1]).y - origin.y };
+    const auto along = [&](GridPoint p) {
+        return (p.x - origin.x) * direction.x + (p.y - origin.y) * direction.y;
+    };
+    const std::int64_t here = along(q);
+    std::optional<AreaNumber> below, above;
+    for (const AreaNumber known : areas) {
+        const std::int64_t there = along(pointOf(known));
+        if (there < here && (!below || there > along(pointOf(*below)))) {
+            below = known;
+        }
+        if (there > here && (!above || there < along(pointOf(*above)))) {
+            above = known;
+        }
+    }
+    if (!below || !above) {
+        return std::nullopt;
+    }
+    const double low = static_cast<double>(along(pointOf(*below)));
+    const double high = static_cast<double>(along(pointOf(*above)));
+    const double t = (static_cast<double>(here) - low) / (high - low);
+    return mix({ { &*at(shapes, *below), 1 - t }, { &*at(shapes, *above), t } });
+}
+
+/// Each area within the known ones' reach, from the corners of the triangle that holds it.
+void blendInside(AreaShapes &shapes)
+{
+    std::vector<AreaNumber> known;
+    std::vector<GridPoint> points;
+    for (const AreaNumber area : allAreas()) {
+        if (at(shapes, area)) {
+            known.push_back(area);
+            points.push_back(pointOf(area));
+        }
+    }
+    const std::vector<Triangle> triangles = triangulate(points);
+    AreaShapes blended = shapes;
+    for (const AreaNumber area : allAreas()) {
+        if (at(shapes, area)) {
+            continue;
+        }
+        if (triangles.empty()) {
+            at(blended, area) = alongLine(shapes, known, area);
+            continue;
+        }
+        const GridPoint q = pointOf(area);
+        for (const Triangle &t : triangles) {
+            const std::int64_t wa = turn(points[t.b], points[t.c], q);
+            const std::int64_t wb = turn(points[t.c], points[t.a], q);
+            const std::int64_t wc = turn(points[t.a], points[t.b], q);
+            if (wa >= 0 && wb >= 0 && wc >= 0) {
+                at(blended, area) = mix({ { &*at(shapes, known[t.a]), static_cast<double>(wa) },
+                                          { &*at(shapes, known[t.b]), static_cast<double>(wb) },
+                                          { &*at(shapes, known[t.c]), static_cast<double>(wc) } });
+                break;
+            }
+        }
+    }
+    shapes = std::move(blended);
+}
+
+} // namespace
+
+// First each column between its own known areas, so that a column's keys alone decide it;
+// then what lies between the columns; then what lies beyond, column by column and row by row.
+AreaShapes blendAreas(const AreaShapes &known)
+{
+    AreaShapes shapes = known;
+    for (int column = 0; column < areaColumns; ++column) {
+        interpolateLine(shapes, known, areasInColumn(column));
+    }
+    blendInside(shapes);
+    for (int column = 0; column < areaColumns; ++column) {
+        const std::vector<AreaNumber> line = areasInColumn(column);
+        interpolateLine(shapes, AreaShapes(shapes), line);
+        extendLine(shapes, line);
+    }
+    for (int row = 0; row < areaRows; ++row) {
+        const std::vector<AreaNumber> line = areasInRow(row);
+        interpolateLine(shapes, AreaShapes(shapes), line);
+        extendLine(shapes, line);
+    }
+    return shapes;
+}
+
+AreaShapes blendLine(const AreaShapes &known, const std::vector<AreaNumber> &line)
+{
+    AreaShapes onLine;
+    for (const AreaNumber area : line) {
+        at(onLine, area) = at(known, area);
+    }
+    AreaShapes shapes = onLine;
+    interpolateLine(shapes, onLine, line);
+    extendLine(shapes, line);
+    for (const AreaNumber area : allAreas()) {
+        if (!at(shapes, area)) {
+            at(shapes, area) = at(known, area);
+        }
+    }
+    return shapes;
+}
+
+} // namespace tactics
