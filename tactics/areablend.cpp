@@ -2,6 +2,7 @@
 
 #include "tactics/pitchgeometry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -215,8 +216,9 @@ std::vector<Triangle> triangulate(const std::vector<GridPoint> &points)
     return triangles;
 }
 
-/// Known areas that all lie on one line: each area between two of them on that line, linear
-/// between the nearest on either side.
+/// Known areas that all lie on one line: each area from the point of that line nearest to it,
+/// linear between the known areas on either side, and beyond the last one its shape, shifted on
+/// as the team moves between it and the one before.
 std::optional<Shape> alongLine(const AreaShapes &shapes, const std::vector<AreaNumber> &areas,
                                AreaNumber area)
 {
@@ -224,32 +226,28 @@ std::optional<Shape> alongLine(const AreaShapes &shapes, const std::vector<AreaN
         return std::nullopt;
     }
     const GridPoint origin = pointOf(areas[0]);
-    const GridPoint q = pointOf(area);
-    if (turn(origin, pointOf(areas[1]), q) != 0) {
-        return std::nullopt;
-    }
     const GridPoint direction { pointOf(areas[1]).x - origin.x, pointOf(areas[1]).y - origin.y };
-    const auto along = [&](GridPoint p) {
-        return (p.x - origin.x) * direction.x + (p.y - origin.y) * direction.y;
+    const auto along = [&](AreaNumber known) {
+        const GridPoint p = pointOf(known);
+        return static_cast<double>((p.x - origin.x) * direction.x + (p.y - origin.y) * direction.y);
     };
-    const std::int64_t here = along(q);
-    std::optional<AreaNumber> below, above;
-    for (const AreaNumber known : areas) {
-        const std::int64_t there = along(pointOf(known));
-        if (there < here && (!below || there > along(pointOf(*below)))) {
-            below = known;
-        }
-        if (there > here && (!above || there < along(pointOf(*above)))) {
-            above = known;
-        }
+    std::vector<AreaNumber> ordered = areas;
+    std::sort(ordered.begin(), ordered.end(),
+              [&](AreaNumber a, AreaNumber b) { return along(a) < along(b); });
+    const double here = along(area);
+    const auto above = std::find_if(ordered.begin(), ordered.end(),
+                                    [&](AreaNumber known) { return along(known) >= here; });
+    if (above != ordered.end() && above != ordered.begin()) {
+        const double low = along(*(above - 1));
+        const double t = (here - low) / (along(*above) - low);
+        return mix({ { &*at(shapes, *(above - 1)), 1 - t }, { &*at(shapes, *above), t } });
     }
-    if (!below || !above) {
-        return std::nullopt;
-    }
-    const double low = static_cast<double>(along(pointOf(*below)));
-    const double high = static_cast<double>(along(pointOf(*above)));
-    const double t = (static_cast<double>(here) - low) / (high - low);
-    return mix({ { &*at(shapes, *below), 1 - t }, { &*at(shapes, *above), t } });
+    const bool beforeFirst = above == ordered.begin();
+    const AreaNumber edge = beforeFirst ? ordered[0] : ordered.back();
+    const AreaNumber inner = beforeFirst ? ordered[1] : ordered[ordered.size() - 2];
+    const Spot move = teamMove(*at(shapes, inner), *at(shapes, edge));
+    const double span = along(edge) - along(inner);
+    return shifted(*at(shapes, edge), { move.column / span, move.row / span }, here - along(edge));
 }
 
 /// Each area within the known ones' reach, from the corners of the triangle that holds it.
