@@ -395,7 +395,9 @@ TEST_P(SampleFromGrid, GivesTheSampleBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(FillIn, SampleFromGrid,
-                         testing::Values("442.tac", "433.tac", "352.tac"),
+                         testing::Values("442.tac", "433.tac", "352.tac", "4231.tac", "343.tac",
+                                         "532.tac", "4141.tac"),
                          [](const testing::TestParamInfo<const char *> &info) {
-                             return "sample" + std::string(info.param).substr(0, 3);
+                             const std::string file = info.param;
+                             return "sample" + file.substr(0, file.find('.'));
                          });
