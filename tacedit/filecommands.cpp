@@ -38,12 +38,9 @@ FileCommands::FileCommands(TacticDocument *document, const EditorPrompts &prompt
 // The first is New's own key.
 const char *const samples[] = {
     //: A formation File, New starts from: defenders, midfielders, forwards.
-    QT_TRANSLATE_NOOP("FileCommands", "4-4-2"),
-    QT_TRANSLATE_NOOP("FileCommands", "4-3-3"),
-    QT_TRANSLATE_NOOP("FileCommands", "3-5-2"),
-    QT_TRANSLATE_NOOP("FileCommands", "4-2-3-1"),
-    QT_TRANSLATE_NOOP("FileCommands", "3-4-3"),
-    QT_TRANSLATE_NOOP("FileCommands", "5-3-2"),
+    QT_TRANSLATE_NOOP("FileCommands", "4-4-2"),   QT_TRANSLATE_NOOP("FileCommands", "4-3-3"),
+    QT_TRANSLATE_NOOP("FileCommands", "3-5-2"),   QT_TRANSLATE_NOOP("FileCommands", "4-2-3-1"),
+    QT_TRANSLATE_NOOP("FileCommands", "3-4-3"),   QT_TRANSLATE_NOOP("FileCommands", "5-3-2"),
     QT_TRANSLATE_NOOP("FileCommands", "4-1-4-1"),
 };
 

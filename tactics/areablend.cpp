@@ -3,6 +3,7 @@
 #include "tactics/pitchgeometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -12,18 +13,18 @@ namespace {
 
 struct Part
 {
-    const Shape *shape;
+    const BlendFormation *shape;
     double weight;
 };
 
 // A player missing from one part takes his place from the others; missing from all, he has none.
-Shape mix(const std::vector<Part> &parts)
+BlendFormation mix(const std::vector<Part> &parts)
 {
-    Shape mixed;
+    BlendFormation mixed;
     for (int player = 0; player < playerCount; ++player) {
         double total = 0, column = 0, row = 0;
         for (const Part &part : parts) {
-            const std::optional<Spot> &spot = (*part.shape)[player];
+            const std::optional<BlendPlace> &spot = (*part.shape)[player];
             if (spot && part.weight > 0) {
                 total += part.weight;
                 column += part.weight * spot->column;
@@ -31,16 +32,16 @@ Shape mix(const std::vector<Part> &parts)
             }
         }
         if (total > 0) {
-            mixed[player] = Spot { column / total, row / total };
+            mixed[player] = BlendPlace { column / total, row / total };
         }
     }
     return mixed;
 }
 
 /// How far the team moves from `from` to `to`: the mean move of the players placed in both.
-Spot teamMove(const Shape &from, const Shape &to)
+BlendPlace teamMove(const BlendFormation &from, const BlendFormation &to)
 {
-    Spot move;
+    BlendPlace move;
     int count = 0;
     for (int player = 0; player < playerCount; ++player) {
         if (from[player] && to[player]) {
@@ -56,9 +57,9 @@ Spot teamMove(const Shape &from, const Shape &to)
     return move;
 }
 
-Shape shifted(Shape shape, Spot step, double steps)
+BlendFormation shifted(BlendFormation shape, BlendPlace step, double steps)
 {
-    for (std::optional<Spot> &spot : shape) {
+    for (std::optional<BlendPlace> &spot : shape) {
         if (spot) {
             spot->column += step.column * steps;
             spot->row += step.row * steps;
@@ -67,19 +68,20 @@ Shape shifted(Shape shape, Spot step, double steps)
     return shape;
 }
 
-std::optional<Shape> &at(AreaShapes &shapes, AreaNumber area)
+std::optional<BlendFormation> &at(AreaBlends &shapes, AreaNumber area)
 {
     return shapes[area - 1];
 }
 
-const std::optional<Shape> &at(const AreaShapes &shapes, AreaNumber area)
+const std::optional<BlendFormation> &at(const AreaBlends &shapes, AreaNumber area)
 {
     return shapes[area - 1];
 }
 
 /// Each area of `line` between two areas that `from` knows, with none known between them,
 /// linear between those two.
-void interpolateLine(AreaShapes &shapes, const AreaShapes &from, const std::vector<AreaNumber> &line)
+void interpolateLine(AreaBlends &shapes, const AreaBlends &from,
+                     const std::vector<AreaNumber> &line)
 {
     std::optional<std::size_t> last;
     for (std::size_t index = 0; index < line.size(); ++index) {
@@ -87,8 +89,8 @@ void interpolateLine(AreaShapes &shapes, const AreaShapes &from, const std::vect
             continue;
         }
         if (last && index > *last + 1) {
-            const Shape &before = *at(from, line[*last]);
-            const Shape &after = *at(from, line[index]);
+            const BlendFormation &before = *at(from, line[*last]);
+            const BlendFormation &after = *at(from, line[index]);
             const double span = static_cast<double>(index - *last);
             for (std::size_t between = *last + 1; between < index; ++between) {
                 const double t = static_cast<double>(between - *last) / span;
@@ -101,7 +103,7 @@ void interpolateLine(AreaShapes &shapes, const AreaShapes &from, const std::vect
 
 /// Beyond the first and the last known area of `line`: that area's shape, moved on each step
 /// as the team moves between it and the next known area inwards.
-void extendLine(AreaShapes &shapes, const std::vector<AreaNumber> &line)
+void extendLine(AreaBlends &shapes, const std::vector<AreaNumber> &line)
 {
     std::vector<std::size_t> known;
     for (std::size_t index = 0; index < line.size(); ++index) {
@@ -112,31 +114,25 @@ void extendLine(AreaShapes &shapes, const std::vector<AreaNumber> &line)
     if (known.empty()) {
         return;
     }
-    const auto extend = [&](std::size_t edge, std::optional<std::size_t> inner, bool forwards) {
-        const Shape &shape = *at(shapes, line[edge]);
-        Spot step;
-        if (inner) {
-            const Spot move = teamMove(*at(shapes, line[*inner]), shape);
-            const double span = forwards ? static_cast<double>(edge - *inner)
-                                         : static_cast<double>(*inner - edge);
-            step = { move.column / span, move.row / span };
-        }
-        for (std::size_t index = 0; index < line.size(); ++index) {
-            if (forwards ? index > edge : index < edge) {
-                const double steps = forwards ? static_cast<double>(index - edge)
-                                              : static_cast<double>(edge - index);
-                at(shapes, line[index]) = shifted(shape, step, steps);
-            }
-        }
+    // With one known area alone, its shape as it is.
+    const auto stepOut = [&](std::size_t edge, std::size_t inner) {
+        const BlendPlace move = teamMove(*at(shapes, line[inner]), *at(shapes, line[edge]));
+        const double span = std::abs(static_cast<double>(edge) - static_cast<double>(inner));
+        return span > 0 ? BlendPlace { move.column / span, move.row / span } : BlendPlace {};
     };
-    const std::optional<std::size_t> afterFirst
-        = known.size() > 1 ? std::optional(known[1]) : std::nullopt;
-    const std::optional<std::size_t> beforeLast
-        = known.size() > 1 ? std::optional(known[known.size() - 2]) : std::nullopt;
     const std::size_t first = known.front();
-    const std::size_t lastKnown = known.back();
-    extend(first, afterFirst, false);
-    extend(lastKnown, beforeLast, true);
+    const std::size_t last = known.back();
+    const BlendPlace before = stepOut(first, known.size() > 1 ? known[1] : first);
+    const BlendPlace after = stepOut(last, known.size() > 1 ? known[known.size() - 2] : last);
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        if (index < first) {
+            at(shapes, line[index])
+                = shifted(*at(shapes, line[first]), before, static_cast<double>(first - index));
+        } else if (index > last) {
+            at(shapes, line[index])
+                = shifted(*at(shapes, line[last]), after, static_cast<double>(index - last));
+        }
+    }
 }
 
 // The grid's areas as points: exact integer tests decide which triangle holds an area.
@@ -219,8 +215,8 @@ std::vector<Triangle> triangulate(const std::vector<GridPoint> &points)
 /// Known areas that all lie on one line: each area from the point of that line nearest to it,
 /// linear between the known areas on either side, and beyond the last one its shape, shifted on
 /// as the team moves between it and the one before.
-std::optional<Shape> alongLine(const AreaShapes &shapes, const std::vector<AreaNumber> &areas,
-                               AreaNumber area)
+std::optional<BlendFormation> alongLine(const AreaBlends &shapes,
+                                        const std::vector<AreaNumber> &areas, AreaNumber area)
 {
     if (areas.size() < 2) {
         return std::nullopt;
@@ -245,13 +241,13 @@ std::optional<Shape> alongLine(const AreaShapes &shapes, const std::vector<AreaN
     const bool beforeFirst = above == ordered.begin();
     const AreaNumber edge = beforeFirst ? ordered[0] : ordered.back();
     const AreaNumber inner = beforeFirst ? ordered[1] : ordered[ordered.size() - 2];
-    const Spot move = teamMove(*at(shapes, inner), *at(shapes, edge));
+    const BlendPlace move = teamMove(*at(shapes, inner), *at(shapes, edge));
     const double span = along(edge) - along(inner);
     return shifted(*at(shapes, edge), { move.column / span, move.row / span }, here - along(edge));
 }
 
 /// Each area within the known ones' reach, from the corners of the triangle that holds it.
-void blendInside(AreaShapes &shapes)
+void blendInside(AreaBlends &shapes)
 {
     std::vector<AreaNumber> known;
     std::vector<GridPoint> points;
@@ -262,7 +258,7 @@ void blendInside(AreaShapes &shapes)
         }
     }
     const std::vector<Triangle> triangles = triangulate(points);
-    AreaShapes blended = shapes;
+    AreaBlends blended = shapes;
     for (const AreaNumber area : allAreas()) {
         if (at(shapes, area)) {
             continue;
@@ -291,33 +287,33 @@ void blendInside(AreaShapes &shapes)
 
 // First each column between its own known areas, so that a column's keys alone decide it;
 // then what lies between the columns; then what lies beyond, column by column and row by row.
-AreaShapes blendAreas(const AreaShapes &known)
+AreaBlends blendAreas(const AreaBlends &known)
 {
-    AreaShapes shapes = known;
+    AreaBlends shapes = known;
     for (int column = 0; column < areaColumns; ++column) {
         interpolateLine(shapes, known, areasInColumn(column));
     }
     blendInside(shapes);
     for (int column = 0; column < areaColumns; ++column) {
         const std::vector<AreaNumber> line = areasInColumn(column);
-        interpolateLine(shapes, AreaShapes(shapes), line);
+        interpolateLine(shapes, AreaBlends(shapes), line);
         extendLine(shapes, line);
     }
     for (int row = 0; row < areaRows; ++row) {
         const std::vector<AreaNumber> line = areasInRow(row);
-        interpolateLine(shapes, AreaShapes(shapes), line);
+        interpolateLine(shapes, AreaBlends(shapes), line);
         extendLine(shapes, line);
     }
     return shapes;
 }
 
-AreaShapes blendLine(const AreaShapes &known, const std::vector<AreaNumber> &line)
+AreaBlends blendLine(const AreaBlends &known, const std::vector<AreaNumber> &line)
 {
-    AreaShapes onLine;
+    AreaBlends onLine;
     for (const AreaNumber area : line) {
         at(onLine, area) = at(known, area);
     }
-    AreaShapes shapes = onLine;
+    AreaBlends shapes = onLine;
     interpolateLine(shapes, onLine, line);
     extendLine(shapes, line);
     for (const AreaNumber area : allAreas()) {

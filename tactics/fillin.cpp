@@ -37,15 +37,15 @@ CellCode codeOfPlace(int column, int row)
     return codeOfCell(cellAt(cellColumns - 1 - column, cellRows - 1 - row));
 }
 
-AreaShapes keyShapes(const Tactic &tactic, const std::vector<AreaNumber> &keys)
+AreaBlends keyShapes(const Tactic &tactic, const std::vector<AreaNumber> &keys)
 {
-    AreaShapes shapes;
+    AreaBlends shapes;
     for (const AreaNumber key : keys) {
-        Shape shape;
+        BlendFormation shape;
         for (PlayerNumber player = 1; player <= playerCount; ++player) {
             if (const auto place = placeOfCode(tactic.code(player, key))) {
-                shape[player - 1] = Spot { static_cast<double>(place->column),
-                                           static_cast<double>(place->row) };
+                shape[player - 1] = BlendPlace { static_cast<double>(place->column),
+                                                 static_cast<double>(place->row) };
             }
         }
         shapes[key - 1] = shape;
@@ -116,7 +116,7 @@ CellCode placeFree(AreaNumber area, PlayerNumber player, CellCode blended, const
 }
 
 // Players who keep their places hold their cells first, so that only blended players move.
-void fillArea(const Tactic &tactic, const Shape &shape, AreaNumber area, FillIn &fill)
+void fillArea(const Tactic &tactic, const BlendFormation &shape, AreaNumber area, FillIn &fill)
 {
     std::array<std::optional<CellCode>, playerCount> blended;
     AreaCodes placed;
@@ -149,9 +149,9 @@ FillIn fillInEdit(const Tactic &tactic, const std::vector<AreaNumber> &keys,
     if (keySet.empty()) {
         return fill;
     }
-    const AreaShapes known = keyShapes(tactic, keySet);
+    const AreaBlends known = keyShapes(tactic, keySet);
     const auto line = keyedLine(targetSet, keySet);
-    const AreaShapes shapes = line ? blendLine(known, *line) : blendAreas(known);
+    const AreaBlends shapes = line ? blendLine(known, *line) : blendAreas(known);
     for (const AreaNumber area : targetSet) {
         if (!std::binary_search(keySet.begin(), keySet.end(), area) && shapes[area - 1]) {
             fillArea(tactic, *shapes[area - 1], area, fill);

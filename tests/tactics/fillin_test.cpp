@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <string>
 #include <optional>
 #include <set>
+#include <string>
 
 using namespace tactics;
 
@@ -142,11 +142,8 @@ const std::vector<AreaFormation> twoCorners {
 // Rows rising up the middle column (areas 8, 18, 28: rows 2, 5 and 10), while keys off it, 20
 // and 1, hold everyone on row 0.
 const std::vector<AreaFormation> risingColumn {
-    { 8, rowOfPlayers(2, 2) },
-    { 18, rowOfPlayers(2, 5) },
-    { 28, rowOfPlayers(2, 10) },
-    { 20, rowOfPlayers(3, 0) },
-    { 1, rowOfPlayers(1, 0) },
+    { 8, rowOfPlayers(2, 2) },  { 18, rowOfPlayers(2, 5) }, { 28, rowOfPlayers(2, 10) },
+    { 20, rowOfPlayers(3, 0) }, { 1, rowOfPlayers(1, 0) },
 };
 
 // Four corners and the centre, each a different formation; player 10 has none in 5 and 35.
@@ -249,8 +246,13 @@ std::vector<FillCase> fillCases()
           allBut({ 1, 35 }),
           { { 18, columnOfPlayers(7, 2) } },
           std::vector<SharedCell> {} },
-        { "a column of rising keys", risingColumn, allAreas(), allBut({ 1, 8, 18, 20, 28 }),
-          {}, std::nullopt, 2 },
+        { "a column of rising keys",
+          risingColumn,
+          allAreas(),
+          allBut({ 1, 8, 18, 20, 28 }),
+          {},
+          std::nullopt,
+          2 },
     };
 }
 
@@ -369,8 +371,8 @@ Spread spreadFromGrid(const Tactic &sample)
         for (int player = 1; player <= 10; ++player) {
             const int own = sample.code(player, area);
             const int made = filled.code(player, area);
-            const int cells = std::max(std::abs((own >> 4) - (made >> 4)),
-                                       std::abs((own & 15) - (made & 15)));
+            const int cells
+                = std::max(std::abs((own >> 4) - (made >> 4)), std::abs((own & 15) - (made & 15)));
             total += cells;
             beyond += cells > 1;
             ++places;
