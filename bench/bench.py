@@ -347,8 +347,8 @@ def main():
           % (paint["moved_px"], paint["painted_px"]))
 
     print()
-    print("A whole tactic from five key formations and Fill In, against 350 placements "
-          "(Google Benchmark):", flush=True)
+    print("Fill In: how near it comes to each sample from a few of its areas; a whole tactic "
+          "from five key formations, against 350 placements (Google Benchmark):", flush=True)
     print(subprocess.run([os.path.join(build, "bench", "fillin_bench")], capture_output=True,
                          text=True, check=True, timeout=600).stdout)
 

@@ -1,8 +1,12 @@
-// A whole tactic built from an empty one: first the user's actions, with five key formations
-// (the four corners and the centre) placed by hand and one Fill In, against placing every
-// player of every area by hand; then the time Fill In takes beside one read of a tactics file,
-// the floor, both measured in this run. Prints figures; nothing passes or fails.
+// How near Fill In comes to each sample tactic from a few of its areas: the distance in cells
+// (the larger of the column and row steps) between its places and the sample's own, beside the
+// same for blending every area from all keys by 1 / distance, as Fill In did before. Then a whole
+// tactic built from an empty one: the user's actions, with five key formations (the four corners
+// and the centre) placed by hand and one Fill In, against placing every player of every area by
+// hand; then the time Fill In takes beside one read of a tactics file, the floor, both measured
+// in this run. Prints figures; nothing passes or fails.
 
+#include "tactics/cellplace.h"
 #include "tactics/fillin.h"
 #include "tactics/pitchgeometry.h"
 #include "tactics/pitchlookup.h"
@@ -11,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +91,133 @@ void printActions()
                 fill.filled.size(), fill.shared.size(), unplaced(tactic));
 }
 
+const char *const sampleFiles[] { "442.tac", "433.tac", "352.tac", "4231.tac",
+                                  "343.tac", "532.tac", "4141.tac" };
+
+struct KeySet
+{
+    const char *name;
+    std::vector<AreaNumber> areas;
+};
+
+std::vector<AreaNumber> gridOf(const std::vector<int> &columns, const std::vector<int> &rows)
+{
+    std::vector<AreaNumber> areas;
+    for (const int row : rows) {
+        for (const int column : columns) {
+            areas.push_back(areaAt(row, column));
+        }
+    }
+    return areas;
+}
+
+const KeySet keySets[] {
+    { "3x3 grid", gridOf({ 0, 2, 4 }, { 0, 3, 6 }) },
+    { "corners and centre", { 1, 5, centreArea, 31, 35 } },
+    { "3x4 grid", gridOf({ 0, 2, 4 }, { 0, 2, 4, 6 }) },
+};
+
+/// What Fill In did before: each place the mean of the key areas' places weighted by 1 / the
+/// distance between the areas, rounded halves up, with no parting of shared cells.
+Tactic inverseDistanceFill(const Tactic &sample, const std::vector<AreaNumber> &keys)
+{
+    Tactic filled = sample;
+    for (const AreaNumber area : allAreas()) {
+        if (std::find(keys.begin(), keys.end(), area) != keys.end()) {
+            continue;
+        }
+        for (PlayerNumber player = 1; player <= playerCount; ++player) {
+            double total = 0, column = 0, row = 0;
+            for (const AreaNumber key : keys) {
+                const CellPlace place = *placeOfCode(sample.code(player, key));
+                const double weight = 1.0
+                    / std::hypot(areaRow(key) - areaRow(area), areaColumn(key) - areaColumn(area));
+                total += weight;
+                column += weight * place.column;
+                row += weight * place.row;
+            }
+            const int cellColumn = static_cast<int>(std::floor(column / total + 0.5 + 1e-9));
+            const int cellRow = static_cast<int>(std::floor(row / total + 0.5 + 1e-9));
+            filled.setCode(
+                player, area,
+                codeOfCell(cellAt(cellColumns - 1 - cellColumn, cellRows - 1 - cellRow)));
+        }
+    }
+    return filled;
+}
+
+struct Distances
+{
+    double mean = 0;
+    int largest = 0;
+    double beyondOne = 0;
+};
+
+/// Over the places of the areas that are not keys.
+Distances distances(const Tactic &sample, const Tactic &filled, const std::vector<AreaNumber> &keys)
+{
+    int total = 0, beyond = 0, places = 0;
+    Distances found;
+    for (const AreaNumber area : allAreas()) {
+        if (std::find(keys.begin(), keys.end(), area) != keys.end()) {
+            continue;
+        }
+        for (PlayerNumber player = 1; player <= playerCount; ++player) {
+            const CellPlace own = *placeOfCode(sample.code(player, area));
+            const CellPlace made = *placeOfCode(filled.code(player, area));
+            const int cells
+                = std::max(std::abs(own.column - made.column), std::abs(own.row - made.row));
+            total += cells;
+            beyond += cells > 1;
+            found.largest = std::max(found.largest, cells);
+            ++places;
+        }
+    }
+    found.mean = static_cast<double>(total) / places;
+    found.beyondOne = 100.0 * beyond / places;
+    return found;
+}
+
+void printSampleDistances()
+{
+    std::printf("Fill In against each sample's own places, in cells, from some of its areas\n"
+                "(mean, largest, share of places more than one cell off; before: 1 / distance):\n");
+    for (const KeySet &keys : keySets) {
+        Distances sum, sumBefore;
+        int largest = 0, largestBefore = 0;
+        double worst = 0;
+        for (const char *file : sampleFiles) {
+            Tactic sample;
+            if (readTactic(std::string(EXAMPLES_DIR "/") + file, sample)) {
+                std::printf("  %s cannot be read\n", file);
+                continue;
+            }
+            Tactic filled = sample;
+            fillInEdit(sample, keys.areas, allAreas()).edit.apply(filled);
+            const Distances now = distances(sample, filled, keys.areas);
+            const Distances before
+                = distances(sample, inverseDistanceFill(sample, keys.areas), keys.areas);
+            std::printf("  %-18s %-9s mean %.2f, largest %d, %4.1f %% beyond one cell;"
+                        " before: mean %.2f, largest %d, %4.1f %%\n",
+                        keys.name, file, now.mean, now.largest, now.beyondOne, before.mean,
+                        before.largest, before.beyondOne);
+            sum.mean += now.mean;
+            sum.beyondOne += now.beyondOne;
+            sumBefore.mean += before.mean;
+            sumBefore.beyondOne += before.beyondOne;
+            largest = std::max(largest, now.largest);
+            largestBefore = std::max(largestBefore, before.largest);
+            worst = std::max(worst, now.mean);
+        }
+        const double count = std::size(sampleFiles);
+        std::printf("  %-18s all       mean %.2f (worst sample %.2f), largest %d, %4.1f %% beyond"
+                    " one cell; before: mean %.2f, largest %d, %4.1f %%\n",
+                    keys.name, sum.mean / count, worst, largest, sum.beyondOne / count,
+                    sumBefore.mean / count, largestBefore, sumBefore.beyondOne / count);
+    }
+    std::printf("\n");
+}
+
 std::string fixturePath;
 
 void ReadTacticOnce(benchmark::State &state)
@@ -138,6 +270,7 @@ int main(int argc, char *argv[])
         std::perror(fixturePath.c_str());
         return 1;
     }
+    printSampleDistances();
     printActions();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -270,8 +270,8 @@ void EditorWindow::addSampleMenu(QMenu *fileMenu)
 {
     QMenu *newMenu = fileMenu->addMenu(tr("&New"));
     for (const QString &name : FileCommands::sampleNames()) {
-        QAction *action
-            = newMenu->addAction(name, this, [this, name] { files->newFromSample(name); });
+        QAction *action = newMenu->addAction(FileCommands::sampleTitle(name), this,
+                                             [this, name] { files->newFromSample(name); });
         action->setObjectName(QStringLiteral("new ") + name);
         if (name == FileCommands::sampleNames().first()) {
             action->setShortcut(QKeySequence::New);

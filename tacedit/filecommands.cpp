@@ -35,9 +35,27 @@ FileCommands::FileCommands(TacticDocument *document, const EditorPrompts &prompt
 {
 }
 
+// The first is New's own key.
+const char *const samples[] = {
+    //: A formation File, New starts from: defenders, midfielders, forwards.
+    QT_TRANSLATE_NOOP("FileCommands", "4-4-2"),   QT_TRANSLATE_NOOP("FileCommands", "4-3-3"),
+    QT_TRANSLATE_NOOP("FileCommands", "3-5-2"),   QT_TRANSLATE_NOOP("FileCommands", "4-2-3-1"),
+    QT_TRANSLATE_NOOP("FileCommands", "3-4-3"),   QT_TRANSLATE_NOOP("FileCommands", "5-3-2"),
+    QT_TRANSLATE_NOOP("FileCommands", "4-1-4-1"),
+};
+
 QStringList FileCommands::sampleNames()
 {
-    return { QStringLiteral("4-4-2"), QStringLiteral("4-3-3"), QStringLiteral("3-5-2") };
+    QStringList names;
+    for (const char *sample : samples) {
+        names << QString::fromLatin1(sample);
+    }
+    return names;
+}
+
+QString FileCommands::sampleTitle(const QString &name)
+{
+    return tr(name.toLatin1().constData());
 }
 
 void FileCommands::newFromSample(const QString &name)
@@ -51,7 +69,7 @@ void FileCommands::newFromSample(const QString &name)
     }
     const QByteArray bytes = sample.readAll();
     document->reset(tactics::Tactic({ bytes.begin(), bytes.end() }), QString());
-    emit reported(tr("New tactic from the %1 sample.").arg(name));
+    emit reported(tr("New tactic from the %1 sample.").arg(sampleTitle(name)));
 }
 
 void FileCommands::open()

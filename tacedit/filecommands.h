@@ -18,8 +18,11 @@ class FileCommands : public QObject
 public:
     FileCommands(TacticDocument *document, const EditorPrompts &prompts, QWidget *window);
 
-    /// The sample formations a new tactic starts from.
+    /// The sample formations a new tactic starts from, as their files are named ("4-4-2" for
+    /// 442.tac).
     static QStringList sampleNames();
+    /// A sample's name as the user's language writes it.
+    static QString sampleTitle(const QString &name);
 
     void newFromSample(const QString &name);
     void open();

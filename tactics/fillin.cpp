@@ -1,5 +1,6 @@
 #include "tactics/fillin.h"
 
+#include "tactics/areablend.h"
 #include "tactics/cellplace.h"
 #include "tactics/pitchgeometry.h"
 #include "tactics/pitchlookup.h"
@@ -22,11 +23,6 @@ std::vector<AreaNumber> areaSet(std::vector<AreaNumber> areas)
     return areas;
 }
 
-double areaDistance(AreaNumber from, AreaNumber to)
-{
-    return std::hypot(areaRow(from) - areaRow(to), areaColumn(from) - areaColumn(to));
-}
-
 /// Halves go up; the tolerance keeps a half that the division missed by a hair a half.
 int roundHalfUp(double value)
 {
@@ -41,52 +37,44 @@ CellCode codeOfPlace(int column, int row)
     return codeOfCell(cellAt(cellColumns - 1 - column, cellRows - 1 - row));
 }
 
-/// A key area's places, read once for all the areas filled from it.
-struct KeyFormation
+AreaBlends keyShapes(const Tactic &tactic, const std::vector<AreaNumber> &keys)
 {
-    AreaNumber area;
-    std::array<std::optional<CellPlace>, playerCount> places;
-};
-
-std::vector<KeyFormation> keyFormations(const Tactic &tactic, const std::vector<AreaNumber> &keys)
-{
-    std::vector<KeyFormation> formations;
+    AreaBlends shapes;
     for (const AreaNumber key : keys) {
-        KeyFormation formation { key, {} };
+        BlendFormation shape;
         for (PlayerNumber player = 1; player <= playerCount; ++player) {
-            formation.places[player - 1] = placeOfCode(tactic.code(player, key));
+            if (const auto place = placeOfCode(tactic.code(player, key))) {
+                shape[player - 1] = BlendPlace { static_cast<double>(place->column),
+                                                 static_cast<double>(place->row) };
+            }
         }
-        formations.push_back(formation);
+        shapes[key - 1] = shape;
     }
-    return formations;
+    return shapes;
 }
 
-// Weights of 1 / distance make the places between two key areas an even progression, as a
-// coach would draw it; 1 / distance² would hold each player near the nearer key area.
-std::vector<double> keyWeights(const std::vector<KeyFormation> &keys, AreaNumber area)
+/// The row or column of the grid that `targets` is, whole, when it holds two keys or more.
+std::optional<std::vector<AreaNumber>> keyedLine(const std::vector<AreaNumber> &targets,
+                                                 const std::vector<AreaNumber> &keys)
 {
-    std::vector<double> weights;
-    for (const KeyFormation &key : keys) {
-        weights.push_back(1.0 / areaDistance(key.area, area));
+    std::vector<std::vector<AreaNumber>> lines;
+    for (int row = 0; row < areaRows; ++row) {
+        lines.push_back(areasInRow(row));
     }
-    return weights;
-}
-
-std::optional<CellCode> blendedCode(const std::vector<KeyFormation> &keys,
-                                    const std::vector<double> &weights, PlayerNumber player)
-{
-    double total = 0, column = 0, row = 0;
-    for (std::size_t index = 0; index < keys.size(); ++index) {
-        if (const auto &place = keys[index].places[player - 1]) {
-            total += weights[index];
-            column += weights[index] * place->column;
-            row += weights[index] * place->row;
+    for (int column = 0; column < areaColumns; ++column) {
+        lines.push_back(areasInColumn(column));
+    }
+    for (const std::vector<AreaNumber> &line : lines) {
+        std::vector<AreaNumber> sorted = line;
+        std::sort(sorted.begin(), sorted.end());
+        const auto keysOnLine = std::count_if(line.begin(), line.end(), [&](AreaNumber area) {
+            return std::binary_search(keys.begin(), keys.end(), area);
+        });
+        if (sorted == targets && keysOnLine >= 2) {
+            return line;
         }
     }
-    if (total == 0) {
-        return std::nullopt;
-    }
-    return codeOfPlace(roundHalfUp(column / total), roundHalfUp(row / total));
+    return std::nullopt;
 }
 
 int squaredDistance(const CellPlace &from, const CellPlace &to)
@@ -128,16 +116,15 @@ CellCode placeFree(AreaNumber area, PlayerNumber player, CellCode blended, const
 }
 
 // Players who keep their places hold their cells first, so that only blended players move.
-void fillArea(const Tactic &tactic, const std::vector<KeyFormation> &keys, AreaNumber area,
-              FillIn &fill)
+void fillArea(const Tactic &tactic, const BlendFormation &shape, AreaNumber area, FillIn &fill)
 {
-    const std::vector<double> weights = keyWeights(keys, area);
     std::array<std::optional<CellCode>, playerCount> blended;
     AreaCodes placed;
     placed.fill(noPlace);
     for (PlayerNumber player = 1; player <= playerCount; ++player) {
-        blended[player - 1] = blendedCode(keys, weights, player);
-        if (!blended[player - 1]) {
+        if (const auto &spot = shape[player - 1]) {
+            blended[player - 1] = codeOfPlace(roundHalfUp(spot->column), roundHalfUp(spot->row));
+        } else {
             placed[player - 1] = tactic.code(player, area);
         }
     }
@@ -157,44 +144,20 @@ FillIn fillInEdit(const Tactic &tactic, const std::vector<AreaNumber> &keys,
                   const std::vector<AreaNumber> &targets)
 {
     const std::vector<AreaNumber> keySet = areaSet(keys);
+    const std::vector<AreaNumber> targetSet = areaSet(targets);
     FillIn fill;
     if (keySet.empty()) {
         return fill;
     }
-    const std::vector<KeyFormation> formations = keyFormations(tactic, keySet);
-    for (const AreaNumber area : areaSet(targets)) {
-        if (!std::binary_search(keySet.begin(), keySet.end(), area)) {
-            fillArea(tactic, formations, area, fill);
+    const AreaBlends known = keyShapes(tactic, keySet);
+    const auto line = keyedLine(targetSet, keySet);
+    const AreaBlends shapes = line ? blendLine(known, *line) : blendAreas(known);
+    for (const AreaNumber area : targetSet) {
+        if (!std::binary_search(keySet.begin(), keySet.end(), area) && shapes[area - 1]) {
+            fillArea(tactic, *shapes[area - 1], area, fill);
         }
     }
     return fill;
-}
-
-std::vector<AreaNumber> allAreas()
-{
-    std::vector<AreaNumber> areas;
-    for (int area = 1; area <= areaCount; ++area) {
-        areas.push_back(static_cast<AreaNumber>(area));
-    }
-    return areas;
-}
-
-std::vector<AreaNumber> areasInRow(int row)
-{
-    std::vector<AreaNumber> areas;
-    for (int column = 0; row >= 0 && row < areaRows && column < areaColumns; ++column) {
-        areas.push_back(areaAt(row, column));
-    }
-    return areas;
-}
-
-std::vector<AreaNumber> areasInColumn(int column)
-{
-    std::vector<AreaNumber> areas;
-    for (int row = 0; column >= 0 && column < areaColumns && row < areaRows; ++row) {
-        areas.push_back(areaAt(row, column));
-    }
-    return areas;
 }
 
 } // namespace tactics

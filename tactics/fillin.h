@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tactics/pitchgeometry.h"
 #include "tactics/tactic.h"
 #include "tactics/tacticedit.h"
 #include "tactics/types.h"
@@ -32,21 +33,19 @@ struct FillIn
     std::vector<SharedCell> shared;
 };
 
-/// Every formation of the areas in `targets` blended from those of the `keys` areas. Each
-/// player's place is the mean of his places in the key areas, weighted by 1 / distance between
-/// the ball areas (in areas, centre to centre), rounded to the nearest cell, halves up (leftwards
-/// and up the pitch). Key areas and areas not asked for never change; numbers outside 1 to 35 are
-/// ignored. A player with no place in any key area keeps what he has; one who lands on a teammate's
-/// cell moves to the nearest free one (nearest by distance, then lowest code). With one key
-/// area every filled area takes its formation; with none, nothing is filled.
+/// Every formation of the areas in `targets` blended from those of the `keys` areas, each from
+/// the key areas around it, never from one beyond a nearer key. A column's places between two of
+/// its keys are linear between them; between columns, each area's come from the corners of the
+/// triangle of known areas that holds it (Delaunay, barycentric weights), so that keys that form
+/// a grid blend bilinearly. Beyond the last key of a column, then of a row, an area takes the
+/// nearest one's formation, shifted on as the team moves between that one and the next. When
+/// `targets` is one whole row or column with two keys or more, it blends from those alone.
+/// Places round to the nearest cell, halves up (leftwards and up the pitch). Key areas and areas
+/// not asked for never change; numbers outside 1 to 35 are ignored. A player with no place in the
+/// keys an area blends from keeps what he has; one who lands on a teammate's cell moves to the
+/// nearest free one (nearest by distance, then lowest code). With one key area every filled area
+/// takes its formation; with none, nothing is filled.
 FillIn fillInEdit(const Tactic &tactic, const std::vector<AreaNumber> &keys,
                   const std::vector<AreaNumber> &targets);
-
-/// The 35 areas, for filling the whole pitch.
-std::vector<AreaNumber> allAreas();
-/// The areas of one row of the grid, 0 at the top.
-std::vector<AreaNumber> areasInRow(int row);
-/// The areas of one column of the grid, 0 at the left.
-std::vector<AreaNumber> areasInColumn(int column);
 
 } // namespace tactics

@@ -18,6 +18,33 @@ int areaColumn(AreaNumber area)
     return (areaCount - area) % areaColumns;
 }
 
+std::vector<AreaNumber> allAreas()
+{
+    std::vector<AreaNumber> areas;
+    for (int area = 1; area <= areaCount; ++area) {
+        areas.push_back(static_cast<AreaNumber>(area));
+    }
+    return areas;
+}
+
+std::vector<AreaNumber> areasInRow(int row)
+{
+    std::vector<AreaNumber> areas;
+    for (int column = 0; row >= 0 && row < areaRows && column < areaColumns; ++column) {
+        areas.push_back(areaAt(row, column));
+    }
+    return areas;
+}
+
+std::vector<AreaNumber> areasInColumn(int column)
+{
+    std::vector<AreaNumber> areas;
+    for (int row = areaRows - 1; column >= 0 && column < areaColumns && row >= 0; --row) {
+        areas.push_back(areaAt(row, column));
+    }
+    return areas;
+}
+
 // Cells are numbered down each column, the columns from the left.
 int cellColumn(CellIndex cell)
 {

@@ -3,6 +3,7 @@
 #include "tactics/types.h"
 
 #include <optional>
+#include <vector>
 
 namespace tactics {
 
@@ -50,6 +51,14 @@ AreaNumber areaAt(int row, int column);
 int areaRow(AreaNumber area);
 /// A ball area's column, 0 at the left.
 int areaColumn(AreaNumber area);
+
+/// The 35 areas, 1 first.
+std::vector<AreaNumber> allAreas();
+/// The areas of one row of the grid (0 at the top), from the left; none for another number.
+std::vector<AreaNumber> areasInRow(int row);
+/// The areas of one column of the grid (0 at the left), from our goal at the bottom up the
+/// pitch, as the ball goes in attack; none for another number.
+std::vector<AreaNumber> areasInColumn(int column);
 
 /// A position cell's column, 0 at the left.
 int cellColumn(CellIndex cell);

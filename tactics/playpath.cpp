@@ -6,14 +6,7 @@ namespace tactics {
 
 std::vector<AreaNumber> columnPath(int column)
 {
-    std::vector<AreaNumber> path;
-    if (column < 0 || column >= areaColumns) {
-        return path;
-    }
-    for (int row = areaRows - 1; row >= 0; --row) {
-        path.push_back(areaAt(row, column));
-    }
-    return path;
+    return areasInColumn(column);
 }
 
 std::vector<PlayStep> playSteps(const Tactic &tactic, const std::vector<AreaNumber> &path)

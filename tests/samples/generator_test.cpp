@@ -100,7 +100,8 @@ TEST(SampleGenerator, ReproducesTheCommittedSamples)
     const GeneratorRun run = runGenerator(examples / "formations.txt", dir.path());
     ASSERT_EQ(run.status, 0) << run.errors;
 
-    const std::set<std::string> expected { "352.tac", "433.tac", "442.tac" };
+    const std::set<std::string> expected { "343.tac", "352.tac", "4141.tac", "4231.tac",
+                                           "433.tac", "442.tac", "532.tac" };
     ASSERT_EQ(tacticsFilesIn(dir.path()), expected);
     ASSERT_EQ(tacticsFilesIn(examples), expected);
     for (const auto &name : expected) {

@@ -32,6 +32,10 @@ const Sample samples[] = {
     { "442.tac", { B, B, B, B, M, M, M, M, F, F } },
     { "433.tac", { B, B, B, B, M, M, M, F, F, F } },
     { "352.tac", { B, B, B, M, M, M, M, M, F, F } },
+    { "4231.tac", { B, B, B, B, M, M, M, M, M, F } },
+    { "343.tac", { B, B, B, M, M, M, M, F, F, F } },
+    { "532.tac", { B, B, B, B, B, M, M, M, F, F } },
+    { "4141.tac", { B, B, B, B, M, M, M, M, M, F } },
 };
 
 // One row is about 6.5 m and one column about 4.5 m of the pitch.
@@ -283,6 +287,22 @@ const SampleRule sampleRules[] = {
                   if (rowSum(teams[area - 1]) <= rowSum(teams[lower - 1])) {
                       return "the team stays put from area " + std::to_string(lower) + " to area "
                           + std::to_string(area);
+                  }
+              }
+          }
+          return std::string();
+      } },
+    { "NoPlayerDropsAsTheBallGoesUp",
+      [](const Sample &, const Teams &teams) {
+          for (int column = 0; column < 5; ++column) {
+              for (int ballRow = 1; ballRow < 7; ++ballRow) {
+                  const AreaNumber lower = areaAt(ballRow - 1, column);
+                  const AreaNumber area = areaAt(ballRow, column);
+                  for (int player = 0; player < playerCount; ++player) {
+                      if (rowOf(teams[area - 1][player]) < rowOf(teams[lower - 1][player])) {
+                          return "player " + std::to_string(player + 1) + " drops from area "
+                              + std::to_string(lower) + " to area " + std::to_string(area);
+                      }
                   }
               }
           }

@@ -37,6 +37,8 @@ private slots:
     void openRefusesWhatIsNoTacticsFile();
     void shortFileIsExtendedOnSave();
     void untitledSavesThroughSaveAs();
+    void newStartsFromEachSample_data();
+    void newStartsFromEachSample();
     void saveAsAsksBeforeReplacingAnotherFile_data();
     void saveAsAsksBeforeReplacingAnotherFile();
     void fileChangedOnDiskAsksBeforeOverwriting_data();
@@ -211,6 +213,34 @@ void EditorFilesTest::untitledSavesThroughSaveAs()
     QCOMPARE(window.windowTitle(), QStringLiteral("new.tac[*] \u2014 tacedit"));
     QVERIFY(!window.isWindowModified());
     QCOMPARE(QSettings().value("recentFiles").toStringList().value(0), path);
+}
+
+void EditorFilesTest::newStartsFromEachSample_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    for (const char *name : { "4-4-2", "4-3-3", "3-5-2", "4-2-3-1", "3-4-3", "5-3-2", "4-1-4-1" }) {
+        QTest::newRow(name) << name << QString(name).remove(u'-') + QStringLiteral(".tac");
+    }
+}
+
+void EditorFilesTest::newStartsFromEachSample()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QAction *entry = action(window, QStringLiteral("new ") + name);
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), name);
+    entry->trigger();
+    QFile sample(QStringLiteral(TACEDIT_EXAMPLES "/") + file);
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    const std::vector<std::uint8_t> saved = window.document()->tactic().bytesToSave();
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(saved.data()), qsizetype(saved.size())),
+             sample.readAll());
+    QCOMPARE(window.resultText(), QStringLiteral("New tactic from the %1 sample.").arg(name));
+    QVERIFY(!window.isWindowModified());
 }
 
 void EditorFilesTest::saveAsAsksBeforeReplacingAnotherFile_data()
