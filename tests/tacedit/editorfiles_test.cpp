@@ -44,6 +44,9 @@ private slots:
     void fileChangedOnDiskAsksBeforeOverwriting();
     void savedWhereItWasRead_data();
     void savedWhereItWasRead();
+    void exportKnowsTheTacticReadThroughALink();
+    void recentFilesListEachFileOnce_data();
+    void recentFilesListEachFileOnce();
     void saveKeepsPermissionsAndLinks();
     void saveKeepsOwnerModeAndAttributes();
     void saveAsRefusesWhatCannotBeReplaced_data();
@@ -395,6 +398,56 @@ void EditorFilesTest::savedWhereItWasRead()
     open(window, fake, real);
     open(window, fake, path);
     QCOMPARE(RecentFiles().paths(), QStringList { window.document()->path() });
+}
+
+// Read as link/../team.tac, the open tactic is real/team.tac: a picture is refused there, and
+// the team.tac that the letters name is another file, no open tactic.
+void EditorFilesTest::exportKnowsTheTacticReadThroughALink()
+{
+    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("real/sub")));
+    QVERIFY(QFile::link(QStringLiteral("real/sub"), dir->filePath(QStringLiteral("link"))));
+    const QString real = writeFixture(*dir, QStringLiteral("real/team.tac"), original);
+
+    FakePrompts fake;
+    fake.saveAnswers << real;
+    EditorWindow window(fake.prompts());
+    open(window, fake, dir->filePath(QStringLiteral("link/../team.tac")));
+    action(window, "exportPicture")->trigger();
+
+    QCOMPARE(fake.asked, QStringList());
+    QCOMPARE(fake.told.size(), 1);
+    QVERIFY2(fake.told.first().contains(QStringLiteral("open in this window")),
+             qPrintable(fake.told.first()));
+    QCOMPARE(fileBytes(real), original);
+}
+
+void EditorFilesTest::recentFilesListEachFileOnce_data()
+{
+    // Another path of real/team.tac, in a folder where "link" leads to real/sub.
+    QTest::addColumn<QString>("other");
+    QTest::newRow("a symbolic link to it") << QStringLiteral("alias.tac");
+    QTest::newRow("a link and ..") << QStringLiteral("link/../team.tac");
+}
+
+// However a file was reached, the recent files list it once, by the path the system read.
+void EditorFilesTest::recentFilesListEachFileOnce()
+{
+    QFETCH(QString, other);
+    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("real/sub")));
+    QVERIFY(QFile::link(QStringLiteral("real/sub"), dir->filePath(QStringLiteral("link"))));
+    const QString real = writeFixture(*dir, QStringLiteral("real/team.tac"), original);
+    QVERIFY(
+        QFile::link(QStringLiteral("real/team.tac"), dir->filePath(QStringLiteral("alias.tac"))));
+    QSettings().remove(QStringLiteral("recentFiles"));
+
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, dir->filePath(other));
+    open(window, fake, real);
+    open(window, fake, dir->filePath(other));
+
+    QVERIFY(fake.told.isEmpty());
+    QCOMPARE(RecentFiles().paths(), QStringList { QFileInfo(real).canonicalFilePath() });
 }
 
 void EditorFilesTest::saveKeepsPermissionsAndLinks()
