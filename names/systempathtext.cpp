@@ -3,6 +3,8 @@
 #include "names/filenames.h"
 #include "tactics/systempath.h"
 
+#include <QDir>
+
 namespace {
 
 bool resolve(const QString &path, QString &resolved)
@@ -11,7 +13,8 @@ bool resolve(const QString &path, QString &resolved)
     if (tactics::systemPath(argumentBytes(path).toStdString(), bytes)) {
         return false;
     }
-    resolved = argumentText(QByteArray::fromStdString(bytes));
+    // Qt's own separators, as every other path the programs hold has them on Windows.
+    resolved = QDir::fromNativeSeparators(argumentText(QByteArray::fromStdString(bytes)));
     return true;
 }
 

@@ -4,7 +4,7 @@
 
 /// The path by which the system knows what `path` leads to (tactics::systemPath: links followed
 /// and ".." taken where the system walks, never by the letters), as text that argumentBytes
-/// gives back as the system's bytes. `path` itself, unchanged, when the system finds neither
+/// gives back as the system's bytes, with '/' between folders on every system. `path` itself, unchanged, when the system finds neither
 /// it nor its folder: what goes wrong with it is then told where it is used.
 QString systemPathOf(const QString &path);
 
