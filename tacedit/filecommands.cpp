@@ -2,6 +2,7 @@
 
 #include "dialogs/tacticsfilter.h"
 #include "names/filenames.h"
+#include "names/systempathtext.h"
 #include "tacedit/tacticdocument.h"
 #include "words/reasonwords.h"
 
@@ -12,12 +13,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-bool sameFile(const QString &a, const QString &b)
-{
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
-}
 
 QString quoted(const QString &name)
 {
@@ -95,24 +90,26 @@ bool FileCommands::openAsked(const QString &path)
 
 bool FileCommands::openPath(const QString &path)
 {
+    // The tactic belongs to the file the system reads, whatever way the path took there: a
+    // "link/.." read by its letters would name another file, which a save would overwrite.
+    const QString opened = systemPathOf(path);
     tactics::Tactic tactic;
     if (const std::error_code error
-        = tactics::readTactic(argumentBytes(path).toStdString(), tactic)) {
+        = tactics::readTactic(argumentBytes(opened).toStdString(), tactic)) {
         prompts.tell(
             window,
             tr("The file could not be opened:\n%1\n\n%2").arg(shownText(path), reasonText(error)));
         recent.remove(path);
         return false;
     }
-    const QFileInfo info(path);
-    if (!mayOpenUnlike(info.fileName(), tactic.original().size())) {
+    const QString name = QFileInfo(opened).fileName();
+    if (!mayOpenUnlike(name, tactic.original().size())) {
         return false;
     }
-    const QString absolute = info.absoluteFilePath();
-    rememberFolder(absolute);
-    document->reset(tactic, absolute);
-    recent.add(absolute);
-    emit reported(tr("Opened %1.").arg(quoted(shownText(info.fileName()))));
+    rememberFolder(opened);
+    document->reset(tactic, opened);
+    recent.add(opened);
+    emit reported(tr("Opened %1.").arg(quoted(shownText(name))));
     return true;
 }
 
@@ -194,7 +191,7 @@ bool FileCommands::saveAs()
     if (path.isEmpty()) {
         return false;
     }
-    if (!document->path().isEmpty() && sameFile(path, document->path())) {
+    if (!document->path().isEmpty() && samePath(path, document->path())) {
         return save();
     }
     // What cannot be replaced is refused before the question whether to replace it.
@@ -215,8 +212,9 @@ bool FileCommands::saveAs()
     return saveTo(path);
 }
 
-bool FileCommands::saveTo(const QString &path)
+bool FileCommands::saveTo(const QString &asked)
 {
+    const QString path = systemPathOf(asked);
     const auto confirm = [this, &path](const tactics::ReplaceLosses &losses) {
         return confirmLosses(path, losses);
     };

@@ -51,7 +51,8 @@ private:
     /// Where the file dialogs start: the folder last used, else the documents folder.
     QString startFolder() const;
     void rememberFolder(const QString &path);
-    bool saveTo(const QString &path);
+    /// Saves to the file the system finds at `asked`.
+    bool saveTo(const QString &asked);
     void tellSaveFailed(const QString &path, const std::error_code &error);
     /// Asks whether to save when the new file cannot keep all that the old one had.
     bool confirmLosses(const QString &path, const tactics::ReplaceLosses &losses);

@@ -1,6 +1,7 @@
 #include "tacedit/recentfiles.h"
 
 #include "names/filenames.h"
+#include "names/systempathtext.h"
 
 #include <QSettings>
 
@@ -28,9 +29,12 @@ QStringList RecentFiles::paths() const
 
 void RecentFiles::add(const QString &path)
 {
+    // One entry a file, under the name the system knows it by, whatever spelling led there.
+    const QString known = systemPathOf(path);
     QStringList list = paths();
-    list.removeAll(path);
-    list.prepend(path);
+    list.removeIf(
+        [&known](const QString &entry) { return entry == known || systemPathOf(entry) == known; });
+    list.prepend(known);
     store(list.mid(0, most));
 }
 

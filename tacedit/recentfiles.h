@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-/// The files opened or saved last, newest first, kept in the editor's settings.
+/// The files opened or saved last, newest first, kept in the editor's settings, each once under
+/// the path by which the system knows it.
 class RecentFiles
 {
 public:

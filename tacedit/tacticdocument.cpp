@@ -1,6 +1,7 @@
 #include "tacedit/tacticdocument.h"
 
 #include "names/filenames.h"
+#include "names/systempathtext.h"
 #include "tacedit/editcommand.h"
 
 #include <QFile>
@@ -48,16 +49,17 @@ void TacticDocument::apply(const tactics::TacticEdit &edit, tactics::AreaNumber 
 std::error_code TacticDocument::save(const QString &path, const tactics::ConfirmLosses &confirm,
                                      const tactics::LastCheck &lastCheck)
 {
+    // Written to, and known from then on by, the file the system finds at `path`.
+    const QString target = systemPathOf(path);
     const std::vector<std::uint8_t> bytes = current.bytesToSave();
     if (const std::error_code error = tactics::replaceFile(
-            argumentBytes(path).toStdString(),
+            argumentBytes(target).toStdString(),
             { reinterpret_cast<const char *>(bytes.data()), bytes.size() }, confirm, lastCheck)) {
         return error;
     }
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    const bool renamed = absolute != filePath;
+    const bool renamed = target != filePath;
     current = tactics::Tactic(bytes);
-    filePath = absolute;
+    filePath = target;
     stack.setClean();
     if (renamed) {
         emit pathChanged();

@@ -21,14 +21,16 @@ public:
     explicit TacticDocument(QObject *parent = nullptr);
 
     const tactics::Tactic &tactic() const { return current; }
-    /// The file's path; empty for a tactic never saved.
+    /// The file's path as the system knows it (links followed, no ".."); empty for a tactic
+    /// never saved.
     const QString &path() const { return filePath; }
     /// The file's name, or "Untitled".
     QString displayName() const;
     QUndoStack *undoStack() { return &stack; }
     bool isModified() const { return !stack.isClean(); }
 
-    /// Starts afresh on `tactic`, which belongs to `path` (empty for none); nothing to undo.
+    /// Starts afresh on `tactic`, which belongs to `path` (empty for none), the path by which
+    /// the system knows the file that was read; nothing to undo.
     void reset(const tactics::Tactic &tactic, const QString &path);
 
     /// Makes a change that can be undone. `area` is the ball area shown while it was made,
@@ -38,8 +40,9 @@ public:
 
     /// Writes the tactic to `path` at once or not at all, keeping what the file it replaces had;
     /// `confirm` is asked first when something cannot be kept, then `lastCheck` just before the
-    /// old file goes. On success the document belongs to `path` and is unmodified; on failure
-    /// nothing changes and the reason is given back.
+    /// old file goes. The file written is the one the system finds at `path`, through links and
+    /// "..". On success the document belongs to it and is unmodified; on failure nothing changes
+    /// and the reason is given back.
     std::error_code save(const QString &path, const tactics::ConfirmLosses &confirm,
                          const tactics::LastCheck &lastCheck = nullptr);
 

@@ -68,6 +68,8 @@ private slots:
     void init();
     void outputIsNeverTheInput_data();
     void outputIsNeverTheInput();
+    void outputThroughLinkAndDotDot_data();
+    void outputThroughLinkAndDotDot();
     void pictureTargets_data();
     void pictureTargets();
     void pictureIntoFifo();
@@ -176,6 +178,61 @@ void TacdumpFilesTest::outputIsNeverTheInput()
              "tacdump: " + input + ": The output would overwrite this tactics file\n");
     QCOMPARE(fileBytes(input), team);
     QCOMPARE(fileType(at("link.png")), mode_t(S_IFLNK));
+}
+
+void TacdumpFilesTest::outputThroughLinkAndDotDot_data()
+{
+    // "link" leads to real/sub: "link/../team.tac" is real/team.tac to the system, while its
+    // letters say team.tac beside link, another tactic.
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QByteArray>("standardOutput");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("the picture onto the input, read through the link")
+        << QList<QByteArray> { "--png", "@real/team.tac", "@link/../team.tac" } << QByteArray()
+        << true;
+    QTest::newRow("the picture through the link onto the input")
+        << QList<QByteArray> { "--png", "@link/../team.tac", "@real/team.tac" } << QByteArray()
+        << true;
+    QTest::newRow("JSON to standard output, which is the input read through the link")
+        << QList<QByteArray> { "--json", "@link/../team.tac" } << QByteArray("@real/team.tac")
+        << true;
+    QTest::newRow("the picture onto the other file, which the letters take for the input")
+        << QList<QByteArray> { "--png", "@team.tac", "@link/../team.tac" } << QByteArray() << false;
+}
+
+void TacdumpFilesTest::outputThroughLinkAndDotDot()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QByteArray, standardOutput);
+    QFETCH(bool, refused);
+
+    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("real/sub")));
+    QVERIFY(QFile::link(QStringLiteral("real/sub"), QFile::decodeName(at("link"))));
+    const QByteArray input = writeTeam("real/team.tac");
+    const QByteArray other
+        = tacticsBytes(400, [](int player, int area) { return fixtureCode(11 - player, area); });
+    QFile otherFile(QFile::decodeName(at("team.tac")));
+    QVERIFY(otherFile.open(QIODevice::WriteOnly));
+    QCOMPARE(otherFile.write(other), other.size());
+    otherFile.close();
+    Command command;
+    if (!standardOutput.isEmpty()) {
+        command.output = Command::Output::file;
+        command.outputFile = at(standardOutput.mid(1));
+    }
+    const Finished finished = tacdumpRun(arguments, command);
+    QCOMPARE(fileBytes(input), team);
+    if (refused) {
+        QCOMPARE(finished.status, 2);
+        QVERIFY2(finished.err.endsWith(": The output would overwrite this tactics file\n"),
+                 finished.err.constData());
+        QCOMPARE(fileBytes(at("team.tac")), other);
+    } else {
+        QCOMPARE(finished.status, 0);
+        QCOMPARE(finished.err, QByteArray());
+        QVERIFY(fileBytes(at("team.tac")).startsWith("\x89PNG"));
+    }
 }
 
 void TacdumpFilesTest::pictureTargets_data()

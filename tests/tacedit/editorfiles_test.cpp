@@ -1,5 +1,6 @@
 #include "tacedit/editorwindow.h"
 #include "tacedit/editpitch.h"
+#include "tacedit/recentfiles.h"
 #include "tacedit/tacticdocument.h"
 #include "tests/tacedit/editorfixtures.h"
 
@@ -43,6 +44,11 @@ private slots:
     void saveAsAsksBeforeReplacingAnotherFile();
     void fileChangedOnDiskAsksBeforeOverwriting_data();
     void fileChangedOnDiskAsksBeforeOverwriting();
+    void savedWhereItWasRead_data();
+    void savedWhereItWasRead();
+    void exportKnowsTheTacticReadThroughALink();
+    void recentFilesListEachFileOnce_data();
+    void recentFilesListEachFileOnce();
     void saveKeepsPermissionsAndLinks();
     void saveKeepsOwnerModeAndAttributes();
     void saveAsRefusesWhatCannotBeReplaced_data();
@@ -369,6 +375,109 @@ void EditorFilesTest::fileChangedOnDiskAsksBeforeOverwriting()
         QVERIFY(!window.isWindowModified());
     }
     QVERIFY(fake.told.isEmpty());
+}
+
+void EditorFilesTest::savedWhereItWasRead_data()
+{
+    // In the folder `top`, "link" leads to real/sub and real/team.tac is the tactic read; the
+    // letters of "link/../team.tac" say top/team.tac, another tactic. %1 stands for top.
+    QTest::addColumn<QString>("spelling");
+    QTest::addColumn<bool>("fromTop");
+    QTest::newRow("relative, from the folder") << QStringLiteral("link/../team.tac") << true;
+    // As a shell there gives "$PWD/../team.tac".
+    QTest::newRow("absolute, inside the linked folder")
+        << QStringLiteral("%1/link/../team.tac") << false;
+}
+
+// A tactic belongs to the file the system read, whatever way the path took to it: its save
+// lands there, asks nothing, and leaves the file that the path's letters name alone.
+void EditorFilesTest::savedWhereItWasRead()
+{
+    QFETCH(QString, spelling);
+    QFETCH(bool, fromTop);
+
+    const QString top = dir->path();
+    QVERIFY(QDir(top).mkpath(QStringLiteral("real/sub")));
+    QVERIFY(QFile::link(QStringLiteral("real/sub"), dir->filePath(QStringLiteral("link"))));
+    const QString real = writeFixture(*dir, QStringLiteral("real/team.tac"), original);
+    QByteArray other = original;
+    other[byteOffset(2, 18)] = char(0x42);
+    const QString otherPath = writeFixture(*dir, QStringLiteral("team.tac"), other);
+    const QString before = QDir::currentPath();
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(before); });
+    QVERIFY(QDir::setCurrent(fromTop ? top : top + QStringLiteral("/link")));
+    const QString path = QString(spelling).replace(QStringLiteral("%1"), top);
+    QSettings().remove(QStringLiteral("recentFiles"));
+
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, path);
+    QVERIFY2(fake.told.isEmpty(), qPrintable(fake.told.join(u'\n')));
+    QCOMPARE(window.document()->path(), QFileInfo(real).canonicalFilePath());
+    moveCentrePlayer(window, 1, 0x77);
+    action(window, "save")->trigger();
+
+    QVERIFY2(fake.asked.isEmpty(), qPrintable(fake.asked.join(u'\n')));
+    QVERIFY(fake.told.isEmpty());
+    QCOMPARE(fileBytes(real), ours);
+    QCOMPARE(fileBytes(otherPath), other);
+    QCOMPARE(window.resultText(), QStringLiteral("Saved \u201Cteam.tac\u201D."));
+    QCOMPARE(RecentFiles().paths(), QStringList { window.document()->path() });
+
+    // The file read through the link and by its own path is one file: listed once.
+    open(window, fake, real);
+    open(window, fake, path);
+    QCOMPARE(RecentFiles().paths(), QStringList { window.document()->path() });
+}
+
+// Read as link/../team.tac, the open tactic is real/team.tac: a picture is refused there, and
+// the team.tac that the letters name is another file, no open tactic.
+void EditorFilesTest::exportKnowsTheTacticReadThroughALink()
+{
+    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("real/sub")));
+    QVERIFY(QFile::link(QStringLiteral("real/sub"), dir->filePath(QStringLiteral("link"))));
+    const QString real = writeFixture(*dir, QStringLiteral("real/team.tac"), original);
+
+    FakePrompts fake;
+    fake.saveAnswers << real;
+    EditorWindow window(fake.prompts());
+    open(window, fake, dir->filePath(QStringLiteral("link/../team.tac")));
+    action(window, "exportPicture")->trigger();
+
+    QCOMPARE(fake.asked, QStringList());
+    QCOMPARE(fake.told.size(), 1);
+    QVERIFY2(fake.told.first().contains(QStringLiteral("open in this window")),
+             qPrintable(fake.told.first()));
+    QCOMPARE(fileBytes(real), original);
+}
+
+void EditorFilesTest::recentFilesListEachFileOnce_data()
+{
+    // Another path of real/team.tac, in a folder where "link" leads to real/sub.
+    QTest::addColumn<QString>("other");
+    QTest::newRow("a symbolic link to it") << QStringLiteral("alias.tac");
+    QTest::newRow("a link and ..") << QStringLiteral("link/../team.tac");
+}
+
+// However a file was reached, the recent files list it once, by the path the system read.
+void EditorFilesTest::recentFilesListEachFileOnce()
+{
+    QFETCH(QString, other);
+    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("real/sub")));
+    QVERIFY(QFile::link(QStringLiteral("real/sub"), dir->filePath(QStringLiteral("link"))));
+    const QString real = writeFixture(*dir, QStringLiteral("real/team.tac"), original);
+    QVERIFY(
+        QFile::link(QStringLiteral("real/team.tac"), dir->filePath(QStringLiteral("alias.tac"))));
+    QSettings().remove(QStringLiteral("recentFiles"));
+
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    open(window, fake, dir->filePath(other));
+    open(window, fake, real);
+    open(window, fake, dir->filePath(other));
+
+    QVERIFY(fake.told.isEmpty());
+    QCOMPARE(RecentFiles().paths(), QStringList { QFileInfo(real).canonicalFilePath() });
 }
 
 void EditorFilesTest::saveKeepsPermissionsAndLinks()

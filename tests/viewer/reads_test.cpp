@@ -3,6 +3,7 @@
 #include "tests/support/viewerdriver.h"
 #include "viewer/form1.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,13 +69,19 @@ void ReadsTest::oneFormationIsTenOneByteReads_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<QList<int>>("clicked");
     QTest::addColumn<int>("area");
+    // The path the dialog gives, in a folder where "link" leads to real/sub and the fixture is
+    // real/team.tac; a team.tac beside "link" is another file.
+    QTest::addColumn<QString>("given");
 
-    QTest::newRow("open shows area 18") << 359 << QList<int> {} << 18;
-    QTest::newRow("click on area 1") << 359 << QList<int> { 1 } << 1;
-    QTest::newRow("click on area 35") << 359 << QList<int> { 35 } << 35;
-    QTest::newRow("the shown area again") << 359 << QList<int> { 35, 35 } << 35;
-    QTest::newRow("a file cut short") << 100 << QList<int> { 1 } << 1;
-    QTest::newRow("a long file") << 5000 << QList<int> { 1 } << 1;
+    const QString plain = u"real/team.tac"_s;
+    QTest::newRow("open shows area 18") << 359 << QList<int> {} << 18 << plain;
+    QTest::newRow("click on area 1") << 359 << QList<int> { 1 } << 1 << plain;
+    QTest::newRow("click on area 35") << 359 << QList<int> { 35 } << 35 << plain;
+    QTest::newRow("the shown area again") << 359 << QList<int> { 35, 35 } << 35 << plain;
+    QTest::newRow("a file cut short") << 100 << QList<int> { 1 } << 1 << plain;
+    QTest::newRow("a long file") << 5000 << QList<int> { 1 } << 1 << plain;
+    QTest::newRow("read through a link and ..")
+        << 359 << QList<int> { 1 } << 1 << u"link/../team.tac"_s;
 }
 
 void ReadsTest::oneFormationIsTenOneByteReads()
@@ -82,10 +89,14 @@ void ReadsTest::oneFormationIsTenOneByteReads()
     QFETCH(int, size);
     QFETCH(QList<int>, clicked);
     QFETCH(int, area);
+    QFETCH(QString, given);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString file = writeFixture(dir, "team.tac", tacticsBytes(size));
-    FakePrompt fake({ file });
+    QVERIFY(QDir(dir.path()).mkpath(u"real/sub"_s));
+    QVERIFY(QFile::link(u"real/sub"_s, dir.filePath(u"link"_s)));
+    const QString file = writeFixture(dir, "real/team.tac", tacticsBytes(size));
+    writeFixture(dir, "team.tac", tacticsBytes(size));
+    FakePrompt fake({ dir.filePath(given) });
     Form1 form(fake.prompt());
 
     QList<Read> reads;
