@@ -335,7 +335,8 @@ def check_editor(steps, editor, path):
                 NOTICE + r"Done: Move Player 4 to column \d+, row \d+")
     steps.press("the editor's save", ["ctrl+s"], NOTICE + "Saved \u201c" + re.escape(
         os.path.basename(path)) + "\u201d")
-    steps.press("the editor's undo", ["ctrl+z"], NOTICE + r"Undone: Move Player 4 to column")
+    steps.press("the editor's undo", ["ctrl+z"], NOTICE + r"Undone: Move Player 4 to column \d+, "
+                r"row \d+ in Ball Area \d+; player 4 is back at column \d+, row \d+\.")
     steps.press("the editor's key formation", ["ctrl+k"],
                 NOTICE + r"Ball area \d+ is a key formation")
     steps.press("the editor's Fill In", ["ctrl+shift+k"], NOTICE + r".*Enter applies")
