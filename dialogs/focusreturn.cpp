@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 #include <memory>
 
@@ -38,6 +39,14 @@ FocusReturn::~FocusReturn()
 {
     if (!window || !window->isVisible()) {
         return;
+    }
+    // Qt's widgets pass over an activation that comes while a popup is up, such as the
+    // completion list that a file dialog opens when a folder's listing arrives late, as it does
+    // when a screen reader holds each key for a while. The window system has the window active
+    // by then and tells nothing more, so asking it again changes nothing: the widgets are told.
+    if (QGuiApplication::focusWindow() == window->windowHandle()
+        && QApplication::activeWindow() != window && !QApplication::activePopupWidget()) {
+        QApplication::setActiveWindow(window);
     }
     window->activateWindow();
     if (focused) {

@@ -19,7 +19,7 @@ test_packages=(
     clang libclang-rt-14-dev pkg-config ninja-build qt6-base-private-dev
     libgif-dev lintian appstream-compose
     libgtest-dev libgmock-dev valgrind
-    python3 xvfb xauth openbox wmctrl x11-utils xdotool imagemagick
+    python3 xvfb xauth openbox metacity wmctrl x11-utils xdotool imagemagick
     dpkg-dev file binutils groff-base desktop-file-utils appstream shared-mime-info
     libbenchmark-dev libx11-dev libxdamage-dev strace
     weston qt6-wayland

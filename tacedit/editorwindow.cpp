@@ -315,7 +315,9 @@ void EditorWindow::addUndoActions(QMenu *editMenu)
     nameRedo(stack->redoText());
 }
 
-// The command's name is taken before the step, while the stack still names it.
+// The command's name is taken before the step, while the stack still names it. A step that
+// moved players within one area tells where they stand again; one over several areas tells
+// only its name, as the pitch reads the formation shown.
 void EditorWindow::undo()
 {
     QUndoStack *stack = tacticDocument->undoStack();
@@ -323,8 +325,21 @@ void EditorWindow::undo()
         return;
     }
     const QString command = stack->undoText();
+    const tactics::Tactic before = tacticDocument->tactic();
     stack->undo();
-    report(tr("Undone: %1.").arg(command));
+    const tactics::TacticEdit undone = tactics::differenceEdit(before, tacticDocument->tactic());
+    QStringList places;
+    for (const tactics::CodeChange &change : undone.changes) {
+        if (change.area != undone.changes.front().area || !tactics::CellOfCode(change.after)) {
+            places.clear();
+            break;
+        }
+        places.append(
+            tr("player %1 is back at %2").arg(change.player).arg(columnAndRow(change.after)));
+    }
+    report(places.isEmpty()
+               ? tr("Undone: %1.").arg(command)
+               : tr("Undone: %1; %2.").arg(command, places.join(QStringLiteral("; "))));
 }
 
 void EditorWindow::redo()

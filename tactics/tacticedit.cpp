@@ -36,6 +36,16 @@ void TacticEdit::append(const TacticEdit &later)
     }
 }
 
+TacticEdit differenceEdit(const Tactic &from, const Tactic &to)
+{
+    TacticEdit edit;
+    for (AreaNumber area = 1; area <= areaCount; ++area) {
+        const TacticEdit inArea = setCodesEdit(from, area, to.codes(area));
+        edit.changes.insert(edit.changes.end(), inArea.changes.begin(), inArea.changes.end());
+    }
+    return edit;
+}
+
 TacticEdit setCodesEdit(const Tactic &tactic, AreaNumber area, const AreaCodes &codes)
 {
     TacticEdit edit;

@@ -34,6 +34,10 @@ struct TacticEdit
     friend bool operator==(const TacticEdit &, const TacticEdit &) = default;
 };
 
+/// The edit that turns `from` into `to`: each player byte that differs, area by area and
+/// player by player.
+TacticEdit differenceEdit(const Tactic &from, const Tactic &to);
+
 /// Sets the given codes of `area`, one per player; codes that already hold are left out.
 TacticEdit setCodesEdit(const Tactic &tactic, AreaNumber area, const AreaCodes &codes);
 

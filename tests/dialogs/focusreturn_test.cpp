@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +101,21 @@ void FocusReturnTest::keysGoBackAfterTheDialog_data()
         QTRY_VERIFY(edit->completer()->popup()->isVisible());
         QTest::keyClick(edit->completer()->popup(), Qt::Key_Return);
     };
+    // As a screen reader's held keys make it: the owner is activated while a popup is still up
+    // as the dialog goes, which Qt's widgets pass over, and the window system tells nothing more.
+    const Meddling activatedUnderAPopup = [](Owner &owner, QFileDialog *dialog) {
+        QObject::connect(dialog, &QDialog::finished, &owner.window, [&owner] {
+            auto *popup = new QMenu(&owner.window);
+            popup->setAttribute(Qt::WA_DeleteOnClose);
+            popup->addAction(QStringLiteral("Late"));
+            popup->popup(owner.window.geometry().center());
+            QTRY_VERIFY(QApplication::activePopupWidget() == popup);
+            owner.window.activateWindow();
+            QTRY_COMPARE(QGuiApplication::focusWindow(), owner.window.windowHandle());
+            popup->close();
+        });
+        dialog->reject();
+    };
     const Meddling menuBarTookTheKeys = [](Owner &owner, QFileDialog *dialog) {
         dialog->reject();
         owner.window.menuBar()->setFocus(Qt::MenuBarFocusReason);
@@ -109,6 +125,8 @@ void FocusReturnTest::keysGoBackAfterTheDialog_data()
         << open << strangerActivated << false << QString();
     QTest::newRow("open, Enter with the completions showing")
         << open << enterWithCompletions << false << QStringLiteral("team.tac");
+    QTest::newRow("open, the owner activated under a popup")
+        << open << activatedUnderAPopup << false << QString();
     QTest::newRow("save, another window activated")
         << save << strangerActivated << false << QString();
     QTest::newRow("open, the menu bar took the keys")

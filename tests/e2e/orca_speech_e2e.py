@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""What Orca speaks: the viewer and the editor under their own X server, with a session bus, an
-accessibility bus, speech-dispatcher (espeak-ng into ALSA's null device) and Orca of their own,
-and what Orca's debug log says it spoke for an arrow, for Enter and for a move. Skipped, with the
-reason, where Orca or speech-dispatcher is not installed.
+"""What Orca speaks: the viewer and the editor under their own X server and window manager, with
+a session bus, an accessibility bus, speech-dispatcher (espeak-ng into ALSA's null device) and
+Orca of their own, started before the programs; and what Orca's debug log says it spoke after
+each of three opens by the keyboard alone (the pitch, as it gets the focus again) and for an
+arrow, Enter, a digit, a move, Undo and Fill In. Skipped, with the reason, where Orca,
+speech-dispatcher or the window manager is not installed.
 
-Usage: orca_speech_e2e.py TACVIEW TACEDIT
+Usage: orca_speech_e2e.py TACVIEW TACEDIT WINDOW_MANAGER
 """
 
 import os
@@ -187,32 +189,85 @@ def key(session, *names):
     session.run(["xdotool", "key", "--clearmodifiers", *names])
 
 
-def focused_on_pitch(log, program, since, seconds=30):
-    """Waits until Orca has spoken the pitch of the program's window as it got the focus, and
-    has done with what came before: Orca speaks what happened a while after it happened, and
-    may still be telling how a dialog closed."""
-    def heard():
-        return (any(text.startswith("Pitch") for text in log.spoken(since))
-                and log.quiet_for(1.0))
-
-    try:
-        XSession.wait_for(heard, program + "'s pitch spoken", seconds=seconds)
-    except AssertionError:
-        raise AssertionError("%s's pitch was not spoken as it got the focus; Orca spoke: %r"
-                             % (program, log.spoken(since))) from None
+def active_window(session):
+    return session.run(["xdotool", "getactivewindow"], check=False).stdout.strip()
 
 
-def back_to_window(session, log, window, since):
-    """Waits for Orca to speak the viewer's pitch; should it not, the window is left and come
-    back to, as a user would."""
-    for attempt in range(3):
+def shown_windows(session, program):
+    """How many windows of the program are on the screen: menus and lists count."""
+    found = session.run(["xdotool", "search", "--onlyvisible", "--class", program], check=False)
+    return len(found.stdout.split())
+
+
+def caught_up(log):
+    """Waits until Orca has done with what came before: it speaks what happened a while after
+    it happened, the keys typed among it."""
+    XSession.wait_for(lambda: log.quiet_for(1.0), "Orca to catch up", seconds=60)
+
+
+def open_file_menu(session, program):
+    """Alt+F into the window that has the keys, with Alt let go only once the menu shows, and
+    again should the menu not stay: a program that a screen reader listens to takes each key a
+    while after it came, and an Alt let go of as the menu opens closes it again."""
+    for attempt in range(5):
+        session.run(["xdotool", "keydown", "alt"])
+        session.run(["xdotool", "key", "f"])
         try:
-            return focused_on_pitch(log, "tacview", since, seconds=10)
+            XSession.wait_for(lambda: shown_windows(session, program) > 1, "the File menu",
+                              seconds=5)
         except AssertionError:
-            since = log.mark()
-            session.run(["xdotool", "windowminimize", "--sync", window])
-            session.run(["xdotool", "windowactivate", "--sync", window])
-    focused_on_pitch(log, "tacview", since)
+            pass
+        session.run(["xdotool", "keyup", "alt"])
+        try:
+            return XSession.wait_for(lambda: shown_windows(session, program) > 1,
+                                     "the File menu", seconds=3)
+        except AssertionError:
+            key(session, "Escape")
+    raise AssertionError("the File menu did not open")
+
+
+# Each open: the path typed, then Enter with the list of completions showing or closed first.
+OPENS = ("with the completions showing", "with the completions closed",
+         "with the completions showing")
+
+
+def answer_open_dialog(session, log, program, path, ending):
+    dialog = session.window("Open File")
+    XSession.wait_for(lambda: active_window(session) == dialog,
+                      "the open dialog to take the keys")
+    shown = shown_windows(session, program)
+    session.run(["xdotool", "type", "--delay", "20", path])
+    XSession.wait_for(lambda: shown_windows(session, program) > shown, "the list of completions")
+    if ending == "with the completions closed":
+        key(session, "Escape")
+        XSession.wait_for(lambda: shown_windows(session, program) == shown,
+                          "the list of completions to close")
+    # A user hears the path spoken back before pressing Enter.
+    caught_up(log)
+    since = log.mark()
+    key(session, "Return")
+    session.window_gone("Open File")
+    return since
+
+
+def opens(steps, program, window, path, menu_keys):
+    """Three opens by the keyboard alone, nothing done to the windows between them: after
+    each, the window is active and Orca names its pitch, as it gets the focus."""
+    session, log = steps.session, steps.log
+    for number, ending in enumerate(OPENS, 1):
+        what = "%s's open %d, %s" % (program, number, ending)
+        menu_keys()
+        since = answer_open_dialog(session, log, program, path, ending)
+        try:
+            log.expect(what, r"^Pitch, showing " + AREA, since)
+            XSession.wait_for(lambda: active_window(session) == window, "the window active",
+                              seconds=5)
+        except AssertionError as failure:
+            steps.unheard.append("%s; the active window: %r, the program's: %r" % (
+                failure, active_window(session), window))
+            # The way back a user has, so that the other steps are still heard.
+            session.run(["xdotool", "windowactivate", "--sync", window], check=False)
+        caught_up(log)
 
 
 class Steps:
@@ -237,59 +292,34 @@ class Steps:
             raise AssertionError("\n".join(self.unheard))
 
 
-def menu_shown(session):
-    return len(session.run(["xdotool", "search", "--onlyvisible", "--class", "tacview"],
-                           check=False).stdout.split()) > 1
-
-
-def open_file_menu(session, window):
-    """Alt+F, Alt let go only once the menu shows, and again should the menu not stay: the
-    keys reach a program that a screen reader listens to late, and an Alt let go of as the
-    menu opens closes it again."""
-    for attempt in range(5):
-        session.run(["xdotool", "windowactivate", "--sync", window])
-        session.run(["xdotool", "keydown", "alt"])
-        session.run(["xdotool", "key", "f"])
-        try:
-            XSession.wait_for(lambda: menu_shown(session), "the File menu", seconds=5)
-        except AssertionError:
-            pass
-        session.run(["xdotool", "keyup", "alt"])
-        try:
-            return XSession.wait_for(lambda: menu_shown(session), "the File menu", seconds=3)
-        except AssertionError:
-            key(session, "Escape")
-    raise AssertionError("the File menu did not open")
-
-
-def open_in_viewer(session, window, path):
-    """File, Open Tactic with the access keys, and the path typed into the open dialog."""
-    open_file_menu(session, window)
-    key(session, "o")
-    dialog = session.window("Open File")
-    session.run(["xdotool", "windowactivate", "--sync", dialog])
-    session.run(["xdotool", "type", "--delay", "20", path])
-    key(session, "Return")
-    session.window_gone("Open File")
-    session.run(["xdotool", "windowactivate", "--sync", window])
-
-
-def open_viewer(viewer, session, path):
-    """The viewer with the file open, before Orca starts: Orca at times hears nothing more of
-    a program once its open dialog has closed."""
-    process = session.spawn([viewer])
-    window = session.window(VIEWER_TITLE)
-    open_in_viewer(session, window, path)
+def started(session, log, argv, title, program):
+    """The program started while Orca runs, and its pitch named as it gets the focus."""
+    since = log.mark()
+    process = session.spawn(argv)
+    window = session.window(title)
+    try:
+        log.expect(program + "'s pitch as it starts", r"^Pitch", since)
+    except AssertionError:
+        raise AssertionError("%s's pitch was not spoken as it started; Orca spoke: %r"
+                             % (program, log.spoken(since))) from None
+    caught_up(log)
     return process, window
 
 
-def check_viewer(steps, process, window):
+def check_viewer(steps, viewer, path):
     session, log = steps.session, steps.log
-    back_to_window(session, log, window, since=0)
+    process, window = started(session, log, [viewer], VIEWER_TITLE, "tacview")
+
+    def menu_keys():
+        open_file_menu(session, "tacview")
+        key(session, "o")
+
+    opens(steps, "tacview", window, path, menu_keys)
     # Orca ends what it speaks of an object with a full stop.
     area = steps.press("the viewer's arrow", ["Right"], "^" + AREA + r"\.?$")
     area = re.escape(area.rstrip(".")) if area else AREA
     steps.press("the viewer's Enter", ["Return"], NOTICE + area + ": player 1 at " + PLACE)
+    steps.press("the viewer's digit", ["4"], NOTICE + "Player 4: " + PLACE)
     process.terminate()
     process.wait()
     session.window_gone(VIEWER_TITLE)
@@ -297,24 +327,32 @@ def check_viewer(steps, process, window):
 
 def check_editor(steps, editor, path):
     session, log = steps.session, steps.log
-    since = log.mark()
-    session.spawn([editor, path])
-    session.window(os.path.basename(path) + " \u2014 tacedit")
-    focused_on_pitch(log, "tacedit", since)
+    process, window = started(session, log, [editor], ".* \u2014 tacedit", "tacedit")
+    opens(steps, "tacedit", window, path, lambda: key(session, "ctrl+o"))
     steps.press("the editor's arrow", ["Up"], NOTICE + AREA + ": player 1 at " + PLACE)
     steps.press("the editor's digit", ["4"], NOTICE + "Player 4: " + PLACE)
     steps.press("the editor's move", ["shift+Up"],
                 NOTICE + r"Done: Move Player 4 to column \d+, row \d+")
     steps.press("the editor's save", ["ctrl+s"], NOTICE + "Saved \u201c" + re.escape(
         os.path.basename(path)) + "\u201d")
-    steps.press("the editor's undo", ["ctrl+z"], NOTICE + r"Undone: Move Player 4 to column")
+    steps.press("the editor's undo", ["ctrl+z"], NOTICE + r"Undone: Move Player 4 to column \d+, "
+                r"row \d+ in Ball Area \d+; player 4 is back at column \d+, row \d+\.")
+    steps.press("the editor's key formation", ["ctrl+k"],
+                NOTICE + r"Ball area \d+ is a key formation")
+    steps.press("the editor's Fill In", ["ctrl+shift+k"], NOTICE + r".*Enter applies")
+    steps.press("the editor's Fill In applied", ["Return"], NOTICE + r"Done: ")
+    process.terminate()
+    process.wait()
 
 
 def main():
     viewer, editor = (os.path.abspath(path) for path in sys.argv[1:3])
+    window_manager = sys.argv[3]
     check_installed()
+    if shutil.which(window_manager) is None:
+        skip("%s is not installed (package %s)" % (window_manager, window_manager))
     scratch = tempfile.mkdtemp(prefix="orca-speech-")
-    session = XSession()
+    session = XSession(window_manager=window_manager)
     log = None
     try:
         private_dirs(session, scratch)
@@ -325,11 +363,11 @@ def main():
         path = os.path.join(scratch, "team.tac")
         with open(path, "wb") as out:
             out.write(tactics_bytes())
-        process, window = open_viewer(viewer, session, path)
+        # Orca first, as a user of it starts the programs.
         log = OrcaLog(os.path.join(scratch, "orca-debug.log"))
         start_orca(session, scratch, log)
         steps = Steps(session, log)
-        check_viewer(steps, process, window)
+        check_viewer(steps, viewer, path)
         check_editor(steps, editor, path)
         steps.check()
     except AssertionError:

@@ -9,8 +9,15 @@ import time
 
 
 class XSession:
-    def __init__(self, screen="1280x1024x24"):
-        """screen: width x height x bits per pixel of the X server's one screen."""
+    # How each window manager is started: without a session manager, and metacity without its
+    # compositor, which Xvfb's visuals need not carry.
+    WINDOW_MANAGERS = {"openbox": ["openbox", "--sm-disable"],
+                       "metacity": ["metacity", "--sm-disable", "--no-composite"]}
+
+    def __init__(self, screen="1280x1024x24", window_manager="openbox"):
+        """screen: width x height x bits per pixel of the X server's one screen; window_manager:
+        one of WINDOW_MANAGERS."""
+        self.window_manager = window_manager
         self.env = dict(os.environ)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("WAYLAND_DISPLAY", None)
@@ -42,9 +49,9 @@ class XSession:
             return "Xvfb did not start"
         self.env["DISPLAY"] = ":" + display
         # What it says goes into the failure, should it not come up.
-        said_path = os.path.join(self.busdir, "openbox.log")
+        said_path = os.path.join(self.busdir, "windowmanager.log")
         with open(said_path, "w") as said:
-            window_manager = self.spawn(["openbox", "--sm-disable"], stderr=said)
+            window_manager = self.spawn(self.WINDOW_MANAGERS[self.window_manager], stderr=said)
 
         def up():
             if window_manager.poll() is not None:
@@ -56,7 +63,8 @@ class XSession:
             self.wait_for(up, "the window manager")
         except AssertionError as failure:
             with open(said_path) as said:
-                return "%s on display %s; openbox said:\n%s" % (failure, display, said.read())
+                return "%s on display %s; %s said:\n%s" % (failure, display, self.window_manager,
+                                                        said.read())
         return None
 
     def spawn(self, argv, **kwargs):

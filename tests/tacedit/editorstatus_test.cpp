@@ -129,14 +129,16 @@ void EditorStatusTest::commandsAnswer_data()
     // The digit is told on its own: the move is the one command here.
     QTest::newRow("move") << key(Qt::Key_4) << key(Qt::Key_Up, Qt::ShiftModifier)
                           << QStringLiteral("Done: %1.").arg(moved);
+    // Undo tells where the player stands again, not only the step undone.
+    const QString back = QStringLiteral("player 4 is back at column 3, row 2");
     QTest::newRow("undo") << move << key(Qt::Key_Z, Qt::ControlModifier)
-                          << QStringLiteral("Undone: %1.").arg(moved);
+                          << QStringLiteral("Undone: %1; %2.").arg(moved, back);
     QTest::newRow("redo") << then(move, key(Qt::Key_Z, Qt::ControlModifier))
                           << key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier)
                           << QStringLiteral("Redone: %1.").arg(moved);
     QTest::newRow("undo, the earlier of two")
         << then(then(move, key(Qt::Key_Up, Qt::ShiftModifier)), key(Qt::Key_Z, Qt::ControlModifier))
-        << key(Qt::Key_Z, Qt::ControlModifier) << QStringLiteral("Undone: %1.").arg(moved);
+        << key(Qt::Key_Z, Qt::ControlModifier) << QStringLiteral("Undone: %1; %2.").arg(moved, back);
     QTest::newRow("save") << move << key(Qt::Key_S, Qt::ControlModifier)
                           << QStringLiteral("Saved \u201Cteam.tac\u201D.");
     QTest::newRow("save as") << nothing

@@ -83,6 +83,22 @@ TEST(SetCodesEdit, ListsOnlyTheBytesThatChange)
     EXPECT_EQ(edit.changes, expected);
 }
 
+TEST(DifferenceEdit, ListsEachByteThatDiffersAndTurnsOneIntoTheOther)
+{
+    Tactic from(std::vector<std::uint8_t>(359, 0x33));
+    Tactic to = from;
+    to.setCode(9, 23, 0x40);
+    to.setCode(2, 23, 0x41);
+    to.setCode(10, 35, 0xFF);
+    const TacticEdit edit = differenceEdit(from, to);
+    const std::vector<CodeChange> expected { { 2, 23, 0x33, 0x41 }, { 9, 23, 0x33, 0x40 },
+                                             { 10, 35, 0x33, 0xFF } };
+    EXPECT_EQ(edit.changes, expected);
+    edit.apply(from);
+    EXPECT_TRUE(from == to);
+    EXPECT_TRUE(differenceEdit(to, to).empty());
+}
+
 TEST(TacticEdit, UndoAndRedoRetraceEverySteps)
 {
     std::mt19937 random(42);
