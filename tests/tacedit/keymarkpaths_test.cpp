@@ -3,6 +3,7 @@
 
 #include "names/filenames.h"
 #include "tacedit/editorwindow.h"
+#include "tacedit/editpitch.h"
 #include "tacedit/playerpanel.h"
 #include "tests/tacedit/editorfixtures.h"
 
