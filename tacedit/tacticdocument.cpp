@@ -62,6 +62,7 @@ std::error_code TacticDocument::save(const QString &path, const tactics::Confirm
     if (renamed) {
         emit pathChanged();
     }
+    emit saved();
     return {};
 }
 

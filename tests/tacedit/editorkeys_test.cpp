@@ -571,14 +571,15 @@ void EditorKeysTest::severalAreasAreMarkedTogether()
     QTest::keyClick(window.pitch(), Qt::Key_K, Qt::ControlModifier);
     QCOMPARE(window.resultText(), marked);
     QCOMPARE(toldToReader(window), marked);
-    QCOMPARE(badgedAreas(window), (QList<int> { 16, 17, 18 }));
+    QCOMPARE(window.panel()->areaText(), QStringLiteral("Ball area 16 (key formation)"));
     QCOMPARE(keysOpening(team), (QList<int> { 16, 17, 18 }));
     // All marked, the same command unmarks them all.
+    QVERIFY(showActive(window));
     QTest::keyClick(window.pitch(), Qt::Key_K, Qt::ControlModifier);
     QCOMPARE(window.resultText(),
              QStringLiteral("Ball areas 16, 17, 18 are no longer key formations (0 key "
                             "formations)."));
-    QCOMPARE(badgedAreas(window), QList<int>());
+    QCOMPARE(window.panel()->areaText(), QStringLiteral("Ball area 16"));
     QCOMPARE(keysOpening(team), QList<int>());
 }
 
