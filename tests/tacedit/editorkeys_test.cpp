@@ -8,13 +8,16 @@
 #include "tacedit/tacticdocument.h"
 #include "tests/tacedit/editorfixtures.h"
 
+#include "names/filenames.h"
 #include "tests/support/tacticsfixture.h"
 #include "words/placewords.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -147,6 +150,9 @@ private slots:
     void marksFollowTheTactic();
     void marksThatCannotBeKeptAreTold();
     void markingFollowsThePreview();
+    void marksOfFilesGoneAreForgotten_data();
+    void marksOfFilesGoneAreForgotten();
+    void marksKeptWithoutFormationsAreTaken();
 
 private:
     QTemporaryDir settingsDir;
@@ -729,6 +735,68 @@ void EditorKeysTest::markingFollowsThePreview()
     for (const int offset : differingOffsets(before, documentBytes(window))) {
         QVERIFY2(areaOfOffset(offset) != 12, qPrintable(QString::number(offset)));
     }
+}
+
+void EditorKeysTest::marksOfFilesGoneAreForgotten_data()
+{
+    QTest::addColumn<int>("daysUnused");
+    QTest::addColumn<bool>("gone");
+    QTest::addColumn<bool>("forgotten");
+    QTest::newRow("gone, unused for long") << 91 << true << true;
+    QTest::newRow("gone lately") << 89 << true << false;
+    QTest::newRow("there, unused for long") << 400 << false << false;
+}
+
+void EditorKeysTest::marksOfFilesGoneAreForgotten()
+{
+    QFETCH(int, daysUnused);
+    QFETCH(bool, gone);
+    QFETCH(bool, forgotten);
+    const QString kept = writeFixture(*dir, QStringLiteral("kept.tac"), original);
+    {
+        FakePrompts fake;
+        EditorWindow window(fake.prompts());
+        QVERIFY(showActive(window));
+        QVERIFY(window.openFile(kept));
+        markKeys(window, { 12 });
+    }
+    const auto entries = [] {
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("keyMarks"));
+        return settings.childGroups();
+    };
+    QCOMPARE(entries().size(), 1);
+    const QString entry = entries().first();
+    {
+        // The day the marks were last used, as the settings keep it.
+        QSettings settings;
+        settings.setValue(QStringLiteral("keyMarks/%1/used").arg(entry),
+                          QDate::currentDate().addDays(-daysUnused).toString(Qt::ISODate));
+    }
+    if (gone) {
+        QVERIFY(QFile::remove(kept));
+    }
+    // Opening another file, with contents of its own, looks the entries over.
+    QByteArray other = original;
+    other[byteOffset(1, 12)] = char(original[byteOffset(1, 12)] ^ 1);
+    QCOMPARE(keysOpening(writeFixture(*dir, QStringLiteral("other.tac"), other)), QList<int>());
+    QCOMPARE(entries(), forgotten ? QStringList() : QStringList { entry });
+}
+
+void EditorKeysTest::marksKeptWithoutFormationsAreTaken()
+{
+    // Marks kept before they held their formations: under the hex of the file's real path.
+    const QString entry = QString::fromLatin1(
+        argumentBytes(QFileInfo(team).canonicalFilePath()).toHex());
+    QSettings().setValue(QStringLiteral("keyFormations/") + entry, QStringLiteral("12 31"));
+    QCOMPARE(keysOpening(team), (QList<int> { 12, 31 }));
+    // Taken into the new form, with the formations the file has now.
+    QVERIFY(!QSettings().contains(QStringLiteral("keyFormations/") + entry));
+    QByteArray other = original;
+    other[byteOffset(1, 12)] = char(original[byteOffset(1, 12)] ^ 1);
+    QVERIFY(QFile::remove(team));
+    writeFixture(*dir, QStringLiteral("team.tac"), other);
+    QCOMPARE(keysOpening(team), QList<int> { 31 });
 }
 
 QTEST_MAIN(EditorKeysTest)
