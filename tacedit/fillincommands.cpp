@@ -275,8 +275,7 @@ void FillInCommands::takeKeys()
 void FillInCommands::keepKeys()
 {
     if (!keys.keepSaved(document->path(), document->tactic())) {
-        emit reported(tr("The key formations were not kept with the file.") + u' '
-                      + notKeptText());
+        emit reported(tr("The key formations were not kept with the file.") + u' ' + notKeptText());
     }
     emit keysChanged();
     refresh();

@@ -5,6 +5,7 @@
 #include "words/formationwords.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QSettings>
 
@@ -21,10 +22,12 @@ QString keyedAreaWords(AreaNumber area, bool key)
 
 namespace {
 
-// keyMarks/<hex of the resolved path's bytes>/<area> = <hex of the area's ten codes>, and
-// .../used = the day the marks were last taken or changed. Hex, as the settings would take a
-// slash in a key for a group and keep a name that is not UTF-8 as another name.
+// keyMarks/<entry>/<area> = <hex of the area's ten codes>, .../path = the resolved path's
+// bytes and .../used = the day the marks were last taken or changed. The entry is the hex of
+// the path's SHA-256: the settings would take a slash in a key for a group and keep a name
+// that is not UTF-8 as another name, and the registry takes no longer name for a key.
 const QString marksGroup = QStringLiteral("keyMarks");
+const QString pathKey = QStringLiteral("path");
 const QString usedKey = QStringLiteral("used");
 // An earlier form: keyFormations/<hex of the path> = "12 17 18", without the codes.
 const QString formerGroup = QStringLiteral("keyFormations");
@@ -34,18 +37,15 @@ constexpr int goneDays = 90;
 
 QString entryOf(const QByteArray &resolved)
 {
-    return QString::fromLatin1(resolved.toHex());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(resolved, QCryptographicHash::Sha256).toHex());
 }
 
-/// The path an entry was made from, to ask the system about.
-QString pathOf(const QString &entry)
+/// Whether the file of `entry` in the marks group, which `settings` is in, is gone.
+bool isGone(const QSettings &settings, const QString &entry)
 {
-    return argumentText(QByteArray::fromHex(entry.toLatin1()));
-}
-
-bool isGone(const QString &entry)
-{
-    return resolvedPath(pathOf(entry)).isEmpty();
+    const QByteArray path = settings.value(entry + u'/' + pathKey).toByteArray();
+    return path.isEmpty() || resolvedPath(argumentText(path)).isEmpty();
 }
 
 QString codesText(const AreaCodes &codes)
@@ -95,12 +95,16 @@ Marks marksIn(QSettings &settings, const QString &entry, const Tactic &tactic)
     return marks;
 }
 
-void writeMarks(QSettings &settings, const QString &entry, const std::set<AreaNumber> &areas,
+/// Keeps the marks of `areas` as `tactic` has them in the entry of the file at `path`.
+void writeMarks(QSettings &settings, const QByteArray &path, const std::set<AreaNumber> &areas,
                 const Tactic &tactic)
 {
-    settings.beginGroup(entry);
+    settings.beginGroup(entryOf(path));
     for (const AreaNumber area : areas) {
         settings.setValue(QString::number(area), codesText(tactic.codes(area)));
+    }
+    if (settings.value(pathKey).toByteArray() != path) {
+        settings.setValue(pathKey, path);
     }
     if (settings.value(usedKey).toString() != today()) {
         settings.setValue(usedKey, today());
@@ -109,9 +113,9 @@ void writeMarks(QSettings &settings, const QString &entry, const std::set<AreaNu
 }
 
 /// Marks kept in the earlier form, without codes: taken as marks of the tactic as it is.
-void takeFormer(QSettings &settings, const QString &entry, const Tactic &tactic)
+void takeFormer(QSettings &settings, const QByteArray &path, const Tactic &tactic)
 {
-    const QString key = formerGroup + u'/' + entry;
+    const QString key = formerGroup + u'/' + QString::fromLatin1(path.toHex());
     if (!settings.contains(key)) {
         return;
     }
@@ -123,14 +127,15 @@ void takeFormer(QSettings &settings, const QString &entry, const Tactic &tactic)
     }
     settings.remove(key);
     settings.beginGroup(marksGroup);
-    writeMarks(settings, entry, areas, tactic);
+    writeMarks(settings, path, areas, tactic);
     settings.endGroup();
 }
 
 /// The marks of a file that is gone whose marked formations `tactic` has every one of: the
-/// same tactic, renamed or moved. The most marks win. They move to `entry`.
-std::set<AreaNumber> takeMoved(QSettings &settings, const QString &entry, const Tactic &tactic)
+/// same tactic, renamed or moved. The most marks win. They move to the entry of `path`.
+std::set<AreaNumber> takeMoved(QSettings &settings, const QByteArray &path, const Tactic &tactic)
 {
+    const QString entry = entryOf(path);
     QString found;
     std::set<AreaNumber> taken;
     for (const QString &other : settings.childGroups()) {
@@ -139,13 +144,13 @@ std::set<AreaNumber> takeMoved(QSettings &settings, const QString &entry, const 
         }
         Marks marks = marksIn(settings, other, tactic);
         // A file still there is a copy, whose marks stay its own.
-        if (marks.allFit && marks.fitting.size() > taken.size() && isGone(other)) {
+        if (marks.allFit && marks.fitting.size() > taken.size() && isGone(settings, other)) {
             found = other;
             taken = std::move(marks.fitting);
         }
     }
     if (!found.isEmpty()) {
-        writeMarks(settings, entry, taken, tactic);
+        writeMarks(settings, path, taken, tactic);
         settings.remove(found);
     }
     return taken;
@@ -158,7 +163,7 @@ void forgetGone(QSettings &settings)
     for (const QString &other : settings.childGroups()) {
         const QDate used
             = QDate::fromString(settings.value(other + u'/' + usedKey).toString(), Qt::ISODate);
-        if ((!used.isValid() || used < since) && isGone(other)) {
+        if ((!used.isValid() || used < since) && isGone(settings, other)) {
             settings.remove(other);
         }
     }
@@ -171,46 +176,44 @@ void KeyAreas::load(const QString &path, const Tactic &tactic)
     keys.clear();
     inFile = tactic;
     hasFile = !path.isEmpty();
-    const QByteArray resolved = hasFile ? resolvedPath(path) : QByteArray();
-    entry = resolved.isEmpty() ? QString() : entryOf(resolved);
-    if (entry.isEmpty()) {
+    resolved = hasFile ? resolvedPath(path) : QByteArray();
+    if (resolved.isEmpty()) {
         return;
     }
     QSettings settings;
-    takeFormer(settings, entry, inFile);
+    takeFormer(settings, resolved, inFile);
     settings.beginGroup(marksGroup);
-    keys = marksIn(settings, entry, inFile).fitting;
+    keys = marksIn(settings, entryOf(resolved), inFile).fitting;
     if (keys.empty()) {
-        keys = takeMoved(settings, entry, inFile);
+        keys = takeMoved(settings, resolved, inFile);
     } else {
-        writeMarks(settings, entry, {}, inFile);
+        writeMarks(settings, resolved, {}, inFile);
     }
     forgetGone(settings);
 }
 
 bool KeyAreas::keepSaved(const QString &path, const Tactic &tactic)
 {
-    if (!entry.isEmpty()) {
+    if (!resolved.isEmpty()) {
         // What the settings hold now, another window's marks among them.
         QSettings settings;
         settings.beginGroup(marksGroup);
         if (settings.status() == QSettings::NoError) {
-            keys = marksIn(settings, entry, inFile).fitting;
+            keys = marksIn(settings, entryOf(resolved), inFile).fitting;
         }
     }
     inFile = tactic;
     hasFile = true;
-    const QByteArray resolved = resolvedPath(path);
-    entry = resolved.isEmpty() ? QString() : entryOf(resolved);
+    resolved = resolvedPath(path);
     if (keys.empty()) {
         return true;
     }
-    if (entry.isEmpty()) {
+    if (resolved.isEmpty()) {
         return false;
     }
     QSettings settings;
     settings.beginGroup(marksGroup);
-    writeMarks(settings, entry, keys, inFile);
+    writeMarks(settings, resolved, keys, inFile);
     settings.endGroup();
     settings.sync();
     return settings.status() == QSettings::NoError;
@@ -228,13 +231,14 @@ bool KeyAreas::mark(const std::vector<AreaNumber> &areas, bool marked)
     if (!hasFile) {
         return true; // kept here until the tactic is saved
     }
-    if (entry.isEmpty()) {
+    if (resolved.isEmpty()) {
         return false;
     }
+    const QString entry = entryOf(resolved);
     QSettings settings;
     settings.beginGroup(marksGroup);
     if (marked) {
-        writeMarks(settings, entry, { areas.begin(), areas.end() }, inFile);
+        writeMarks(settings, resolved, { areas.begin(), areas.end() }, inFile);
     } else {
         for (const AreaNumber area : areas) {
             settings.remove(entry + u'/' + QString::number(area));
@@ -242,10 +246,11 @@ bool KeyAreas::mark(const std::vector<AreaNumber> &areas, bool marked)
         settings.beginGroup(entry);
         const QStringList left = settings.childKeys();
         settings.endGroup();
-        if (std::none_of(left.begin(), left.end(), [](const QString &key) { return areaOf(key).has_value(); })) {
+        if (std::none_of(left.begin(), left.end(),
+                         [](const QString &key) { return areaOf(key).has_value(); })) {
             settings.remove(entry); // no mark left: nothing of the file stays
         } else {
-            writeMarks(settings, entry, {}, inFile);
+            writeMarks(settings, resolved, {}, inFile);
         }
     }
     settings.sync();

@@ -3,6 +3,7 @@
 #include "tactics/tactic.h"
 #include "tactics/types.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <set>
@@ -46,8 +47,9 @@ public:
 private:
     /// Whether the tactic has a file, whose path may still fail to resolve.
     bool hasFile = false;
-    /// The file's entry in the settings; empty for none.
-    QString entry;
+    /// The path the system resolves the file to, which names its entry in the settings; empty
+    /// for none.
+    QByteArray resolved;
     /// The tactic as its file holds it, read or last saved.
     tactics::Tactic inFile;
     std::set<tactics::AreaNumber> keys;

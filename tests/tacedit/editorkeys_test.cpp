@@ -618,13 +618,20 @@ void EditorKeysTest::marksFollowTheTactic_data()
     QTest::addColumn<QString>("opened");
     QTest::addColumn<bool>("kept");
     // What happens to the file between marking it and opening a file again.
-    QTest::newRow("another tactic saved at its path") << "replaced" << "team.tac" << false;
-    QTest::newRow("renamed") << "renamed" << "moved.tac" << true;
-    QTest::newRow("moved to another folder") << "moved" << "folder/team.tac" << true;
-    QTest::newRow("copied: the copy") << "copied" << "copy.tac" << false;
-    QTest::newRow("copied: the file itself") << "copied" << "team.tac" << true;
-    QTest::newRow("a key area changed and saved") << "edited" << "team.tac" << true;
-    QTest::newRow("a key area changed, not saved") << "unsaved" << "team.tac" << true;
+    QTest::newRow("another tactic saved at its path") << "replaced"
+                                                      << "team.tac" << false;
+    QTest::newRow("renamed") << "renamed"
+                             << "moved.tac" << true;
+    QTest::newRow("moved to another folder") << "moved"
+                                             << "folder/team.tac" << true;
+    QTest::newRow("copied: the copy") << "copied"
+                                      << "copy.tac" << false;
+    QTest::newRow("copied: the file itself") << "copied"
+                                             << "team.tac" << true;
+    QTest::newRow("a key area changed and saved") << "edited"
+                                                  << "team.tac" << true;
+    QTest::newRow("a key area changed, not saved") << "unsaved"
+                                                   << "team.tac" << true;
 }
 
 void EditorKeysTest::marksFollowTheTactic()
@@ -656,10 +663,9 @@ void EditorKeysTest::marksFollowTheTactic()
     if (step == u"replaced") {
         // Another team in the same file: each player a row further on.
         QVERIFY(QFile::remove(team));
-        writeFixture(*dir, QStringLiteral("team.tac"),
-                     tacticsBytes(400, [](int player, int area) {
-                         return fixtureCode(player, area % 35 + 1);
-                     }));
+        writeFixture(*dir, QStringLiteral("team.tac"), tacticsBytes(400, [](int player, int area) {
+            return fixtureCode(player, area % 35 + 1);
+        }));
     } else if (step == u"renamed") {
         QVERIFY(folder.rename(QStringLiteral("team.tac"), QStringLiteral("moved.tac")));
     } else if (step == u"moved") {
@@ -723,8 +729,8 @@ void EditorKeysTest::markingFollowsThePreview()
     const QByteArray before = documentBytes(window);
     select(window, 12);
     QTest::keyClick(window.pitch(), Qt::Key_K, Qt::ControlModifier);
-    const QString previewed = QStringLiteral(
-        "Fill In 29 areas from 6 key formations: Enter applies, Escape cancels.");
+    const QString previewed
+        = QStringLiteral("Fill In 29 areas from 6 key formations: Enter applies, Escape cancels.");
     QCOMPARE(window.resultText(), previewed);
     QCOMPARE(toldToReader(window), previewed);
     QVERIFY(action(window, QStringLiteral("applyFillIn"))->isEnabled());
@@ -786,8 +792,8 @@ void EditorKeysTest::marksOfFilesGoneAreForgotten()
 void EditorKeysTest::marksKeptWithoutFormationsAreTaken()
 {
     // Marks kept before they held their formations: under the hex of the file's real path.
-    const QString entry = QString::fromLatin1(
-        argumentBytes(QFileInfo(team).canonicalFilePath()).toHex());
+    const QString entry
+        = QString::fromLatin1(argumentBytes(QFileInfo(team).canonicalFilePath()).toHex());
     QSettings().setValue(QStringLiteral("keyFormations/") + entry, QStringLiteral("12 31"));
     QCOMPARE(keysOpening(team), (QList<int> { 12, 31 }));
     // Taken into the new form, with the formations the file has now.

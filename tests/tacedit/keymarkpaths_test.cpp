@@ -107,8 +107,8 @@ void KeyMarkPathsTest::init()
     makeFolder(top + "real");
     writeBytes(top + "real/team.tac", bytes);
     makeLink("real", top + "folder");
-    for (const QByteArray name : { QByteArray("a"), QByteArray("b"), QByteArray("caf\xe9"),
-                                   QByteArray("caf\xe8") }) {
+    for (const QByteArray name :
+         { QByteArray("a"), QByteArray("b"), QByteArray("caf\xe9"), QByteArray("caf\xe8") }) {
         makeFolder(top + name);
         writeBytes(top + name + "/team.tac", bytes);
     }
@@ -121,22 +121,22 @@ void KeyMarkPathsTest::marksFollowTheFileReached_data()
     QTest::addColumn<QByteArray>("marked");
     QTest::addColumn<QByteArray>("opened");
     QTest::addColumn<bool>("shared");
-    QTest::newRow("through a link, then the file") << QByteArray("link.tac")
-                                                  << QByteArray("team.tac") << true;
-    QTest::newRow("the file, then through a link") << QByteArray("team.tac")
-                                                  << QByteArray("link.tac") << true;
-    QTest::newRow("through a linked folder") << QByteArray("folder/team.tac")
-                                            << QByteArray("real/team.tac") << true;
+    QTest::newRow("through a link, then the file")
+        << QByteArray("link.tac") << QByteArray("team.tac") << true;
+    QTest::newRow("the file, then through a link")
+        << QByteArray("team.tac") << QByteArray("link.tac") << true;
+    QTest::newRow("through a linked folder")
+        << QByteArray("folder/team.tac") << QByteArray("real/team.tac") << true;
     QTest::newRow("through a linked folder and back")
         << QByteArray("real/team.tac") << QByteArray("folder/../real/team.tac") << true;
-    QTest::newRow("two files of one name") << QByteArray("a/team.tac") << QByteArray("b/team.tac")
-                                          << false;
+    QTest::newRow("two files of one name")
+        << QByteArray("a/team.tac") << QByteArray("b/team.tac") << false;
     QTest::newRow("folders not UTF-8, through links")
         << QByteArray("one/team.tac") << QByteArray("two/team.tac") << false;
     QTest::newRow("a folder not UTF-8, through a link, then itself")
         << QByteArray("one/team.tac") << QByteArray("caf\xe9/team.tac") << true;
-    QTest::newRow("two folders not UTF-8") << QByteArray("caf\xe9/team.tac")
-                                          << QByteArray("caf\xe8/team.tac") << false;
+    QTest::newRow("two folders not UTF-8")
+        << QByteArray("caf\xe9/team.tac") << QByteArray("caf\xe8/team.tac") << false;
 }
 
 void KeyMarkPathsTest::marksFollowTheFileReached()
