@@ -126,6 +126,9 @@ void takeFormer(QSettings &settings, const QByteArray &path, const Tactic &tacti
         }
     }
     settings.remove(key);
+    if (areas.empty()) {
+        return;
+    }
     settings.beginGroup(marksGroup);
     writeMarks(settings, path, areas, tactic);
     settings.endGroup();
