@@ -32,3 +32,12 @@ bool samePath(const QString &a, const QString &b)
     QString second;
     return resolve(a, first) && resolve(b, second) && first == second;
 }
+
+QByteArray resolvedPath(const QString &path)
+{
+    std::string resolved;
+    if (tactics::existingSystemPath(argumentBytes(path).toStdString(), resolved)) {
+        return {};
+    }
+    return QByteArray::fromStdString(resolved);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 /// The path by which the system knows what `path` leads to (tactics::systemPath: links followed
@@ -11,3 +12,8 @@ QString systemPathOf(const QString &path);
 /// Whether the two paths lead to one file as the system knows files by their paths; false when
 /// either leads nowhere.
 bool samePath(const QString &a, const QString &b);
+
+/// The bytes of the path by which the system knows the file `path` leads to (on Windows, the
+/// UTF-8 of its final name); empty when it leads to nothing (no such file, a link that leads
+/// nowhere).
+QByteArray resolvedPath(const QString &path);

@@ -5,6 +5,7 @@
 #include "tacedit/playanimation.h"
 #include "tacedit/tacticdocument.h"
 #include "tactics/pitchgeometry.h"
+#include "words/numberlist.h"
 #include "words/placewords.h"
 
 #include <QAction>
@@ -58,8 +59,7 @@ FillInCommands::FillInCommands(TacticDocument *document, EditPitch *pitch,
     connect(document, &TacticDocument::resetDone, this, &FillInCommands::cancel);
     connect(play, &PlayAnimation::ballMoved, this, &FillInCommands::cancel);
     connect(document, &TacticDocument::resetDone, this, &FillInCommands::takeKeys);
-    connect(document, &TacticDocument::pathChanged, this,
-            [this] { keys.keepUnder(this->document->path()); });
+    connect(document, &TacticDocument::saved, this, &FillInCommands::keepKeys);
     // A comparison chosen while previewing is drawn once the preview ends.
     connect(compares, &CompareCommands::reported, this, &FillInCommands::refresh);
 }
@@ -101,12 +101,27 @@ void FillInCommands::addFillInMenu(QMenu *formationMenu)
 
 void FillInCommands::toggleKey()
 {
-    const AreaNumber area = shownArea();
-    keys.toggle(area);
+    std::vector<AreaNumber> areas = selectedAreas();
+    std::sort(areas.begin(), areas.end());
+    // Several areas are marked together, or unmarked when every one of them is marked.
+    const bool marked = !std::all_of(areas.begin(), areas.end(),
+                                     [this](AreaNumber area) { return keys.contains(area); });
+    const bool kept = keys.mark(areas, marked);
     const QString count = keyCount(keys.count());
-    emit reported(keys.contains(area)
-                      ? tr("Ball area %1 is a key formation (%2).").arg(area).arg(count)
-                      : tr("Ball area %1 is no longer a key formation (%2).").arg(area).arg(count));
+    QString message;
+    if (areas.size() == 1) {
+        message = marked
+            ? tr("Ball area %1 is a key formation (%2).").arg(areas.front()).arg(count)
+            : tr("Ball area %1 is no longer a key formation (%2).").arg(areas.front()).arg(count);
+    } else {
+        message = marked
+            ? tr("Ball areas %1 are key formations (%2).").arg(numberList(areas), count)
+            : tr("Ball areas %1 are no longer key formations (%2).").arg(numberList(areas), count);
+    }
+    if (!kept) {
+        message += u' ' + notKeptText();
+    }
+    emit reported(message);
     emit keysChanged();
     // The preview follows the keys: Fill In from them as they are now.
     if (shown) {
@@ -115,6 +130,13 @@ void FillInCommands::toggleKey()
         show(prepare(targets));
     }
     refresh();
+}
+
+QString FillInCommands::notKeptText()
+{
+    return tr("This is not kept for the next time: the editor's settings cannot be written "
+              "(%1).")
+        .arg(KeyAreas::settingsName());
 }
 
 std::vector<AreaNumber> FillInCommands::targetsOf(Scope scope) const
@@ -245,7 +267,16 @@ void FillInCommands::refresh()
 
 void FillInCommands::takeKeys()
 {
-    keys.load(document->path());
+    keys.load(document->path(), document->tactic());
+    emit keysChanged();
+    refresh();
+}
+
+void FillInCommands::keepKeys()
+{
+    if (!keys.keepSaved(document->path(), document->tactic())) {
+        emit reported(tr("The key formations were not kept with the file.") + u' ' + notKeptText());
+    }
     emit keysChanged();
     refresh();
 }
@@ -282,7 +313,7 @@ QString FillInCommands::sharedText(const std::vector<SharedCell> &shared) const
 QString FillInCommands::keyboardLines()
 {
     return tr("Key formations and Fill In:\n"
-              "Ctrl+K\tmark or unmark the selected area as a key formation\n"
+              "Ctrl+K\tmark the selected areas as key formations, or unmark them\n"
               "Ctrl+Shift+K\tpreview Fill In of the whole pitch from the key formations; "
               "again to apply it\n"
               "Enter\tapply the Fill In previewed\n"

@@ -40,7 +40,7 @@ public:
     void addMenuItems(QMenu *formationMenu);
     const KeyAreas &keyAreas() const { return keys; }
 
-    /// Marks the area shown as a key formation, or unmarks it.
+    /// Marks the selected areas as key formations, or unmarks them when all are marked.
     void toggleKey();
     /// Shows what Fill In over `scope` would do; the same preview asked again is applied.
     void preview(Scope scope);
@@ -79,6 +79,10 @@ private:
     /// Ends the preview quietly, the comparison back on the pitch.
     void endPreview();
     void takeKeys();
+    /// Keeps the keys with the file just saved.
+    void keepKeys();
+    /// Why a change of the keys will be gone when the file is opened again.
+    static QString notKeptText();
     QString commandName(const tactics::FillIn &fill) const;
     QString sharedText(const std::vector<tactics::SharedCell> &shared) const;
 

@@ -64,6 +64,7 @@ std::error_code TacticDocument::save(const QString &path, const tactics::Confirm
     if (renamed) {
         emit pathChanged();
     }
+    emit saved();
     return {};
 }
 

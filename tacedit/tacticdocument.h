@@ -56,6 +56,8 @@ signals:
     void resetDone();
     /// The tactic was saved under another path.
     void pathChanged();
+    /// The tactic was saved, under its path or another.
+    void saved();
     /// An edit was applied or reverted; `area` is where it was made.
     void edited(const tactics::TacticEdit &edit, tactics::AreaNumber area);
 

@@ -14,4 +14,7 @@ namespace tactics {
 /// `resolved` is then left alone. Each system's way lives in its own source file.
 std::error_code systemPath(const std::string &path, std::string &resolved);
 
+/// As systemPath, for what is there only: an error when `path` leads to nothing yet.
+std::error_code existingSystemPath(const std::string &path, std::string &resolved);
+
 } // namespace tactics

@@ -57,4 +57,12 @@ std::error_code systemPath(const std::string &path, std::string &resolved)
     return {};
 }
 
+std::error_code existingSystemPath(const std::string &path, std::string &resolved)
+{
+    if (path.empty()) {
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    }
+    return realPath(path, resolved);
+}
+
 } // namespace tactics

@@ -120,4 +120,18 @@ std::error_code systemPath(const std::string &path, std::string &resolved)
     return {};
 }
 
+std::error_code existingSystemPath(const std::string &path, std::string &resolved)
+{
+    std::wstring name;
+    if (const std::error_code error = windows::fileName(path, name)) {
+        return error;
+    }
+    std::wstring finalPath;
+    if (const std::error_code error = finalName(name, finalPath)) {
+        return error;
+    }
+    resolved = utf8Name(finalPath);
+    return {};
+}
+
 } // namespace tactics

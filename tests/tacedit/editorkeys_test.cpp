@@ -8,11 +8,16 @@
 #include "tacedit/tacticdocument.h"
 #include "tests/tacedit/editorfixtures.h"
 
+#include "names/filenames.h"
 #include "tests/support/tacticsfixture.h"
 #include "words/placewords.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -81,6 +86,30 @@ int goldPixels(const QImage &image, int area)
     return count;
 }
 
+/// The areas that show the key badge.
+QList<int> badgedAreas(EditorWindow &window)
+{
+    const QImage image = pitchImage(window);
+    QList<int> areas;
+    for (int area = 1; area <= 35; ++area) {
+        if (goldPixels(image, area) >= 20) {
+            areas.append(area);
+        }
+    }
+    return areas;
+}
+
+/// The areas marked when `path` is opened in a new window.
+QList<int> keysOpening(const QString &path)
+{
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    if (!showActive(window) || !window.openFile(path)) {
+        return { -1 };
+    }
+    return badgedAreas(window);
+}
+
 /// The area whose byte lies at `offset`, or 0 for a byte of no player.
 int areaOfOffset(int offset)
 {
@@ -115,6 +144,15 @@ private slots:
     void sharedCellsAreReported_data();
     void sharedCellsAreReported();
     void fillInWithoutKeysSaysSo();
+    void severalAreasAreMarkedTogether();
+    void twoWindowsKeepEachOthersMarks();
+    void marksFollowTheTactic_data();
+    void marksFollowTheTactic();
+    void marksThatCannotBeKeptAreTold();
+    void markingFollowsThePreview();
+    void marksOfFilesGoneAreForgotten_data();
+    void marksOfFilesGoneAreForgotten();
+    void marksKeptWithoutFormationsAreTaken();
 
 private:
     QTemporaryDir settingsDir;
@@ -520,6 +558,251 @@ void EditorKeysTest::fillInWithoutKeysSaysSo()
     QVERIFY(!action(window, QStringLiteral("applyFillIn"))->isEnabled());
     QTest::keyClick(window.pitch(), Qt::Key_Return);
     QCOMPARE(window.document()->undoStack()->count(), 0);
+}
+
+void EditorKeysTest::severalAreasAreMarkedTogether()
+{
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(showActive(window));
+    QVERIFY(window.openFile(team));
+    markKeys(window, { 17 });
+    select(window, 18);
+    // Ctrl with an arrow adds the next area: 17, marked, and 16 join 18.
+    QTest::keyClick(window.pitch(), Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(window.pitch(), Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(window.selectedAreas(), (std::vector<tactics::AreaNumber> { 16, 17, 18 }));
+    const QString marked
+        = QStringLiteral("Ball areas 16, 17, 18 are key formations (3 key formations).");
+    QTest::keyClick(window.pitch(), Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(window.resultText(), marked);
+    QCOMPARE(toldToReader(window), marked);
+    QCOMPARE(window.panel()->areaText(), QStringLiteral("Ball area 16 (key formation)"));
+    QCOMPARE(keysOpening(team), (QList<int> { 16, 17, 18 }));
+    // All marked, the same command unmarks them all.
+    QVERIFY(showActive(window));
+    QTest::keyClick(window.pitch(), Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(window.resultText(),
+             QStringLiteral("Ball areas 16, 17, 18 are no longer key formations (0 key "
+                            "formations)."));
+    QCOMPARE(window.panel()->areaText(), QStringLiteral("Ball area 16"));
+    QCOMPARE(keysOpening(team), QList<int>());
+}
+
+void EditorKeysTest::twoWindowsKeepEachOthersMarks()
+{
+    FakePrompts fake;
+    EditorWindow first(fake.prompts());
+    EditorWindow second(fake.prompts());
+    QVERIFY(first.openFile(team));
+    QVERIFY(second.openFile(team));
+    QVERIFY(showActive(first));
+    markKeys(first, { 17 });
+    QVERIFY(showActive(second));
+    markKeys(second, { 19 });
+    // The second window counts the first one's mark too.
+    QCOMPARE(second.resultText(),
+             QStringLiteral("Ball area 19 is a key formation (2 key formations)."));
+    QVERIFY(showActive(first));
+    markKeys(first, { 31 });
+    QCOMPARE(keysOpening(team), (QList<int> { 17, 19, 31 }));
+    // Unmarking in one window takes out that mark alone.
+    QVERIFY(showActive(second));
+    markKeys(second, { 17 });
+    QCOMPARE(keysOpening(team), (QList<int> { 19, 31 }));
+}
+
+void EditorKeysTest::marksFollowTheTactic_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<bool>("kept");
+    // What happens to the file between marking it and opening a file again.
+    QTest::newRow("another tactic saved at its path") << "replaced"
+                                                      << "team.tac" << false;
+    QTest::newRow("renamed") << "renamed"
+                             << "moved.tac" << true;
+    QTest::newRow("moved to another folder") << "moved"
+                                             << "folder/team.tac" << true;
+    QTest::newRow("copied: the copy") << "copied"
+                                      << "copy.tac" << false;
+    QTest::newRow("copied: the file itself") << "copied"
+                                             << "team.tac" << true;
+    QTest::newRow("a key area changed and saved") << "edited"
+                                                  << "team.tac" << true;
+    QTest::newRow("a key area changed, not saved") << "unsaved"
+                                                   << "team.tac" << true;
+}
+
+void EditorKeysTest::marksFollowTheTactic()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, opened);
+    QFETCH(bool, kept);
+    const QList<int> keys { 12, 31 };
+    {
+        FakePrompts fake;
+        EditorWindow window(fake.prompts());
+        QVERIFY(showActive(window));
+        QVERIFY(window.openFile(team));
+        markKeys(window, keys);
+        if (step == u"edited" || step == u"unsaved") {
+            // Player 4 one cell up in key area 12.
+            select(window, 12);
+            QTest::keyClick(window.pitch(), Qt::Key_4);
+            QTest::keyClick(window.pitch(), Qt::Key_Up, Qt::ShiftModifier);
+            QVERIFY(window.isWindowModified());
+        }
+        if (step == u"edited") {
+            action(window, QStringLiteral("save"))->trigger();
+            QVERIFY(!window.isWindowModified());
+            QVERIFY(fileBytes(team) != original);
+        }
+    }
+    QDir folder(dir->path());
+    if (step == u"replaced") {
+        // Another team in the same file: each player a row further on.
+        QVERIFY(QFile::remove(team));
+        writeFixture(*dir, QStringLiteral("team.tac"), tacticsBytes(400, [](int player, int area) {
+            return fixtureCode(player, area % 35 + 1);
+        }));
+    } else if (step == u"renamed") {
+        QVERIFY(folder.rename(QStringLiteral("team.tac"), QStringLiteral("moved.tac")));
+    } else if (step == u"moved") {
+        QVERIFY(folder.mkdir(QStringLiteral("folder")));
+        QVERIFY(folder.rename(QStringLiteral("team.tac"), QStringLiteral("folder/team.tac")));
+    } else if (step == u"copied") {
+        QVERIFY(QFile::copy(team, dir->filePath(QStringLiteral("copy.tac"))));
+    }
+    const QString path = dir->filePath(opened);
+    QCOMPARE(keysOpening(path), kept ? keys : QList<int>());
+    // Found again, they are the file's under its new path from now on.
+    QCOMPARE(keysOpening(path), kept ? keys : QList<int>());
+}
+
+void EditorKeysTest::marksThatCannotBeKeptAreTold()
+{
+    // Settings in a folder that cannot be made, as under a file: nothing can be written there.
+    const QString blocked = writeFixture(*dir, QStringLiteral("settings"), "a file");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocked);
+    const QString settingsFile = QSettings().fileName();
+    {
+        FakePrompts fake;
+        EditorWindow window(fake.prompts());
+        QVERIFY(showActive(window));
+        QVERIFY(window.openFile(team));
+        markKeys(window, { 12 });
+        const QString said
+            = QStringLiteral("Ball area 12 is a key formation (1 key formation). This is not "
+                             "kept for the next time: the editor's settings cannot be written "
+                             "(%1).")
+                  .arg(settingsFile);
+        QCOMPARE(window.resultText(), said);
+        QCOMPARE(toldToReader(window), said);
+        // It holds in this window all the same.
+        QCOMPARE(badgedAreas(window), QList<int> { 12 });
+    }
+    QVERIFY(keepSettingsIn(settingsDir.path()));
+    QCOMPARE(keysOpening(team), QList<int>());
+    // Where they can be written, nothing more is said.
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(showActive(window));
+    QVERIFY(window.openFile(team));
+    markKeys(window, { 12 });
+    QCOMPARE(window.resultText(),
+             QStringLiteral("Ball area 12 is a key formation (1 key formation)."));
+}
+
+void EditorKeysTest::markingFollowsThePreview()
+{
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(showActive(window));
+    QVERIFY(window.openFile(team));
+    markKeys(window, cornersAndCentre);
+    QTest::keyClick(window.pitch(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window.resultText(),
+             QStringLiteral("Fill In 30 areas from 5 key formations: Enter applies, Escape "
+                            "cancels."));
+    // A key more while previewing: the preview goes on, Fill In from the keys as they are now.
+    const QByteArray before = documentBytes(window);
+    select(window, 12);
+    QTest::keyClick(window.pitch(), Qt::Key_K, Qt::ControlModifier);
+    const QString previewed
+        = QStringLiteral("Fill In 29 areas from 6 key formations: Enter applies, Escape cancels.");
+    QCOMPARE(window.resultText(), previewed);
+    QCOMPARE(toldToReader(window), previewed);
+    QVERIFY(action(window, QStringLiteral("applyFillIn"))->isEnabled());
+    QTest::keyClick(window.pitch(), Qt::Key_Return);
+    QCOMPARE(window.resultText(), QStringLiteral("Done: Fill In 29 areas from 6 key formations."));
+    QCOMPARE(window.document()->undoStack()->count(), 1);
+    // The new key area kept its formation.
+    for (const int offset : differingOffsets(before, documentBytes(window))) {
+        QVERIFY2(areaOfOffset(offset) != 12, qPrintable(QString::number(offset)));
+    }
+}
+
+void EditorKeysTest::marksOfFilesGoneAreForgotten_data()
+{
+    QTest::addColumn<int>("daysUnused");
+    QTest::addColumn<bool>("gone");
+    QTest::addColumn<bool>("forgotten");
+    QTest::newRow("gone, unused for long") << 91 << true << true;
+    QTest::newRow("gone lately") << 89 << true << false;
+    QTest::newRow("there, unused for long") << 400 << false << false;
+}
+
+void EditorKeysTest::marksOfFilesGoneAreForgotten()
+{
+    QFETCH(int, daysUnused);
+    QFETCH(bool, gone);
+    QFETCH(bool, forgotten);
+    const QString kept = writeFixture(*dir, QStringLiteral("kept.tac"), original);
+    {
+        FakePrompts fake;
+        EditorWindow window(fake.prompts());
+        QVERIFY(showActive(window));
+        QVERIFY(window.openFile(kept));
+        markKeys(window, { 12 });
+    }
+    const auto entries = [] {
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("keyMarks"));
+        return settings.childGroups();
+    };
+    QCOMPARE(entries().size(), 1);
+    const QString entry = entries().first();
+    {
+        // The day the marks were last used, as the settings keep it.
+        QSettings settings;
+        settings.setValue(QStringLiteral("keyMarks/%1/used").arg(entry),
+                          QDate::currentDate().addDays(-daysUnused).toString(Qt::ISODate));
+    }
+    if (gone) {
+        QVERIFY(QFile::remove(kept));
+    }
+    // Opening another file, with contents of its own, looks the entries over.
+    QByteArray other = original;
+    other[byteOffset(1, 12)] = char(original[byteOffset(1, 12)] ^ 1);
+    QCOMPARE(keysOpening(writeFixture(*dir, QStringLiteral("other.tac"), other)), QList<int>());
+    QCOMPARE(entries(), forgotten ? QStringList() : QStringList { entry });
+}
+
+void EditorKeysTest::marksKeptWithoutFormationsAreTaken()
+{
+    // Marks kept before they held their formations: under the hex of the file's real path.
+    const QString entry
+        = QString::fromLatin1(argumentBytes(QFileInfo(team).canonicalFilePath()).toHex());
+    QSettings().setValue(QStringLiteral("keyFormations/") + entry, QStringLiteral("12 31"));
+    QCOMPARE(keysOpening(team), (QList<int> { 12, 31 }));
+    // Taken into the new form, with the formations the file has now.
+    QVERIFY(!QSettings().contains(QStringLiteral("keyFormations/") + entry));
+    QByteArray other = original;
+    other[byteOffset(1, 12)] = char(original[byteOffset(1, 12)] ^ 1);
+    QVERIFY(QFile::remove(team));
+    writeFixture(*dir, QStringLiteral("team.tac"), other);
+    QCOMPARE(keysOpening(team), QList<int> { 31 });
 }
 
 QTEST_MAIN(EditorKeysTest)
