@@ -2,6 +2,8 @@
 
 #include "tactics/pitchgeometry.h"
 
+#include <iterator>
+
 namespace tactics {
 
 std::vector<AreaNumber> columnPath(int column)
@@ -14,6 +16,15 @@ std::vector<AreaNumber> columnPath(int column)
         path.push_back(areaAt(row, column));
     }
     return path;
+}
+
+std::vector<AreaNumber> thereAndBack(const std::vector<AreaNumber> &path)
+{
+    std::vector<AreaNumber> round = path;
+    if (!path.empty()) {
+        round.insert(round.end(), std::next(path.rbegin()), path.rend());
+    }
+    return round;
 }
 
 std::vector<PlayStep> playSteps(const Tactic &tactic, const std::vector<AreaNumber> &path)
