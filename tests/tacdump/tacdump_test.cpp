@@ -526,7 +526,8 @@ void TacdumpTest::helpAndVersion()
     QCOMPARE(help.status, 0);
     QCOMPARE(help.err, QString());
     for (const char *text : { "Usage: tacdump [options] FILE...", "--area <N>", "--json",
-                              "--png <OUT>", "--gif <OUT>", "--column <N>", "--path <AREAS>" }) {
+                              "--png <OUT>", "--gif <OUT>", "--column <N>", "--path <AREAS>",
+                              "--there-and-back", "--one-way" }) {
         QVERIFY2(help.out.contains(QLatin1String(text)), text);
     }
     // tacdump takes no options of Qt's, so there is no more help to show.

@@ -368,21 +368,25 @@ void EditorAnimationTest::framesThatRepeatAreStoredOnce()
 void EditorAnimationTest::tacdumpWritesTheEditorsBytes_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QList<int>>("clicked"); // in the editor before Export Animation
-    QTest::addColumn<bool>("picked"); // the clicked areas are a path picked from area 18
-    QTest::newRow("column 3") << QStringList { "--column", "3" } << QList<int> {} << false;
-    QTest::newRow("column 1") << QStringList { "--column", "1" } << QList<int> { 1 } << false;
-    QTest::newRow("a path") << QStringList { "--path", "18,23,29,29,24" }
-                            << QList<int> { 23, 29, 24 } << true;
+    QTest::addColumn<int>("selected"); // the area clicked first in the editor
+    QTest::addColumn<QList<int>>("picked"); // then a path picked from it; none: its column
+    QTest::newRow("column 3") << QStringList { "--column", "3" } << 18 << QList<int> {};
+    QTest::newRow("column 1") << QStringList { "--column", "1" } << 1 << QList<int> {};
+    QTest::newRow("column 3 one way")
+        << QStringList { "--column", "3", "--one-way" } << 3
+        << QList<int> { 8, 13, 18, 23, 28, 33 };
+    QTest::newRow("a path") << QStringList { "--path", "18,23,29,29,24" } << 18
+                            << QList<int> { 23, 29, 24 };
     QTest::newRow("a path there and back")
-        << QStringList { "--path", "18,23,29,23,18" } << QList<int> { 23, 29, 23, 18 } << true;
+        << QStringList { "--path", "18,23,29", "--there-and-back" } << 18
+        << QList<int> { 23, 29, 23, 18 };
 }
 
 void EditorAnimationTest::tacdumpWritesTheEditorsBytes()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QList<int>, clicked);
-    QFETCH(bool, picked);
+    QFETCH(int, selected);
+    QFETCH(QList<int>, picked);
     const QString drawn = dir.filePath(QStringLiteral("tacdump.gif"));
     QProcess tacdump;
     tacdump.start(QStringLiteral(TACDUMP),
@@ -399,11 +403,12 @@ void EditorAnimationTest::tacdumpWritesTheEditorsBytes()
     EditorWindow window(fake.prompts());
     QVERIFY(window.openFile(team));
     QVERIFY(showActive(window));
-    QCOMPARE(window.selectedArea(), 18);
-    if (picked) {
+    clickBallArea(window, selected);
+    QCOMPARE(window.selectedArea(), selected);
+    if (!picked.isEmpty()) {
         action(window, QStringLiteral("pickPath"))->trigger();
     }
-    for (const int area : clicked) {
+    for (const int area : picked) {
         clickBallArea(window, area);
         QCOMPARE(window.selectedArea(), area);
     }
