@@ -63,14 +63,17 @@ public:
                 continue;
             }
             out.put(current, codeSize);
+            firstAfterClear = false;
             addCode(key);
             current = pixels[i];
         }
         out.put(current, codeSize);
-        // A clear before the end lets the end code be read at the starting size, however full
-        // the table was.
-        out.put(clearCode, codeSize);
-        out.put(clearCode + 1, minCodeSize + 1);
+        // A decoder adds an entry for the last code too, unless it came first after a clear,
+        // and reads the end code at the width that entry may have grown to.
+        if (!firstAfterClear && lastCode + 1 == 1 << codeSize && codeSize < 12) {
+            ++codeSize;
+        }
+        out.put(clearCode + 1, codeSize);
         return out.finish();
     }
 
@@ -81,6 +84,7 @@ private:
         table.clear();
         codeSize = minCodeSize + 1;
         lastCode = clearCode + 1;
+        firstAfterClear = true;
     }
 
     void addCode(std::uint32_t key)
@@ -98,6 +102,7 @@ private:
     const int clearCode;
     int codeSize = minCodeSize + 1;
     int lastCode = 0;
+    bool firstAfterClear = true;
     BitPacker out;
     std::unordered_map<std::uint32_t, int> table;
 };

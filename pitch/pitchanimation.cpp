@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 using namespace tactics;
@@ -75,10 +76,14 @@ void forEachPixel(const QImage &image, const std::function<void(QRgb)> &visit)
     }
 }
 
-QHash<QRgb, ColourUse> colourUses(const std::vector<PlayStep> &steps, int frames)
+std::optional<QHash<QRgb, ColourUse>> colourUses(const std::vector<PlayStep> &steps, int frames,
+                                                 const std::function<bool(int)> &goOn)
 {
     QHash<QRgb, ColourUse> uses;
     for (int frame = 0; frame < frames; ++frame) {
+        if (!goOn(frame)) {
+            return std::nullopt;
+        }
         QRgb last = 0;
         ColourUse *use = nullptr;
         forEachPixel(playFrame(steps, frame), [&](QRgb colour) {
@@ -151,29 +156,47 @@ QPoint markerBetween(QPoint from, QPoint to, double t)
              qRound(from.y() + (to.y() - from.y()) * t) };
 }
 
+MarkerOrigins playPose(const std::vector<PlayStep> &steps, std::size_t from, double fraction)
+{
+    const MarkerOrigins start = stepOrigins(steps.at(from));
+    if (fraction <= 0 || from + 1 >= steps.size()) {
+        return start;
+    }
+    const MarkerOrigins end = stepOrigins(steps[from + 1]);
+    const double t = easedStep(fraction);
+    MarkerOrigins origins;
+    for (int index = 0; index < playerCount; ++index) {
+        origins[index] = markerBetween(start[index], end[index], t);
+    }
+    return origins;
+}
+
+int frameCentiseconds(double secondsPerArea)
+{
+    return std::max(1, qRound(secondsPerArea * 100 / framesPerArea));
+}
+
 int playFrameCount(const std::vector<PlayStep> &steps)
 {
-    return steps.size() < 2 ? 0 : int(steps.size() - 1) * framesPerArea + 1;
+    if (steps.size() < 2) {
+        return 0;
+    }
+    const int frames = int(steps.size() - 1) * framesPerArea + 1;
+    return steps.front() == steps.back() ? frames - 1 : frames;
 }
 
 QImage playFrame(const std::vector<PlayStep> &steps, int frame)
 {
     const std::size_t from = std::min<std::size_t>(frame / framesPerArea, steps.size() - 1);
     const int within = frame % framesPerArea;
-    if (within == 0 || from + 1 >= steps.size()) {
-        return shownPicture(stepOrigins(steps[from]), steps[from].area);
-    }
-    const double t = easedStep(double(within) / framesPerArea);
-    const MarkerOrigins start = stepOrigins(steps[from]), end = stepOrigins(steps[from + 1]);
-    MarkerOrigins origins;
-    for (int index = 0; index < playerCount; ++index) {
-        origins[index] = markerBetween(start[index], end[index], t);
-    }
+    const bool moving = within != 0 && from + 1 < steps.size();
     // The ball leads: it is in the next area while the team moves there.
-    return shownPicture(origins, steps[from + 1].area);
+    return shownPicture(playPose(steps, from, double(within) / framesPerArea),
+                        steps[moving ? from + 1 : from].area);
 }
 
-QByteArray playAnimation(const std::vector<PlayStep> &steps, double secondsPerArea)
+QByteArray playAnimation(const std::vector<PlayStep> &steps, double secondsPerArea,
+                         const AnimationProgress &progress)
 {
     const int frames = playFrameCount(steps);
     if (frames == 0) {
@@ -181,14 +204,21 @@ QByteArray playAnimation(const std::vector<PlayStep> &steps, double secondsPerAr
     }
     // Two passes: the colours of all the frames first, for one palette, then the frames;
     // holding every frame at once would take tens of megabytes.
-    FrameColours colours(framesPalette(colourUses(steps, frames)));
-    const int delay = std::max(1, qRound(secondsPerArea * 100 / framesPerArea));
+    const auto goOn = [&](int done) { return !progress || progress(done, 2 * frames); };
+    const std::optional<QHash<QRgb, ColourUse>> uses = colourUses(steps, frames, goOn);
+    if (!uses) {
+        return {};
+    }
+    FrameColours colours(framesPalette(*uses));
+    const int delay = frameCentiseconds(secondsPerArea);
     GifEncoder gif(pitchWidth, pitchHeight, colours.gifPalette());
     for (int frame = 0; frame < frames; ++frame) {
-        // The last area is held for an area's time before the play starts again.
-        gif.addFrame(colours.indices(playFrame(steps, frame)),
-                     frame + 1 < frames ? delay : delay * framesPerArea);
+        if (!goOn(frames + frame)) {
+            return {};
+        }
+        gif.addFrame(colours.indices(playFrame(steps, frame)), delay);
     }
+    goOn(2 * frames);
     const std::vector<std::uint8_t> bytes = gif.finish();
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
 }

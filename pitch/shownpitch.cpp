@@ -89,13 +89,18 @@ QRegion selectedAreaRegion(AreaNumber area)
     return outline(rect, selectedWidth) + ballRect(rect);
 }
 
-void paintSelectedArea(QPainter &painter, AreaNumber area)
+void paintSelectedArea(QPainter &painter, AreaNumber area, const MarkerOrigins &inFront)
 {
     const QRect rect = areaQRect(area);
     for (const QRect &strip : outline(rect, selectedWidth) - outline(rect, 1)) {
         painter.fillRect(strip, selectedColour);
     }
     painter.save();
+    QRegion uncovered(ballRect(rect));
+    for (const QPoint origin : inFront) {
+        uncovered -= QRegion(markerRect(origin), QRegion::Ellipse);
+    }
+    painter.setClipRegion(uncovered, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QRectF ball(ballRect(rect));
     painter.setPen(QPen(Qt::black, 2));
@@ -134,7 +139,7 @@ QImage shownPicture(const MarkerOrigins &origins, AreaNumber ballArea, const QSt
     items.shPlr = origins;
     painter.setClipRect(pitch);
     paintPitch(painter, QRegion(pitch), items, markerImage(markerOutline, 1));
-    paintSelectedArea(painter, ballArea);
+    paintSelectedArea(painter, ballArea, origins);
     for (int player = 1; player <= playerCount; ++player) {
         paintPlayerNumber(painter, markerRect(origins[player - 1]), player);
     }

@@ -26,8 +26,9 @@ MarkerOrigins markerOrigins(const MarkerCodes &codes);
 QRect ballRect(const QRect &rect);
 /// What the selected area's thick frame and the ball cover.
 QRegion selectedAreaRegion(tactics::AreaNumber area);
-/// The selected area's thick frame, inside the outline the pitch painting draws, and the ball.
-void paintSelectedArea(QPainter &painter, tactics::AreaNumber area);
+/// The selected area's thick frame, inside the outline the pitch painting draws, and the ball
+/// behind the markers at `inFront`, whose numbers it would hide.
+void paintSelectedArea(QPainter &painter, tactics::AreaNumber area, const MarkerOrigins &inFront);
 /// The player's number on his marker `rect`.
 void paintPlayerNumber(QPainter &painter, const QRect &rect, int player);
 /// `number` in the middle of `rect`, in the markers' numbers' type and in `colour`.

@@ -38,6 +38,9 @@ std::optional<std::vector<tactics::AreaNumber>> areaNumbers(const QString &text)
     return areas;
 }
 
+/// --gif, --column, --path, --there-and-back and --one-way.
+using PlayOptions = std::array<const QCommandLineOption *, 5>;
+
 ParsedCommandLine wrong(const QString &error)
 {
     return { {}, error, {} };
@@ -107,42 +110,56 @@ QString playPath(const QCommandLineParser &parser, const QCommandLineOption &col
 
 /// What --gif asks for, or what is wrong with it.
 ParsedCommandLine gifOptions(const QCommandLineParser &parser, TacdumpOptions options,
-                             const QCommandLineOption &gifOption,
-                             const QCommandLineOption &columnOption,
-                             const QCommandLineOption &pathOption)
+                             const PlayOptions &play)
 {
+    const auto &[gifOption, columnOption, pathOption, backOption, oneWayOption] = play;
     if (options.files.size() > 1) {
         return wrong(
             QStringLiteral("--gif draws one tactics file, not %1.").arg(options.files.size()));
     }
-    if (QString error = outputName(parser, gifOption, options.gifPath); !error.isEmpty()) {
+    if (QString error = outputName(parser, *gifOption, options.gifPath); !error.isEmpty()) {
         return wrong(error);
     }
     if (!options.gifPath) {
-        return unnameable(parser.value(gifOption));
+        return unnameable(parser.value(*gifOption));
     }
-    if (QString error = playPath(parser, columnOption, pathOption, options.playPath);
+    if (QString error = playPath(parser, *columnOption, *pathOption, options.playPath);
         !error.isEmpty()) {
         return wrong(error);
+    }
+    if (parser.isSet(*backOption) && parser.isSet(*oneWayOption)) {
+        return wrong(QStringLiteral("--there-and-back and --one-way do not go together."));
+    }
+    // A column is played there and back by default, so that the animation loops without a
+    // jump; a path as given.
+    if (parser.isSet(*backOption) || (parser.isSet(*columnOption) && !parser.isSet(*oneWayOption))) {
+        options.playPath = tactics::thereAndBack(options.playPath);
+    }
+    if (const std::size_t areas = tactics::playSteps(tactics::Tactic(), options.playPath).size();
+        areas > tactics::maxAnimatedAreas) {
+        return wrong(QStringLiteral("The play goes through %1 ball areas; an animation goes "
+                                    "through at most %2.")
+                         .arg(areas)
+                         .arg(tactics::maxAnimatedAreas));
     }
     options.areas.resize(tactics::areaCount);
     std::iota(options.areas.begin(), options.areas.end(), tactics::AreaNumber(1));
     return { options, {}, {} };
 }
 
-/// What is wrong with --gif, --column and --path beside the `others`; empty when nothing is.
+/// What is wrong with --gif and its options beside the `others`; empty when nothing is.
 QString playConflict(const QCommandLineParser &parser,
                      const std::array<const QCommandLineOption *, 4> &others,
-                     const std::array<const QCommandLineOption *, 3> &play)
+                     const PlayOptions &play)
 {
-    const auto &[gifOption, columnOption, pathOption] = play;
+    const auto &[gifOption, columnOption, pathOption, backOption, oneWayOption] = play;
     for (const QCommandLineOption *other : others) {
         if (parser.isSet(*other) && parser.isSet(*gifOption)) {
             return QStringLiteral("--%1 and --gif do not go together.")
                 .arg(other->names().constLast());
         }
     }
-    for (const QCommandLineOption *path : { columnOption, pathOption }) {
+    for (const QCommandLineOption *path : { columnOption, pathOption, backOption, oneWayOption }) {
         if (parser.isSet(*path) && !parser.isSet(*gifOption)) {
             return QStringLiteral("--%1 goes only with --gif.").arg(path->names().constLast());
         }
@@ -155,10 +172,9 @@ ParsedCommandLine optionsFrom(const QCommandLineParser &parser,
                               const QCommandLineOption &areaOption,
                               const QCommandLineOption &jsonOption,
                               const QCommandLineOption &jsonLinesOption,
-                              const QCommandLineOption &pngOption,
-                              const std::array<const QCommandLineOption *, 3> &play)
+                              const QCommandLineOption &pngOption, const PlayOptions &play)
 {
-    const auto &[gifOption, columnOption, pathOption] = play;
+    const QCommandLineOption *gifOption = play.front();
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
         return wrong(QStringLiteral("No tactics file given."));
@@ -186,7 +202,7 @@ ParsedCommandLine optionsFrom(const QCommandLineParser &parser,
         options.files.push_back(argumentBytes(file));
     }
     if (parser.isSet(*gifOption)) {
-        return gifOptions(parser, options, *gifOption, *columnOption, *pathOption);
+        return gifOptions(parser, options, play);
     }
     options.jsonLines = parser.isSet(jsonLinesOption);
     options.json = options.jsonLines || parser.isSet(jsonOption);
@@ -266,8 +282,18 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         QStringLiteral("With --gif: play the ball areas <AREAS> in turn, numbers joined by "
                        "commas (18,23,28)."),
         QStringLiteral("AREAS"));
+    const QCommandLineOption backOption(
+        QStringLiteral("there-and-back"),
+        QStringLiteral("With --gif: play the path and then back along it to where it began, "
+                       "so that the animation loops without a jump; a column's play does so "
+                       "unless --one-way is given."));
+    const QCommandLineOption oneWayOption(
+        QStringLiteral("one-way"),
+        QStringLiteral("With --gif: play the column or path only once, from its first area to "
+                       "its last."));
     parser.addOptions({ helpOption, helpAllOption, areaOption, jsonOption, jsonLinesOption,
-                        pngOption, gifOption, columnOption, pathOption });
+                        pngOption, gifOption, columnOption, pathOption, backOption,
+                        oneWayOption });
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("The tactics files, each reported in turn; with --json and several "
@@ -284,7 +310,14 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         return shown(QCoreApplication::applicationName() + u' '
                      + QCoreApplication::applicationVersion() + u'\n');
     }
+    for (const QCommandLineOption *option : { &areaOption, &pngOption, &gifOption, &columnOption,
+                                              &pathOption }) {
+        if (parser.values(*option).size() > 1) {
+            return wrong(QStringLiteral("--%1 is given more than once.")
+                             .arg(option->names().constLast()));
+        }
+    }
 
     return optionsFrom(parser, areaOption, jsonOption, jsonLinesOption, pngOption,
-                       { &gifOption, &columnOption, &pathOption });
+                       { &gifOption, &columnOption, &pathOption, &backOption, &oneWayOption });
 }

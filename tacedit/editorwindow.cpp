@@ -254,7 +254,7 @@ void EditorWindow::createFileMenu()
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), pictures,
                    &PictureCommands::exportSheet);
     addNamedAction(fileMenu, tr("Export Ani&mation..."), "exportAnimation", {}, pictures, [this] {
-        pictures->exportAnimation(plays->playedPath(), plays->animation()->secondsPerArea());
+        pictures->exportAnimation(plays->animatedPath(), plays->animation()->secondsPerArea());
     });
     addNamedAction(fileMenu, tr("Caption on E&xported Pictures"), "pictureCaption", {}, pictures,
                    &PictureCommands::setCaptioned)

@@ -377,7 +377,7 @@ void EditPitch::paintAreaTint(QPainter &painter)
 void EditPitch::paintSelectedArea(QPainter &painter)
 {
     // The same drawing as the exported pictures.
-    ::paintSelectedArea(painter, selectedArea);
+    ::paintSelectedArea(painter, selectedArea, markerOrigins());
 }
 
 void EditPitch::paintNumber(QPainter &painter, int player)

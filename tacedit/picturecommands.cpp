@@ -14,9 +14,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QProgressDialog>
 
 #include <optional>
 #include <string_view>
@@ -163,23 +163,44 @@ void PictureCommands::exportAnimation(const std::vector<AreaNumber> &path, doubl
         prompts.tell(window, tr("A play needs at least two ball areas."));
         return;
     }
+    if (steps.size() > maxAnimatedAreas) {
+        //: %1 is the areas of the path picked, %2 the most that an animation goes through.
+        prompts.tell(window, tr("The path goes through %1 ball areas: too long to animate. An "
+                                "animation goes through at most %2.")
+                                 .arg(steps.size())
+                                 .arg(maxAnimatedAreas));
+        return;
+    }
     lastName = proposedName(*document, QStringLiteral("play%1").arg(steps.front().area),
                             QStringLiteral("gif"));
     write(
-        Format::gif,
-        [&steps, secondsPerArea] {
-            // Every frame is drawn twice: a second or two for a long path.
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-            const QByteArray bytes = playAnimation(steps, secondsPerArea);
-            QGuiApplication::restoreOverrideCursor();
-            return bytes;
-        },
+        Format::gif, [this, &steps, secondsPerArea] { return drawAnimation(steps, secondsPerArea); },
         tr("Export Animation"),
         [&steps](const QString &name) {
             //: %1 is the areas played, numbers joined by commas.
             return tr("Exported the play of Ball Areas %1 to \u201C%2\u201D.")
                 .arg(areaList(steps), name);
         });
+}
+
+std::optional<QByteArray> PictureCommands::drawAnimation(const std::vector<PlayStep> &steps,
+                                                         double secondsPerArea)
+{
+    // Every frame is drawn twice: a second or two for a column, longer for a long path.
+    QProgressDialog progress(tr("Drawing the animation\u2026"), tr("Cancel"), 0, 1, window);
+    progress.setWindowTitle(tr("Export Animation"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    const QByteArray bytes = playAnimation(steps, secondsPerArea, [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    });
+    if (progress.wasCanceled()) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 void PictureCommands::setCaptioned(bool on)
@@ -196,10 +217,10 @@ void PictureCommands::writePng(const QImage &image, const QString &title,
                                const std::function<QString(const QString &)> &done)
 {
     write(
-        Format::png, [&image] { return encodePng(image); }, title, done);
+        Format::png, [&image] { return std::optional(encodePng(image)); }, title, done);
 }
 
-void PictureCommands::write(Format format, const std::function<QByteArray()> &encode,
+void PictureCommands::write(Format format, const std::function<std::optional<QByteArray>()> &encode,
                             const QString &title,
                             const std::function<QString(const QString &)> &done)
 {
@@ -226,7 +247,12 @@ void PictureCommands::write(Format format, const std::function<QByteArray()> &en
     }
     QByteArray bytes;
     if (!error) {
-        bytes = encode();
+        const std::optional<QByteArray> encoded = encode();
+        if (!encoded) {
+            emit reported(tr("Export cancelled: nothing was written."));
+            return;
+        }
+        bytes = *encoded;
         if (bytes.isEmpty()) {
             error = std::make_error_code(std::errc::io_error);
         }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "tacedit/editorprompts.h"
+#include "tactics/playpath.h"
 #include "tactics/types.h"
 
 #include <QObject>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,9 +51,13 @@ signals:
 private:
     enum class Format { png, gif };
 
-    /// Writes what `encode` gives where the user says; `done` tells it of the file's name.
-    void write(Format format, const std::function<QByteArray()> &encode, const QString &title,
-               const std::function<QString(const QString &)> &done);
+    /// Writes what `encode` gives where the user says, nothing when it gives nothing;
+    /// `done` tells it of the file's name.
+    void write(Format format, const std::function<std::optional<QByteArray>()> &encode,
+               const QString &title, const std::function<QString(const QString &)> &done);
+    /// The play as a GIF, with a progress dialog that may cancel it: then nothing.
+    std::optional<QByteArray> drawAnimation(const std::vector<tactics::PlayStep> &steps,
+                                            double secondsPerArea);
     void writePng(const QImage &image, const QString &title,
                   const std::function<QString(const QString &)> &done);
     /// Whether `name` leads to the file of the tactic open in the window.

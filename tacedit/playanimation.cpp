@@ -7,7 +7,6 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 
@@ -126,24 +125,14 @@ void PlayAnimation::showAt(double seconds)
     const std::size_t last = steps.size() - 1;
     if (position >= last) {
         timer.stop();
-        std::array<QPoint, playerCount> origins;
-        for (int index = 0; index < playerCount; ++index) {
-            origins[index] = markerPlace(steps[last].codes[index]);
-        }
         ballStep = last;
-        pitch->setMarkerOrigins(origins);
+        pitch->setMarkerOrigins(playPose(steps, last, 0));
         pitch->setSelectedArea(steps[last].area);
         stop();
         return;
     }
     const std::size_t from = static_cast<std::size_t>(position);
-    const double t = easedStep(position - from);
-    std::array<QPoint, playerCount> origins;
-    for (int index = 0; index < playerCount; ++index) {
-        origins[index] = markerBetween(markerPlace(steps[from].codes[index]),
-                                       markerPlace(steps[from + 1].codes[index]), t);
-    }
-    pitch->setMarkerOrigins(origins);
+    pitch->setMarkerOrigins(playPose(steps, from, position - from));
     // The ball leads: it is in the next area while the team moves there.
     const std::size_t ball = position > from ? from + 1 : from;
     pitch->setSelectedArea(steps[ball].area);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pitch/pitchanimation.h"
 #include "tactics/playpath.h"
 
 #include <QElapsedTimer>
@@ -56,7 +57,7 @@ private:
     QTimer timer;
     QElapsedTimer clock;
     double playedBefore = 0; // seconds played before the clock last started
-    double perArea = 1.0;
+    double perArea = normalSecondsPerArea;
     bool paused = false;
     std::size_t ballStep = 0;
 };

@@ -1,5 +1,6 @@
 #include "tacedit/playcommands.h"
 
+#include "pitch/pitchanimation.h"
 #include "tacedit/editpitch.h"
 #include "tacedit/playanimation.h"
 #include "tacedit/tacticdocument.h"
@@ -70,7 +71,7 @@ void PlayCommands::addMenu(QMenuBar *bar)
         double seconds;
         const char *name;
     } choices[] = { { tr("&Slow: Two Seconds an Area"), 2.0, "slow" },
-                    { tr("&Normal: One Second an Area"), 1.0, "normal" },
+                    { tr("&Normal: One Second an Area"), normalSecondsPerArea, "normal" },
                     { tr("&Fast: Half a Second an Area"), 0.5, "fast" } };
     for (const auto &choice : choices) {
         QAction *action = named(speedMenu->addAction(choice.text), choice.name);
@@ -137,12 +138,25 @@ void PlayCommands::areaClicked(AreaNumber area)
     }
 }
 
+bool PlayCommands::hasPickedPath() const
+{
+    return pickAction && pickAction->isChecked() && picked.size() >= 2;
+}
+
 std::vector<AreaNumber> PlayCommands::playedPath() const
 {
-    if (pickAction && pickAction->isChecked() && picked.size() >= 2) {
+    if (hasPickedPath()) {
         return picked;
     }
     return columnPath(areaColumn(shownArea()));
+}
+
+std::vector<AreaNumber> PlayCommands::animatedPath() const
+{
+    if (hasPickedPath()) {
+        return picked;
+    }
+    return thereAndBack(columnPath(areaColumn(shownArea())));
 }
 
 void PlayCommands::showPicked()

@@ -36,6 +36,9 @@ public:
     /// The areas a play would go through now: the path being picked, once it holds two areas,
     /// or else the shown area's column.
     std::vector<tactics::AreaNumber> playedPath() const;
+    /// The areas an animation goes through: the path being picked as it is, or else the
+    /// shown area's column there and back, so that it loops without a jump.
+    std::vector<tactics::AreaNumber> animatedPath() const;
     /// Ends the picking without playing: the path is gone.
     void cancelPicking();
     /// The keys of picking a path, as lines of the keyboard reference.
@@ -50,6 +53,8 @@ signals:
     void pickingStarting();
 
 private:
+    /// Whether a path is being picked that holds two areas or more.
+    bool hasPickedPath() const;
     void playPath(const std::vector<tactics::AreaNumber> &path);
     void setPaused(bool paused);
     void updateActions();

@@ -2,11 +2,22 @@
 
 #include "tactics/pitchgeometry.h"
 
+#include <iterator>
+
 namespace tactics {
 
 std::vector<AreaNumber> columnPath(int column)
 {
     return areasInColumn(column);
+}
+
+std::vector<AreaNumber> thereAndBack(const std::vector<AreaNumber> &path)
+{
+    std::vector<AreaNumber> round = path;
+    if (!path.empty()) {
+        round.insert(round.end(), std::next(path.rbegin()), path.rend());
+    }
+    return round;
 }
 
 std::vector<PlayStep> playSteps(const Tactic &tactic, const std::vector<AreaNumber> &path)

@@ -402,6 +402,30 @@ void TacdumpTest::badInput_data()
     QTest::newRow("play of two files")
         << QStringList { "--gif", "@two.gif", "--column", "3", "@full", "@short" } << 2
         << "--gif draws one tactics file, not 2." + tryHelp;
+    QTest::newRow("two columns")
+        << QStringList { "--gif", "@play.gif", "--column", "3", "--column", "4", "@full" } << 2
+        << "--column is given more than once." + tryHelp;
+    QTest::newRow("two paths")
+        << QStringList { "--gif", "@play.gif", "--path", "3,8", "--path=8,13", "@full" } << 2
+        << "--path is given more than once." + tryHelp;
+    QTest::newRow("two areas") << QStringList { "-a", "3", "--area", "4", "@full" } << 2
+                               << "--area is given more than once." + tryHelp;
+    QTest::newRow("one way and back")
+        << QStringList { "--gif", "@play.gif", "--column", "3", "--one-way", "--there-and-back",
+                         "@full" }
+        << 2 << "--there-and-back and --one-way do not go together." + tryHelp;
+    QTest::newRow("back without a play") << QStringList { "--there-and-back", "@full" } << 2
+                                         << "--there-and-back goes only with --gif." + tryHelp;
+    QTest::newRow("a path too long")
+        << QStringList { "--gif", "@play.gif", "--path", QStringList(51, "18,23").join(u','),
+                         "@full" }
+        << 2 << "The play goes through 102 ball areas; an animation goes through at most 100."
+                    + tryHelp;
+    QTest::newRow("a path too long there and back")
+        << QStringList { "--gif", "@play.gif", "--there-and-back", "--path",
+                         QStringList(25, "18,23").join(u',') + ",18", "@full" }
+        << 2 << "The play goes through 101 ball areas; an animation goes through at most 100."
+                    + tryHelp;
     QTest::newRow("play over the tactics file")
         << QStringList { "--gif", "@full", "--column", "3", "@full" } << 2
         << "@full: The output would overwrite this tactics file";
@@ -502,7 +526,8 @@ void TacdumpTest::helpAndVersion()
     QCOMPARE(help.status, 0);
     QCOMPARE(help.err, QString());
     for (const char *text : { "Usage: tacdump [options] FILE...", "--area <N>", "--json",
-                              "--png <OUT>", "--gif <OUT>", "--column <N>", "--path <AREAS>" }) {
+                              "--png <OUT>", "--gif <OUT>", "--column <N>", "--path <AREAS>",
+                              "--there-and-back", "--one-way" }) {
         QVERIFY2(help.out.contains(QLatin1String(text)), text);
     }
     // tacdump takes no options of Qt's, so there is no more help to show.

@@ -1,11 +1,14 @@
 #include "pitch/pitchanimation.h"
+#include "pitch/pitchitems.h"
 #include "tacedit/editorwindow.h"
+#include "tacedit/editpitch.h"
 #include "tacedit/picturecommands.h"
 #include "tacedit/playanimation.h"
 #include "tacedit/playcommands.h"
 #include "tacedit/tacticdocument.h"
 #include "tactics/pitchgeometry.h"
 #include "tactics/playpath.h"
+#include "tests/support/strictgif.h"
 #include "tests/support/tacticsfixture.h"
 #include "tests/tacedit/editorfixtures.h"
 
@@ -13,6 +16,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -81,11 +85,20 @@ struct DecodedGif
     }
 };
 
+/// Every player's code in `area` of the play fixture.
+AreaCodes fixtureCodes(AreaNumber area)
+{
+    AreaCodes codes {};
+    for (int player = 1; player <= playerCount; ++player) {
+        codes[player - 1] = CellCode((player - 1) << 4 | (area * 3 + player) % 16);
+    }
+    return codes;
+}
+
 /// Every area's formation different from its neighbours': no frame of a play repeats.
 QByteArray playFixture()
 {
-    return tacticsBytes(
-        359, [](int player, int area) { return (player - 1) << 4 | (area * 3 + player) % 16; });
+    return tacticsBytes(359, [](int player, int area) { return fixtureCodes(area)[player - 1]; });
 }
 
 QRect ballAreaRect(AreaNumber area)
@@ -111,6 +124,22 @@ bool hasColour(const QImage &image, const QRect &rect, QRgb colour)
     return imageColours(image, rect).contains(QString::number(colour, 16));
 }
 
+StrictGif strictlyDecoded(const QByteArray &bytes)
+{
+    return decodeStrictly(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+void clickBallArea(EditorWindow &window, AreaNumber area)
+{
+    const QRect rect = ballAreaRect(area);
+    for (const QPoint point : { rect.topLeft() + QPoint(2, 2), rect.bottomRight() - QPoint(2, 2),
+                                rect.topRight() + QPoint(-2, 2) }) {
+        if (window.selectedArea() != area) {
+            QTest::mouseClick(window.pitch(), Qt::LeftButton, Qt::NoModifier, point);
+        }
+    }
+}
+
 } // namespace
 
 /// Export Picture as Shown, Export Animation and tacdump --gif: the pitch as the editor shows
@@ -133,6 +162,11 @@ private slots:
     void exportToAMissingFolderIsReported();
     void animationKeepsThePicturesGuards_data();
     void animationKeepsThePicturesGuards();
+    void everyFrameEndsWhereADecoderLooks_data();
+    void everyFrameEndsWhereADecoderLooks();
+    void ballLeavesTheNumberOnItReadable();
+    void exportCancelledWritesNothing();
+    void tooLongAPathIsRefused();
 
 private:
     QTemporaryDir dir;
@@ -260,39 +294,50 @@ void EditorAnimationTest::animationPlaysTheColumn()
 
     const DecodedGif gif(exported);
     QVERIFY2(gif.error.isEmpty(), qPrintable(gif.error));
-    // The column from the bottom goal to the top one: seven areas, six moves between them.
+    // The column from the bottom goal to the top one and back: seven areas, twelve moves
+    // between them, and no frame at the end the same as the first, where the loop goes on.
     const std::vector<AreaNumber> column = columnPath(areaColumn(area));
     QCOMPARE(column.size(), std::size_t(7));
-    QCOMPARE(gif.gif->ImageCount, 6 * framesPerArea + 1);
-    int total = 0;
+    QCOMPARE(gif.gif->ImageCount, 12 * framesPerArea);
     for (int frame = 0; frame < gif.gif->ImageCount; ++frame) {
-        total += gif.delay(frame);
+        // One second an area, each frame a tenth of it: every area held alike.
+        QCOMPARE(gif.delay(frame), 10);
     }
-    // One second an area, and the last one held as long.
-    QCOMPARE(total, 700);
-    QVERIFY(fileBytes(exported).contains("NETSCAPE2.0\x03\x01\x00\x00"));
+    const QByteArray loopsForEver("NETSCAPE2.0\x03\x01\x00\x00\x00", 16);
+    QVERIFY(fileBytes(exported).contains(loopsForEver));
+    const StrictGif strict = strictlyDecoded(fileBytes(exported));
+    QVERIFY2(strict.error.empty(), strict.error.c_str());
+    QCOMPARE(strict.loops, std::optional<int>(0));
 
     const QImage first
         = PictureCommands::shownPitchPicture(*window.document(), column.front(), false);
     QCOMPARE(gif.shown(0), first);
-    // What changes frame by frame adds up to the last area's picture; only shades of the
-    // numbers' smoothed edges may have given way to the nearest colour kept.
-    const QImage last
-        = PictureCommands::shownPitchPicture(*window.document(), column.back(), false);
-    const QImage end = gif.shown(gif.gif->ImageCount - 1);
-    int differing = 0;
-    for (int y = 0; y < last.height(); ++y) {
-        for (int x = 0; x < last.width(); ++x) {
-            const QRgb a = last.pixel(x, y), b = end.pixel(x, y);
-            if (a != b) {
-                ++differing;
-                QVERIFY(qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b))
-                            + qAbs(qBlue(a) - qBlue(b))
-                        < 96);
+    // What changes frame by frame adds up to the top area's picture, and back to the first;
+    // only shades of the numbers' smoothed edges may have given way to the nearest colour kept.
+    const struct
+    {
+        int frame;
+        AreaNumber area;
+    } stops[] = { { 6 * framesPerArea, column.back() },
+                  { 11 * framesPerArea, column[1] } };
+    for (const auto &stop : stops) {
+        const QImage expected
+            = PictureCommands::shownPitchPicture(*window.document(), stop.area, false);
+        const QImage shown = gif.shown(stop.frame);
+        int differing = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb a = expected.pixel(x, y), b = shown.pixel(x, y);
+                if (a != b) {
+                    ++differing;
+                    QVERIFY(qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b))
+                                + qAbs(qBlue(a) - qBlue(b))
+                            < 96);
+                }
             }
         }
+        QVERIFY2(differing < 200, qPrintable(QString::number(differing)));
     }
-    QVERIFY2(differing < 200, qPrintable(QString::number(differing)));
 }
 
 void EditorAnimationTest::framesThatRepeatAreStoredOnce()
@@ -311,9 +356,10 @@ void EditorAnimationTest::framesThatRepeatAreStoredOnce()
     const DecodedGif gif(path);
     QVERIFY2(gif.error.isEmpty(), qPrintable(gif.error));
     QCOMPARE(gif.gif->ImageCount, 2);
-    // Half a second an area: the ball's move, then the rest of the move and the hold at once.
+    // Half a second an area: the ball's move, then the rest of the move and the last area's
+    // frame at once, each frame a twentieth of a second.
     QCOMPARE(gif.delay(0), 5);
-    QCOMPARE(gif.delay(1), 5 * (framesPerArea - 1) + 50);
+    QCOMPARE(gif.delay(1), 50);
     MarkerCodes markers {};
     std::copy(codes.begin(), codes.end(), markers.begin());
     QCOMPARE(gif.shown(1), shownPicture(markerOrigins(markers), 23));
@@ -322,19 +368,25 @@ void EditorAnimationTest::framesThatRepeatAreStoredOnce()
 void EditorAnimationTest::tacdumpWritesTheEditorsBytes_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QList<int>>("path");
-    QTest::newRow("column 3") << QStringList { "--column", "3" }
-                              << QList<int> { 3, 8, 13, 18, 23, 28, 33 };
-    QTest::newRow("column 1") << QStringList { "--column", "1" }
-                              << QList<int> { 1, 6, 11, 16, 21, 26, 31 };
-    QTest::newRow("a path") << QStringList { "--path", "18,23,29,29,24" }
-                            << QList<int> { 18, 23, 29, 24 };
+    QTest::addColumn<int>("selected"); // the area clicked first in the editor
+    QTest::addColumn<QList<int>>("picked"); // then a path picked from it; none: its column
+    QTest::newRow("column 3") << QStringList { "--column", "3" } << 18 << QList<int> {};
+    QTest::newRow("column 1") << QStringList { "--column", "1" } << 1 << QList<int> {};
+    QTest::newRow("column 3 one way")
+        << QStringList { "--column", "3", "--one-way" } << 3
+        << QList<int> { 8, 13, 18, 23, 28, 33 };
+    QTest::newRow("a path") << QStringList { "--path", "18,23,29,29,24" } << 18
+                            << QList<int> { 23, 29, 24 };
+    QTest::newRow("a path there and back")
+        << QStringList { "--path", "18,23,29", "--there-and-back" } << 18
+        << QList<int> { 23, 29, 23, 18 };
 }
 
 void EditorAnimationTest::tacdumpWritesTheEditorsBytes()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QList<int>, path);
+    QFETCH(int, selected);
+    QFETCH(QList<int>, picked);
     const QString drawn = dir.filePath(QStringLiteral("tacdump.gif"));
     QProcess tacdump;
     tacdump.start(QStringLiteral(TACDUMP),
@@ -344,12 +396,25 @@ void EditorAnimationTest::tacdumpWritesTheEditorsBytes()
     QCOMPARE(tacdump.readAllStandardError(), QByteArray());
     QCOMPARE(tacdump.exitCode(), 0);
 
-    EditorWindow window;
+    const QString exported = dir.filePath(QStringLiteral("editor.gif"));
+    QFile::remove(exported);
+    FakePrompts fake;
+    fake.saveAnswers << exported;
+    EditorWindow window(fake.prompts());
     QVERIFY(window.openFile(team));
-    const std::vector<AreaNumber> areas(path.begin(), path.end());
-    const QByteArray editors = playAnimation(playSteps(window.document()->tactic(), areas),
-                                             window.playCommands()->animation()->secondsPerArea());
-    QCOMPARE(fileBytes(drawn), editors);
+    QVERIFY(showActive(window));
+    clickBallArea(window, selected);
+    QCOMPARE(window.selectedArea(), selected);
+    if (!picked.isEmpty()) {
+        action(window, QStringLiteral("pickPath"))->trigger();
+    }
+    for (const int area : picked) {
+        clickBallArea(window, area);
+        QCOMPARE(window.selectedArea(), area);
+    }
+    action(window, QStringLiteral("exportAnimation"))->trigger();
+    QVERIFY2(fake.told.isEmpty(), qPrintable(fake.told.join(u'\n')));
+    QCOMPARE(fileBytes(drawn), fileBytes(exported));
 }
 
 void EditorAnimationTest::exportToAMissingFolderIsReported()
@@ -411,6 +476,121 @@ void EditorAnimationTest::animationKeepsThePicturesGuards()
     QCOMPARE(fake.asked.size(), 1);
     QVERIFY2(fake.asked.first().contains(question), qPrintable(fake.asked.first()));
     QCOMPARE(fake.offered.first().first(), offeredFirst);
+}
+
+void EditorAnimationTest::everyFrameEndsWhereADecoderLooks_data()
+{
+    // The movers go from their places in area 18 to the cell (the second 37 cells on, the
+    // third 74), the others stay: small changed rectangles, whose tables end at many sizes.
+    // Each of these plays but the two of players 3 and 8 has a frame whose last code fills
+    // the table to a width's end: an encoder that writes the end code a bit too narrow fails it.
+    QTest::addColumn<QList<int>>("movers");
+    QTest::addColumn<int>("cell");
+    for (const int cell : { 0, 114, 207, 231 }) {
+        QTest::addRow("player 3 to cell %d", cell) << QList<int> { 3 } << cell;
+    }
+    for (const int cell : { 0, 114 }) {
+        QTest::addRow("players 3 and 8 to cell %d", cell) << QList<int> { 3, 8 } << cell;
+    }
+    for (const int cell : { 3, 72, 99 }) {
+        QTest::addRow("players 2, 5 and 9 to cell %d", cell) << QList<int> { 2, 5, 9 } << cell;
+    }
+}
+
+void EditorAnimationTest::everyFrameEndsWhereADecoderLooks()
+{
+    QFETCH(QList<int>, movers);
+    QFETCH(int, cell);
+    const AreaCodes start = fixtureCodes(18);
+    AreaCodes end = start;
+    for (int i = 0; i < movers.size(); ++i) {
+        end[movers[i] - 1] = CellCode((cell + 37 * i) % 240);
+    }
+    const StrictGif gif = strictlyDecoded(playAnimation({ { 18, start }, { 23, end } }, 1));
+    QVERIFY2(gif.error.empty(), gif.error.c_str());
+    QVERIFY(gif.frames.size() > 2);
+}
+
+void EditorAnimationTest::ballLeavesTheNumberOnItReadable()
+{
+    // Player 7 on the cell whose marker lies nearest the ball's middle in area 18.
+    const QPoint ball = ballAreaRect(18).center();
+    CellCode under = 0;
+    for (int code = 0; code < 240; ++code) {
+        const auto away = [&](int c) {
+            return (markerRect(markerOrigin(std::uint8_t(c))).center() - ball).manhattanLength();
+        };
+        if (away(code) < away(under)) {
+            under = CellCode(code);
+        }
+    }
+    QVERIFY(markerRect(markerOrigin(under)).contains(ball));
+    MarkerCodes codes {};
+    for (int player = 1; player <= playerCount; ++player) {
+        codes[player - 1] = CellCode(player == 7 ? under : (player - 1) * 16 + 1);
+    }
+    const QPoint origin = markerOrigin(under);
+    const QImage onBall = shownPicture(markerOrigins(codes), 18);
+    const QImage elsewhere = shownPicture(markerOrigins(codes), 3);
+    // The marker's middle, where the number is: red around white strokes, as with the ball
+    // in another area.
+    const QRect number(origin + QPoint(4, 4), QSize(9, 9));
+    QVERIFY(hasColour(onBall, number, white));
+    QVERIFY(hasColour(onBall, number, 0xFFFF0000));
+    for (int y = number.top(); y <= number.bottom(); ++y) {
+        for (int x = number.left(); x <= number.right(); ++x) {
+            QCOMPARE(onBall.pixel(x, y), elsewhere.pixel(x, y));
+        }
+    }
+}
+
+void EditorAnimationTest::exportCancelledWritesNothing()
+{
+    const QString exported = dir.filePath(QStringLiteral("cancelled.gif"));
+    QFile::remove(exported);
+    FakePrompts fake;
+    fake.saveAnswers << exported;
+    EditorWindow window(fake.prompts());
+    QVERIFY(window.openFile(team));
+    QVERIFY(showActive(window));
+    bool cancelled = false;
+    QTimer canceller;
+    connect(&canceller, &QTimer::timeout, &window, [&] {
+        if (auto *progress = window.findChild<QProgressDialog *>(); progress && !cancelled) {
+            cancelled = true;
+            progress->cancel();
+        }
+    });
+    canceller.start(0);
+    action(window, QStringLiteral("exportAnimation"))->trigger();
+    QVERIFY(cancelled);
+    QVERIFY2(fake.told.isEmpty(), qPrintable(fake.told.join(u'\n')));
+    QVERIFY(!QFileInfo::exists(exported));
+    QVERIFY2(window.resultText().contains(QStringLiteral("cancelled")),
+             qPrintable(window.resultText()));
+    QVERIFY(!window.findChild<QProgressDialog *>());
+}
+
+void EditorAnimationTest::tooLongAPathIsRefused()
+{
+    const QString exported = dir.filePath(QStringLiteral("long.gif"));
+    FakePrompts fake;
+    fake.saveAnswers << exported;
+    EditorWindow window(fake.prompts());
+    QVERIFY(window.openFile(team));
+    QVERIFY(showActive(window));
+    QCOMPARE(window.selectedArea(), 18);
+    action(window, QStringLiteral("pickPath"))->trigger();
+    // 18 and then 23 and 18 in turn: one area more than an animation takes.
+    for (std::size_t areas = 1; areas <= maxAnimatedAreas; ++areas) {
+        clickBallArea(window, areas % 2 ? 23 : 18);
+    }
+    action(window, QStringLiteral("exportAnimation"))->trigger();
+    QCOMPARE(fake.told.size(), 1);
+    QVERIFY2(fake.told.first().contains(QStringLiteral("101 ball areas")),
+             qPrintable(fake.told.first()));
+    QVERIFY(!QFileInfo::exists(exported));
+    QCOMPARE(fake.saveCalls.size(), 0); // never asked where
 }
 
 QTEST_MAIN(EditorAnimationTest)

@@ -142,6 +142,7 @@ private slots:
     void panelFollowsTheBall_data();
     void panelFollowsTheBall();
     void pickedPathIsDrawnAndCancelled();
+    void teammatesOnOneCellStandApartDuringPlay();
 
 private:
     /// Opens the fixture in `window` with area 18 selected, and plays its column: the areas
@@ -705,6 +706,34 @@ void EditorPlayTest::pickedPathIsDrawnAndCancelled()
     QCOMPARE(window.resultText(), QStringLiteral("Playing Ball Areas 3, 8, 13, 18, 23, 28, 33."));
     QVERIFY(!action(window, QStringLiteral("pickPath"))->isChecked());
     QVERIFY(!action(window, QStringLiteral("cancelPath"))->isEnabled());
+}
+
+void EditorPlayTest::teammatesOnOneCellStandApartDuringPlay()
+{
+    // Players 4 and 9 share a cell in areas 3 and 8, the first two of the column: 9, drawn in
+    // front, keeps it, and 4 stands a marker's width to the left, in the window as in the
+    // pictures, standing and on the way.
+    for (const int area : { 3, 8 }) {
+        bytes[byteOffset(4, area)] = bytes[byteOffset(9, area)];
+    }
+    QVERIFY(writeFixture(*dir, QStringLiteral("team.tac"), bytes) == team);
+    const QPoint first = markerOrigin(std::uint8_t(bytes[byteOffset(9, 3)]));
+    const QPoint second = markerOrigin(std::uint8_t(bytes[byteOffset(9, 8)]));
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    PlayAnimation *play = playColumn(window);
+    QVERIFY(play);
+    action(window, QStringLiteral("pause"))->trigger();
+    const struct
+    {
+        double fraction;
+        QPoint place;
+    } moments[] = { { 0.0, first }, { 0.5, (first + second) / 2 } };
+    for (const auto &moment : moments) {
+        play->showAt(moment.fraction * play->secondsPerArea());
+        QCOMPARE(window.pitch()->markerOrigin(9), moment.place);
+        QCOMPARE(window.pitch()->markerOrigin(4), moment.place - QPoint(12, 0));
+    }
 }
 
 QTEST_MAIN(EditorPlayTest)

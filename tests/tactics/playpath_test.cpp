@@ -72,3 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PathCase> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+TEST(ThereAndBack, TurnsAtTheEndAndEndsWhereItBegan)
+{
+    EXPECT_EQ(thereAndBack({ 3, 8, 13 }), (std::vector<AreaNumber> { 3, 8, 13, 8, 3 }));
+    EXPECT_EQ(thereAndBack({ 18, 23 }), (std::vector<AreaNumber> { 18, 23, 18 }));
+    EXPECT_EQ(thereAndBack({}), std::vector<AreaNumber> {});
+}
