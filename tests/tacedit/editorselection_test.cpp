@@ -1,3 +1,4 @@
+#include "tacedit/areaselection.h"
 #include "tacedit/editorwindow.h"
 #include "tacedit/editpitch.h"
 #include "tacedit/playerpanel.h"
@@ -98,6 +99,7 @@ private slots:
     void init();
     void clicksAndKeysSelectAreas_data();
     void clicksAndKeysSelectAreas();
+    void rectangleStartsAtTheShownArea();
     void selectedAreasAreTinted();
     void pasteIntoSeveralAreasIsOneStep_data();
     void pasteIntoSeveralAreasIsOneStep();
@@ -186,9 +188,6 @@ void EditorSelectionTest::clicksAndKeysSelectAreas_data()
                                 << Areas { 4, 9, 14, 19, 24, 29, 34 } << 29
                                 << "7 areas selected: 4, 9, 14, 19, 24, 29, 34.";
     // Each of these starts the rectangle afresh at the area it shows.
-    QTest::newRow("ctrl+arrow, then ctrl+shift+arrow") << Gestures {
-        { Qt::Key_Left, ctrl | shift }, { Qt::Key_Up, ctrl }, { Qt::Key_Right, ctrl | shift }
-    } << Areas { 22, 23 } << 23 << "2 areas selected: 22, 23.";
     QTest::newRow("the row, then ctrl+shift+arrow")
         << Gestures { { Qt::Key_Left, ctrl | shift },
                       { Qt::Key_Left, ctrl | shift },
@@ -204,12 +203,6 @@ void EditorSelectionTest::clicksAndKeysSelectAreas_data()
     QTest::newRow("only this one, then ctrl+shift+arrow") << Gestures {
         { Qt::Key_Down, ctrl | shift }, { Qt::Key_A, ctrl | shift }, { Qt::Key_Right, ctrl | shift }
     } << Areas { 17, 18 } << 18 << "2 areas selected: 17, 18.";
-    QTest::newRow("the shown one taken out, then ctrl+shift+arrow")
-        << Gestures { { Qt::Key_Left, ctrl | shift },
-                      { Qt::Key_Left, ctrl | shift },
-                      { -18, ctrl },
-                      { Qt::Key_Up, ctrl | shift } }
-        << Areas { 19, 24 } << 19 << "2 areas selected: 19, 24.";
     QTest::newRow("all, then only this one")
         << Gestures { { Qt::Key_A, ctrl }, { Qt::Key_A, ctrl | shift } } << Areas { 18 } << 18
         << "Only Ball Area 18 is selected.";
@@ -240,6 +233,65 @@ void EditorSelectionTest::clicksAndKeysSelectAreas()
                             "22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, "
                             "34, 35."));
     QCOMPARE(window.selectedArea(), shown);
+}
+
+// Whatever shows another area or selects afresh starts the rectangle there, without the window
+// telling the selection what it shows.
+void EditorSelectionTest::rectangleStartsAtTheShownArea()
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(AreaSelection &)> steps;
+        std::vector<tactics::AreaNumber> areas;
+    } cases[] = {
+        { "walked",
+          [](AreaSelection &s) {
+              s.extend(-1, 0);
+              s.walk(0, -1);
+          },
+          { 22, 23 } },
+        { "the row",
+          [](AreaSelection &s) {
+              s.extend(-1, 0);
+              s.extend(-1, 0);
+              s.selectRow();
+          },
+          { 17, 18 } },
+        { "the column",
+          [](AreaSelection &s) {
+              s.extend(0, -1);
+              s.selectColumn();
+          },
+          { 17, 18 } },
+        { "all",
+          [](AreaSelection &s) {
+              s.extend(0, 1);
+              s.selectAll();
+          },
+          { 17, 18 } },
+        { "only this one",
+          [](AreaSelection &s) {
+              s.extend(0, 1);
+              s.selectOnly(18);
+          },
+          { 17, 18 } },
+        { "the shown one taken out",
+          [](AreaSelection &s) {
+              s.extend(-1, 0);
+              s.extend(-1, 0);
+              s.toggle(18);
+          },
+          { 14, 19 } },
+    };
+    for (const auto &c : cases) {
+        AreaSelection selection;
+        c.steps(selection);
+        // One area to the right of the shown one, or for the last, one down.
+        QVERIFY2(selection.extend(selection.shown() == 19 ? 0 : 1, selection.shown() == 19 ? 1 : 0),
+                 c.name);
+        QVERIFY2(selection.areas() == c.areas, c.name);
+    }
 }
 
 void EditorSelectionTest::selectedAreasAreTinted()
