@@ -85,13 +85,16 @@ QRegion repaintRegion(const QRegion &region, qreal ratio)
 }
 
 void paintPitch(QPainter &painter, const QRegion &region, const PitchItems &items,
-                const QImage &marker)
+                const QImage &marker, const std::function<void(QPainter &)> &ground)
 {
     const QImage &picture = pitchPicture();
     painter.save();
     painter.setClipRegion(region);
     for (const QRect &rect : region) {
         painter.drawImage(rect.topLeft(), picture, rect);
+    }
+    if (ground) {
+        ground(painter);
     }
 
     // The items stand on whole pixels of the device: of the window, where a widget is painted

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 class QColor;
 class QImage;
 class QPainter;
@@ -26,6 +28,6 @@ QRect repaintRect(const QRect &rect, qreal ratio);
 QRegion repaintRegion(const QRegion &region, qreal ratio);
 
 /// Draws the pitch picture and the items over it, within `region` only; `marker` is what
-/// markerImage gives.
+/// markerImage gives. `ground`, if any, paints on the picture under the items.
 void paintPitch(QPainter &painter, const QRegion &region, const PitchItems &items,
-                const QImage &marker);
+                const QImage &marker, const std::function<void(QPainter &)> &ground = {});

@@ -153,9 +153,12 @@ void EditorWindow::fitToScreen()
 void EditorWindow::createStatusBar()
 {
     // A label rather than Qt's message, which the pointer's text would cut off: a long result
-    // goes on over another line.
+    // goes on over another line. Two lines tall from the start and as wide as the window lets
+    // it be, so that no result makes the window grow past a small screen, or shrink.
     resultLabel = statusLabel("result");
     resultLabel->setWordWrap(true);
+    resultLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    resultLabel->setFixedHeight(2 * resultLabel->fontMetrics().lineSpacing());
     statusBar()->addWidget(resultLabel, 1);
     pointerLabel = statusLabel("pointer");
     statusBar()->addPermanentWidget(pointerLabel);
@@ -256,9 +259,11 @@ void EditorWindow::createFileMenu()
     addNamedAction(fileMenu, tr("Export Ani&mation..."), "exportAnimation", {}, pictures, [this] {
         pictures->exportAnimation(plays->animatedPath(), plays->animation()->secondsPerArea());
     });
-    addNamedAction(fileMenu, tr("Caption on E&xported Pictures"), "pictureCaption", {}, pictures,
-                   &PictureCommands::setCaptioned)
-        ->setCheckable(true);
+    QAction *caption
+        = addNamedAction(fileMenu, tr("Caption on E&xported Pictures"), "pictureCaption", {},
+                         pictures, &PictureCommands::setCaptioned);
+    caption->setCheckable(true);
+    caption->setChecked(pictures->isCaptioned());
     fileMenu->addSeparator();
     addNamedAction(fileMenu, tr("&Close"), "close", QKeySequence(Qt::CTRL | Qt::Key_W), this,
                    &QWidget::close);
@@ -368,6 +373,21 @@ void EditorWindow::createFormationMenu()
                    [this] { groups->mirrorToOpposite(selectedAreas(), area); });
     addNamedAction(formationMenu, tr("Make &Symmetric..."), "makeSymmetric", {}, this,
                    [this] { groups->makeSymmetric(selectedAreas(), area); });
+    formationMenu->addSeparator();
+    const auto addReshape = [this, formationMenu](const QString &text, const char *name,
+                                                  const QKeySequence &keys, Reshape reshape) {
+        addNamedAction(formationMenu, text, name, keys, this, [this, reshape] {
+            groups->reshape(selectedAreas(), area, selectedPlayers(), reshape);
+        });
+    };
+    addReshape(tr("&Widen"), "widen", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W),
+               Reshape::Widen);
+    addReshape(tr("&Narrow"), "narrow", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+               Reshape::Narrow);
+    addReshape(tr("Push &Up"), "pushUp", QKeySequence(Qt::CTRL | Qt::Key_PageUp), Reshape::PushUp);
+    addReshape(tr("&Drop Back"), "dropBack", QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+               Reshape::DropBack);
+    formationMenu->addSeparator();
     fillIns->addMenuItems(formationMenu);
 }
 
@@ -404,7 +424,7 @@ QString EditorWindow::keyboardReference()
               "Alt with an underlined letter\topen that menu")
         + QLatin1Char('\n') + PlayCommands::keyboardLines() + QStringLiteral("\n\n")
         + SelectionCommands::keyboardLines() + QStringLiteral("\n\n")
-        + FillInCommands::keyboardLines();
+        + GroupCommands::keyboardLines() + QStringLiteral("\n\n") + FillInCommands::keyboardLines();
 }
 
 void EditorWindow::showKeyboardReference()
@@ -439,19 +459,18 @@ QString EditorWindow::resultText() const
 
 void EditorWindow::showPointer(std::optional<AreaNumber> pointed, int pointedPlayer)
 {
-    if (!pointed) {
+    // A marker shows where its player stands in the area shown, whatever area lies under it.
+    if (pointedPlayer) {
+        pointerLabel->setText(
+            tr("Player %1 at %2 in Ball Area %3")
+                .arg(QString::number(pointedPlayer),
+                     columnAndRow(tacticDocument->tactic().code(pointedPlayer, area)),
+                     QString::number(area)));
+    } else if (pointed) {
+        pointerLabel->setText(tr("Ball area %1").arg(*pointed));
+    } else {
         pointerLabel->clear();
-        return;
     }
-    const QString areaText = tr("Ball area %1").arg(*pointed);
-    if (!pointedPlayer) {
-        pointerLabel->setText(areaText);
-        return;
-    }
-    pointerLabel->setText(
-        tr("%1 \u2014 player %2 at %3")
-            .arg(areaText, QString::number(pointedPlayer),
-                 columnAndRow(tacticDocument->tactic().code(pointedPlayer, *pointed))));
 }
 
 void EditorWindow::fillRecentMenu()

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QToolTip>
 
 #include <algorithm>
@@ -32,7 +33,7 @@ constexpr QColor hoverColour(0, 0, 255, 96);
 constexpr int focusWidth = 2;
 constexpr QColor highlightFill(255, 255, 255, 96);
 constexpr QColor highlightEdge(255, 255, 255);
-// Areas selected with the shown one: a light tint that leaves the markers as they are.
+// Areas selected with the shown one: a light tint under the markers.
 constexpr QColor tintColour(255, 255, 255, 72);
 
 QRect toQRect(const Rect &rect)
@@ -208,11 +209,11 @@ void EditPitch::setSelectedAreas(const std::vector<AreaNumber> &areas)
         return;
     }
     for (const AreaNumber area : tintedAreas) {
-        updateRegion(toQRect(AreaRect(area)));
+        updateRegion(toQRect(AreaBounds(area)));
     }
     tintedAreas = tinted;
     for (const AreaNumber area : tintedAreas) {
-        updateRegion(toQRect(AreaRect(area)));
+        updateRegion(toQRect(AreaBounds(area)));
     }
 }
 
@@ -294,7 +295,9 @@ void EditPitch::paintEvent(QPaintEvent *event)
         items.shPlr[player - 1] = markerOrigin(player);
     }
     QPainter painter(this);
-    paintPitch(painter, event->region(), items, marker);
+    // The tint lies on the grass, under the markers, so that it reaches round each of them.
+    paintPitch(painter, event->region(), items, marker,
+               [this](QPainter &ground) { paintAreaTint(ground); });
     painter.setClipRegion(event->region());
     paintKeyBadges(painter);
     paintComparison(painter, marker);
@@ -320,7 +323,6 @@ void EditPitch::paintOverlays(QPainter &painter, const QImage &marker)
     if (hovered && *hovered != selectedArea) {
         fillRegion(painter, outline(toQRect(AreaRect(*hovered))), hoverColour);
     }
-    paintAreaTint(painter);
     paintSelectedArea(painter);
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), focusWidth, Qt::DashLine));
@@ -365,13 +367,15 @@ void EditPitch::paintAreaTint(QPainter &painter)
     if (tintedAreas.empty()) {
         return;
     }
-    QRegion markersDrawn;
-    for (int player = 1; player <= playerCount; ++player) {
-        markersDrawn += markerArea(markerOrigin(player));
-    }
+    // Where each area lies in the grid (area 11's hot zone would leave a seam beside area 12),
+    // filled as one shape so that no pixel between two areas is tinted twice at any scale.
+    QRegion tinted;
     for (const AreaNumber area : tintedAreas) {
-        fillRegion(painter, QRegion(toQRect(AreaRect(area))) - markersDrawn, tintColour);
+        tinted += toQRect(AreaBounds(area));
     }
+    QPainterPath shape;
+    shape.addRegion(tinted);
+    painter.fillPath(shape, tintColour);
 }
 
 void EditPitch::paintSelectedArea(QPainter &painter)
@@ -400,7 +404,8 @@ void EditPitch::mousePressEvent(QMouseEvent *event)
     }
     const QPoint point = event->position().toPoint();
     pressPoint = point;
-    pressedPlayer = playerAt(point);
+    // While a path is picked, a click anywhere in an area adds that area, on a marker too.
+    pressedPlayer = pickedPath.empty() ? playerAt(point) : 0;
     pressedArea = pressedPlayer ? std::nullopt : areaUnder(toPoint(point));
     if (pressedPlayer && (event->modifiers() & Qt::ControlModifier)) {
         // Not the start of a drag: the selection changes, not the player's place.

@@ -6,6 +6,8 @@
 #include "tactics/mirror.h"
 #include "words/numberlist.h"
 
+#include <set>
+
 using namespace tactics;
 
 namespace {
@@ -37,6 +39,34 @@ const char *const playerInAreas[] = {
     QT_TRANSLATE_NOOP("GroupCommands", "Move Player %1 down one cell in %2 areas"),
     QT_TRANSLATE_NOOP("GroupCommands", "Move Player %1 left one cell in %2 areas"),
     QT_TRANSLATE_NOOP("GroupCommands", "Move Player %1 right one cell in %2 areas"),
+};
+
+const char *const reshapeInArea[] = {
+    QT_TRANSLATE_NOOP("GroupCommands", "Widen Players %1 in Ball Area %2"),
+    QT_TRANSLATE_NOOP("GroupCommands", "Narrow Players %1 in Ball Area %2"),
+    QT_TRANSLATE_NOOP("GroupCommands", "Push Up Players %1 in Ball Area %2"),
+    QT_TRANSLATE_NOOP("GroupCommands", "Drop Back Players %1 in Ball Area %2"),
+};
+const char *const reshapeInAreas[] = {
+    QT_TRANSLATE_NOOP("GroupCommands", "Widen Players %1 in %2 areas"),
+    QT_TRANSLATE_NOOP("GroupCommands", "Narrow Players %1 in %2 areas"),
+    QT_TRANSLATE_NOOP("GroupCommands", "Push Up Players %1 in %2 areas"),
+    QT_TRANSLATE_NOOP("GroupCommands", "Drop Back Players %1 in %2 areas"),
+};
+
+/// What several moves of a group hold at the edge, and where.
+struct Held
+{
+    std::set<PlayerNumber> players;
+    std::set<AreaNumber> areas;
+
+    void add(const GroupMove &move, AreaNumber area)
+    {
+        if (!move.held.empty()) {
+            players.insert(move.held.begin(), move.held.end());
+            areas.insert(area);
+        }
+    }
 };
 
 } // namespace
@@ -173,36 +203,81 @@ void GroupCommands::stepPlayers(const std::vector<AreaNumber> &areas, AreaNumber
         formations->stepPlayer(shown, players.empty() ? 0 : players.front(), dx, dy);
         return;
     }
-    if (stepBlocked(areas, players, dx, dy)) {
+    const std::vector<PlayerNumber> movers(players.begin(), players.end());
+    if (unplacedBlocked(areas, movers)) {
         return;
     }
-    const std::vector<PlayerNumber> movers(players.begin(), players.end());
     TacticEdit edit;
+    Held held;
     for (const AreaNumber area : areas) {
-        edit.append(stepPlayersEdit(document->tactic(), movers, area, dx, dy));
+        const GroupMove move = stepPlayersEdit(document->tactic(), movers, area, dx, dy);
+        edit.append(move.edit);
+        held.add(move, area);
     }
-    change(edit, stepName(players, areas.size(), shown, dx, dy), shown);
+    change(edit, stepName(players, areas.size(), shown, dx, dy), shown,
+           heldNote({ held.players.begin(), held.players.end() },
+                    { held.areas.begin(), held.areas.end() }));
 }
 
-bool GroupCommands::stepBlocked(const std::vector<AreaNumber> &areas,
-                                const std::vector<int> &players, int dx, int dy)
+void GroupCommands::reshape(const std::vector<AreaNumber> &areas, AreaNumber shown,
+                            const std::vector<int> &players, Reshape reshape)
 {
-    const std::vector<PlayerNumber> movers(players.begin(), players.end());
+    std::vector<PlayerNumber> group(players.begin(), players.end());
+    if (group.empty()) {
+        for (PlayerNumber player = 1; player <= playerCount; ++player) {
+            group.push_back(player);
+        }
+    }
+    TacticEdit edit;
+    Held held;
     for (const AreaNumber area : areas) {
-        if (const auto block = stepBlock(document->tactic().codes(area), movers, dx, dy)) {
-            emit reported(block->noPlace
-                              ? tr("Player %1 has no place in Ball Area %2, so nobody moved. "
-                                   "Place him first.")
-                                    .arg(block->player)
-                                    .arg(area)
-                              : tr("Player %1 is at the edge of the pitch in Ball Area %2, so "
-                                   "nobody moved.")
-                                    .arg(block->player)
-                                    .arg(area));
+        const GroupMove move = reshapeEdit(document->tactic(), group, area, reshape);
+        edit.append(move.edit);
+        held.add(move, area);
+    }
+    const int way = int(reshape);
+    const QString name = areas.size() == 1
+        ? tr(reshapeInArea[way]).arg(numberList(group)).arg(shown)
+        : tr(reshapeInAreas[way]).arg(numberList(group)).arg(areas.size());
+    change(edit, name, shown,
+           heldNote({ held.players.begin(), held.players.end() },
+                    { held.areas.begin(), held.areas.end() }));
+}
+
+bool GroupCommands::unplacedBlocked(const std::vector<AreaNumber> &areas,
+                                    const std::vector<PlayerNumber> &players)
+{
+    for (const AreaNumber area : areas) {
+        if (const auto player = firstUnplaced(document->tactic().codes(area), players)) {
+            emit reported(tr("Player %1 has no place in Ball Area %2, so nobody moved. "
+                             "Place him first.")
+                              .arg(*player)
+                              .arg(area));
             return true;
         }
     }
     return false;
+}
+
+QString GroupCommands::heldNote(const std::vector<PlayerNumber> &players,
+                                const std::vector<AreaNumber> &areas)
+{
+    if (players.empty()) {
+        return {};
+    }
+    // Whole sentences, so that no translation is pieced together.
+    const char *const sentences[] = {
+        QT_TRANSLATE_NOOP("GroupCommands",
+                          "Held at the edge of the pitch: Player %1 in Ball Area %2."),
+        QT_TRANSLATE_NOOP("GroupCommands",
+                          "Held at the edge of the pitch: Players %1 in Ball Area %2."),
+        QT_TRANSLATE_NOOP("GroupCommands",
+                          "Held at the edge of the pitch: Player %1 in Ball Areas %2."),
+        QT_TRANSLATE_NOOP("GroupCommands",
+                          "Held at the edge of the pitch: Players %1 in Ball Areas %2."),
+    };
+    const int sentence = (players.size() > 1 ? 1 : 0) + (areas.size() > 1 ? 2 : 0);
+    return tr(sentences[sentence]).arg(numberList(players), numberList(areas));
 }
 
 QString GroupCommands::stepName(const std::vector<int> &players, std::size_t areaCount,
@@ -215,4 +290,17 @@ QString GroupCommands::stepName(const std::vector<int> &players, std::size_t are
     return tr(players.size() == 1 ? playerInAreas[way] : playersInAreas[way])
         .arg(numberList(players))
         .arg(areaCount);
+}
+
+QString GroupCommands::keyboardLines()
+{
+    return tr("Shaping the team:\n"
+              "Ctrl+Shift+P\tselect all ten players\n"
+              "Shift+arrow key\tmove the selected players one cell; those at the edge of the "
+              "pitch stay, and are named\n"
+              "Ctrl+Shift+W\twiden the selected players (the whole team when none is selected) "
+              "about their centre, in every selected area\n"
+              "Ctrl+Shift+N\tnarrow them towards their centre\n"
+              "Ctrl+PgUp\tpush them up a row\n"
+              "Ctrl+PgDown\tdrop them back a row");
 }

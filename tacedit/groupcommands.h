@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tacedit/editorprompts.h"
+#include "tactics/formationshape.h"
 #include "tactics/tacticedit.h"
 #include "tactics/types.h"
 
@@ -29,10 +30,17 @@ public:
     /// Each area to its own opposite; the middle column's areas, their own, are left out.
     void mirrorToOpposite(const std::vector<tactics::AreaNumber> &areas, tactics::AreaNumber shown);
     void makeSymmetric(const std::vector<tactics::AreaNumber> &areas, tactics::AreaNumber shown);
-    /// Every one of `players` one cell in every area, or nobody anywhere when one of them
-    /// cannot move.
+    /// Every one of `players` one cell in every area, those whom the pitch's edge holds named;
+    /// nobody anywhere when one of them has no place in one of the areas.
     void stepPlayers(const std::vector<tactics::AreaNumber> &areas, tactics::AreaNumber shown,
                      const std::vector<int> &players, int dx, int dy);
+    /// Widens, narrows, pushes up or drops back `players` (the whole team for none) in every
+    /// area, about their centre in each, those whom the pitch's edge holds named.
+    void reshape(const std::vector<tactics::AreaNumber> &areas, tactics::AreaNumber shown,
+                 const std::vector<int> &players, tactics::Reshape reshape);
+    /// The keys of shaping the team, one "keys<TAB>what they do" to a line, for the keyboard
+    /// reference.
+    static QString keyboardLines();
 
 signals:
     void reported(const QString &message);
@@ -44,9 +52,12 @@ private:
     /// The name of a step of several players, or of one player in several areas.
     static QString stepName(const std::vector<int> &players, std::size_t areaCount,
                             tactics::AreaNumber shown, int dx, int dy);
-    /// Tells why `players` cannot step in one of `areas`; false when they can in all.
-    bool stepBlocked(const std::vector<tactics::AreaNumber> &areas, const std::vector<int> &players,
-                     int dx, int dy);
+    /// Tells that one of `players` has no place in one of `areas`; false when all have.
+    bool unplacedBlocked(const std::vector<tactics::AreaNumber> &areas,
+                         const std::vector<tactics::PlayerNumber> &players);
+    /// Names the players held at the edge and the areas where they were; empty for none.
+    static QString heldNote(const std::vector<tactics::PlayerNumber> &players,
+                            const std::vector<tactics::AreaNumber> &areas);
 
     TacticDocument *document;
     FormationCommands *formations;

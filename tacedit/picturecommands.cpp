@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QProgressDialog>
+#include <QSettings>
 
 #include <optional>
 #include <string_view>
@@ -24,6 +25,9 @@
 using namespace tactics;
 
 namespace {
+
+/// Where the caption setting is kept between runs.
+const QString captionKey = QStringLiteral("pictureCaption");
 
 MarkerCodes markerCodes(const TacticDocument &document, AreaNumber area)
 {
@@ -103,6 +107,7 @@ PictureCommands::PictureCommands(TacticDocument *document, const EditorPrompts &
     , prompts(prompts.completed())
     , window(window)
 {
+    captioned = QSettings().value(captionKey, false).toBool();
 }
 
 QImage PictureCommands::pitchPicture(const TacticDocument &document, AreaNumber area)
@@ -131,7 +136,8 @@ QImage PictureCommands::shownPitchPicture(const TacticDocument &document, AreaNu
 
 void PictureCommands::exportPicture(AreaNumber area)
 {
-    lastName = proposedName(*document, QStringLiteral("area%1").arg(area));
+    // Not the name proposed for the picture as shown, which the two would share.
+    lastName = proposedName(*document, QStringLiteral("area%1-plain").arg(area));
     writePng(
         pitchPicture(*document, area), tr("Export Plain Picture"), [area](const QString &name) {
             return tr("Exported Ball Area %1 to \u201C%2\u201D.").arg(QString::number(area), name);
@@ -209,6 +215,7 @@ void PictureCommands::setCaptioned(bool on)
         return;
     }
     captioned = on;
+    QSettings().setValue(captionKey, on);
     emit reported(on ? tr("Pictures exported as shown will carry a caption.")
                      : tr("Pictures exported as shown will carry no caption."));
 }
@@ -225,25 +232,34 @@ void PictureCommands::write(Format format, const std::function<std::optional<QBy
                             const std::function<QString(const QString &)> &done)
 {
     const bool gif = format == Format::gif;
-    const QString path
-        = prompts.saveFile(window, gif ? tr("GIF animations (*.gif)") : tr("PNG pictures (*.png)"),
-                           title, gif ? QStringLiteral("gif") : QStringLiteral("png"), lastName);
-    if (path.isEmpty()) {
-        return;
-    }
-    const std::string name = argumentBytes(path).toStdString();
-    const QString shownName = shownText(QFileInfo(path).fileName());
-    if (isOpenTactic(name)) {
-        prompts.tell(window,
-                     tr("\u201C%1\u201D is the tactic open in this window. A picture is never "
-                        "written over it: choose another name.")
-                         .arg(shownName));
-        return;
-    }
-    bool exists = false;
-    std::error_code error = checkReplaceable(name, exists);
-    if (!error && exists && !mayReplace(format, name, shownName)) {
-        return;
+    QString path;
+    std::string name;
+    QString shownName;
+    std::error_code error;
+    // A name the user would rather not replace is asked for again, where it was.
+    for (QString proposed = lastName;; proposed = path) {
+        path = prompts.saveFile(
+            window, gif ? tr("GIF animations (*.gif)") : tr("PNG pictures (*.png)"), title,
+            gif ? QStringLiteral("gif") : QStringLiteral("png"), proposed);
+        if (path.isEmpty()) {
+            emit reported(tr("Nothing was exported."));
+            return;
+        }
+        name = argumentBytes(path).toStdString();
+        shownName = shownText(QFileInfo(path).fileName());
+        if (isOpenTactic(name)) {
+            prompts.tell(window,
+                         tr("\u201C%1\u201D is the tactic open in this window. A picture is "
+                            "never written over it: choose another name.")
+                             .arg(shownName));
+            emit reported(tr("Nothing was exported."));
+            return;
+        }
+        bool exists = false;
+        error = checkReplaceable(name, exists);
+        if (error || !exists || mayReplace(format, name, shownName)) {
+            break;
+        }
     }
     QByteArray bytes;
     if (!error) {
@@ -273,11 +289,14 @@ void PictureCommands::write(Format format, const std::function<std::optional<QBy
     }
     if (!error) {
         emit reported(done(shownName));
-    } else if (error != ReplaceError::Declined) {
+        return;
+    }
+    if (error != ReplaceError::Declined) {
         prompts.tell(window,
                      tr("The picture could not be written:\n%1\n\n%2")
                          .arg(shownText(path), reasonText(error)));
     }
+    emit reported(tr("Nothing was exported."));
 }
 
 bool PictureCommands::isOpenTactic(const std::string &name) const

@@ -54,6 +54,11 @@ void SelectionCommands::addMenu(QMenuBar *bar)
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     menu->addAction(only);
     connect(only, &QAction::triggered, this, [this] { selectOnly(selection.shown()); });
+    menu->addSeparator();
+    QAction *everyone = namedAction(menu, tr("Select All &Players"), "selectAllPlayers",
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    menu->addAction(everyone);
+    connect(everyone, &QAction::triggered, this, &SelectionCommands::selectAllPlayers);
 }
 
 void SelectionCommands::addPitchKeys(QWidget *pitch)
@@ -182,6 +187,18 @@ void SelectionCommands::choosePlayer(int player)
     if (several) {
         emit reported(playersText());
     }
+}
+
+void SelectionCommands::selectAllPlayers()
+{
+    for (int player = 1; player <= playerCount; ++player) {
+        chosen.insert(player);
+    }
+    if (!current) {
+        current = 1;
+    }
+    emit playersChanged();
+    emit reported(playersText());
 }
 
 void SelectionCommands::togglePlayer(int player)

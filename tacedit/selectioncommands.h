@@ -46,6 +46,7 @@ public:
     /// `player` alone, or nobody for 0.
     void choosePlayer(int player);
     void togglePlayer(int player);
+    void selectAllPlayers();
 
 signals:
     /// The selection shows another area, which the window is to show.

@@ -64,6 +64,12 @@ Rect AreaRect(AreaNumber area)
     return { left, 30 + areaHeight * areaRow(area), areaWidth, areaHeight };
 }
 
+Rect AreaBounds(AreaNumber area)
+{
+    return { 9 + areaWidth * areaColumn(area), 30 + areaHeight * areaRow(area), areaWidth,
+             areaHeight };
+}
+
 Rect CellRect(CellIndex cell)
 {
     return { 16 + 32 * cellColumn(cell), 24 + 40 * cellRow(cell), 34, 40 };

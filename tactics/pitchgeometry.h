@@ -68,6 +68,10 @@ int cellRow(CellIndex cell);
 /// The hot zone of a ball area (1 to 35), in client pixels.
 Rect AreaRect(AreaNumber area);
 
+/// Where a ball area lies on the pitch: its place in the grid of five columns and seven rows.
+/// Only area 11's hot zone lies elsewhere.
+Rect AreaBounds(AreaNumber area);
+
 /// The rectangle of a position cell (0 to 239).
 Rect CellRect(CellIndex cell);
 

@@ -77,6 +77,7 @@ void FocusReturnTest::keysGoBackAfterTheDialog_data()
     QTest::addColumn<Meddling>("meddling");
     QTest::addColumn<bool>("menuBarHadTheKeys");
     QTest::addColumn<QString>("chosenName");
+    QTest::addColumn<bool>("firstDisabled");
 
     const Prompt open = [](QWidget *owner) {
         return Modcdl32::PromptOpenFile(owner, QStringLiteral("Tactics") + QChar(0) + u'*',
@@ -120,19 +121,22 @@ void FocusReturnTest::keysGoBackAfterTheDialog_data()
         dialog->reject();
         owner.window.menuBar()->setFocus(Qt::MenuBarFocusReason);
     };
-    QTest::newRow("open, cancelled") << open << cancel << false << QString();
+    QTest::newRow("open, cancelled") << open << cancel << false << QString() << false;
     QTest::newRow("open, another window activated")
-        << open << strangerActivated << false << QString();
+        << open << strangerActivated << false << QString() << false;
     QTest::newRow("open, Enter with the completions showing")
-        << open << enterWithCompletions << false << QStringLiteral("team.tac");
+        << open << enterWithCompletions << false << QStringLiteral("team.tac") << false;
     QTest::newRow("open, the owner activated under a popup")
-        << open << activatedUnderAPopup << false << QString();
+        << open << activatedUnderAPopup << false << QString() << false;
     QTest::newRow("save, another window activated")
-        << save << strangerActivated << false << QString();
+        << save << strangerActivated << false << QString() << false;
     QTest::newRow("open, the menu bar took the keys")
-        << open << menuBarTookTheKeys << false << QString();
+        << open << menuBarTookTheKeys << false << QString() << false;
     // The menu bar holds the keys for a while only: they go to the first field that Tab reaches.
-    QTest::newRow("open from the menu bar") << open << cancel << true << QString();
+    QTest::newRow("open from the menu bar") << open << cancel << true << QString() << false;
+    // A field that cannot take the keys is passed over.
+    QTest::newRow("open from the menu bar, the first field disabled")
+        << open << cancel << true << QString() << true;
 }
 
 void FocusReturnTest::keysGoBackAfterTheDialog()
@@ -141,10 +145,12 @@ void FocusReturnTest::keysGoBackAfterTheDialog()
     QFETCH(Meddling, meddling);
     QFETCH(bool, menuBarHadTheKeys);
     QFETCH(QString, chosenName);
+    QFETCH(bool, firstDisabled);
 
     Owner owner;
     QVERIFY(QTest::qWaitForWindowActive(&owner.window));
     QTRY_COMPARE(QApplication::focusWidget(), owner.second);
+    owner.first->setEnabled(!firstDisabled);
     if (menuBarHadTheKeys) {
         owner.window.menuBar()->setFocus(Qt::MenuBarFocusReason);
     }
@@ -154,7 +160,8 @@ void FocusReturnTest::keysGoBackAfterTheDialog()
     QCOMPARE(QFileInfo(chosen).fileName(), chosenName);
 
     QTRY_COMPARE(QApplication::activeWindow(), &owner.window);
-    QCOMPARE(QApplication::focusWidget(), menuBarHadTheKeys ? owner.first : owner.second);
+    QCOMPARE(QApplication::focusWidget(),
+             menuBarHadTheKeys && !firstDisabled ? owner.first : owner.second);
 }
 
 void FocusReturnTest::keysGoBackAfterAMenu()

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -150,6 +151,7 @@ class EditorAnimationTest : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void shownPictureShowsWhatThePlainOneLeavesOut();
     void captionIsALineUnderThePitch();
     void teammatesOnOneCellStandSideBySide();
@@ -169,14 +171,23 @@ private slots:
     void tooLongAPathIsRefused();
 
 private:
+    QTemporaryDir settingsDir;
     QTemporaryDir dir;
     QString team;
 };
 
 void EditorAnimationTest::initTestCase()
 {
+    // The editor's settings, the caption's among them, go to a scratch folder.
+    QVERIFY(settingsDir.isValid());
+    QVERIFY2(keepSettingsIn(settingsDir.path()), qPrintable(QSettings().fileName()));
     QVERIFY(dir.isValid());
     team = writeFixture(dir, QStringLiteral("team.tac"), playFixture());
+}
+
+void EditorAnimationTest::init()
+{
+    QSettings().clear();
 }
 
 void EditorAnimationTest::shownPictureShowsWhatThePlainOneLeavesOut()
@@ -424,13 +435,13 @@ void EditorAnimationTest::exportToAMissingFolderIsReported()
     fake.saveAnswers << nowhere;
     EditorWindow window(fake.prompts());
     QVERIFY(window.openFile(team));
-    const QString before = window.resultText();
     action(window, QStringLiteral("exportAnimation"))->trigger();
     QCOMPARE(fake.told.size(), 1);
     QVERIFY2(fake.told.first().contains(QStringLiteral("could not be written")),
              qPrintable(fake.told.first()));
     QVERIFY(!QFileInfo::exists(nowhere));
-    QCOMPARE(window.resultText(), before);
+    // The status bar claims nothing that did not happen.
+    QCOMPARE(window.resultText(), QStringLiteral("Nothing was exported."));
 }
 
 void EditorAnimationTest::animationKeepsThePicturesGuards_data()

@@ -271,20 +271,23 @@ void EditorKeysTest::fillInIsOneUndoStep_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("shownArea");
     QTest::addColumn<QList<int>>("targets");
-    QTest::addColumn<bool>("sameCommandAgain");
+    // The key that applies the preview, or none for the same command again.
+    QTest::addColumn<int>("applyKey");
     QList<int> all;
     for (int area = 1; area <= 35; ++area) {
         all.append(area);
     }
-    QTest::newRow("whole pitch") << QStringLiteral("fillInWholePitch") << 18 << all << false;
+    QTest::newRow("whole pitch") << QStringLiteral("fillInWholePitch") << 18 << all
+                                 << int(Qt::Key_Return);
     QTest::newRow("whole pitch, asked again")
-        << QStringLiteral("fillInWholePitch") << 18 << all << true;
-    QTest::newRow("row") << QStringLiteral("fillInRow") << 17 << QList<int> { 16, 17, 18, 19, 20 }
-                         << false;
+        << QStringLiteral("fillInWholePitch") << 18 << all << 0;
+    QTest::newRow("row, the keypad's Enter")
+        << QStringLiteral("fillInRow") << 17 << QList<int> { 16, 17, 18, 19, 20 }
+        << int(Qt::Key_Enter);
     QTest::newRow("column") << QStringLiteral("fillInColumn") << 17
-                            << QList<int> { 2, 7, 12, 17, 22, 27, 32 } << true;
+                            << QList<int> { 2, 7, 12, 17, 22, 27, 32 } << 0;
     QTest::newRow("selected area")
-        << QStringLiteral("fillInSelectedAreas") << 17 << QList<int> { 17 } << false;
+        << QStringLiteral("fillInSelectedAreas") << 17 << QList<int> { 17 } << int(Qt::Key_Return);
 }
 
 void EditorKeysTest::fillInIsOneUndoStep()
@@ -292,7 +295,7 @@ void EditorKeysTest::fillInIsOneUndoStep()
     QFETCH(QString, command);
     QFETCH(int, shownArea);
     QFETCH(QList<int>, targets);
-    QFETCH(bool, sameCommandAgain);
+    QFETCH(int, applyKey);
     // Every player without a place outside the key areas, so that every area filled changes.
     QByteArray bytes = original;
     for (int area = 1; area <= 35; ++area) {
@@ -325,10 +328,11 @@ void EditorKeysTest::fillInIsOneUndoStep()
         window.resultText().startsWith(name + QStringLiteral(": Enter applies, Escape cancels.")),
         qPrintable(window.resultText()));
     QCOMPARE(documentBytes(window), before);
-    if (sameCommandAgain) {
+    if (!applyKey) {
         action(window, command)->trigger();
     } else {
-        QTest::keyClick(window.pitch(), Qt::Key_Return);
+        QTest::keyClick(window.pitch(), Qt::Key(applyKey),
+                        applyKey == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     }
     QVERIFY2(window.resultText().startsWith(QStringLiteral("Done: %1.").arg(name)),
              qPrintable(window.resultText()));

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,13 +22,32 @@ class EditorPicturesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void init();
     void exportMatchesTacdump_data();
     void exportMatchesTacdump();
     void exportNeverReplacesTheOpenTactic_data();
     void exportNeverReplacesTheOpenTactic();
     void exportWarnsOfWhatIsNoPicture_data();
     void exportWarnsOfWhatIsNoPicture();
+    void replaceDeclinedAsksForAnotherName();
+    void captionIsKeptBetweenRuns();
+
+private:
+    QTemporaryDir settingsDir;
 };
+
+void EditorPicturesTest::initTestCase()
+{
+    // The editor's settings, the caption's among them, go to a scratch folder.
+    QVERIFY(settingsDir.isValid());
+    QVERIFY2(keepSettingsIn(settingsDir.path()), qPrintable(QSettings().fileName()));
+}
+
+void EditorPicturesTest::init()
+{
+    QSettings().clear();
+}
 
 void EditorPicturesTest::exportMatchesTacdump_data()
 {
@@ -165,7 +185,7 @@ void EditorPicturesTest::exportWarnsOfWhatIsNoPicture()
     const QString team = writeFixture(dir, QStringLiteral("team.tac"), editorFixture());
     const QString there = writeFixture(dir, QStringLiteral("there.png"), bytes);
     FakePrompts fake;
-    fake.saveAnswers << there << there;
+    fake.saveAnswers << there;
     EditorWindow window(fake.prompts());
     QVERIFY(window.openFile(team));
 
@@ -177,6 +197,7 @@ void EditorPicturesTest::exportWarnsOfWhatIsNoPicture()
     QCOMPARE(fake.offered.first().first(), warned ? Choice::cancel : Choice::replace);
     QCOMPARE(fileBytes(there), bytes);
 
+    fake.saveAnswers << there;
     fake.askAnswers << Choice::replace;
     action(window, QStringLiteral("exportPicture"))->trigger();
     QCOMPARE(fake.asked.size(), 2);
@@ -184,6 +205,54 @@ void EditorPicturesTest::exportWarnsOfWhatIsNoPicture()
     QCOMPARE(QImage(there).convertToFormat(QImage::Format_RGB32),
              PictureCommands::pitchPicture(*window.document(), window.selectedArea())
                  .convertToFormat(QImage::Format_RGB32));
+}
+
+// Declining to replace a file asks again for a name, from that one; the plain picture and the
+// picture as shown are offered names of their own.
+void EditorPicturesTest::replaceDeclinedAsksForAnotherName()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString team = writeFixture(dir, QStringLiteral("team.tac"), editorFixture());
+    const QString shown = dir.filePath(QStringLiteral("team-area18.png"));
+    const QString other = dir.filePath(QStringLiteral("other.png"));
+    FakePrompts fake;
+    fake.saveAnswers << shown << shown << other;
+    fake.askAnswers << Choice::cancel;
+    EditorWindow window(fake.prompts());
+    QVERIFY(window.openFile(team));
+    action(window, QStringLiteral("exportShownPicture"))->trigger();
+    const QByteArray shownBytes = fileBytes(shown);
+    QVERIFY(!shownBytes.isEmpty());
+
+    action(window, QStringLiteral("exportPicture"))->trigger();
+    QCOMPARE(fake.saveCalls.size(), 3);
+    QCOMPARE(fake.saveCalls[0].start, shown);
+    QCOMPARE(fake.saveCalls[1].start, dir.filePath(QStringLiteral("team-area18-plain.png")));
+    QCOMPARE(fake.asked,
+             QStringList({ QStringLiteral("\u201Cteam-area18.png\u201D already exists. "
+                                          "Replace it?") }));
+    QCOMPARE(fake.saveCalls[2].start, shown);
+    QCOMPARE(fileBytes(shown), shownBytes);
+    QCOMPARE(QImage(other).convertToFormat(QImage::Format_RGB32),
+             PictureCommands::pitchPicture(*window.document(), 18)
+                 .convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(window.resultText(),
+             QStringLiteral("Exported Ball Area 18 to \u201Cother.png\u201D."));
+    QVERIFY(fake.told.isEmpty());
+}
+
+void EditorPicturesTest::captionIsKeptBetweenRuns()
+{
+    {
+        EditorWindow window;
+        QVERIFY(!action(window, QStringLiteral("pictureCaption"))->isChecked());
+        action(window, QStringLiteral("pictureCaption"))->trigger();
+    }
+    EditorWindow window;
+    QVERIFY(action(window, QStringLiteral("pictureCaption"))->isChecked());
+    action(window, QStringLiteral("pictureCaption"))->trigger();
+    QVERIFY(!EditorWindow().findChild<QAction *>(QStringLiteral("pictureCaption"))->isChecked());
 }
 
 QTEST_MAIN(EditorPicturesTest)

@@ -1,3 +1,4 @@
+#include "tacedit/areaselection.h"
 #include "tacedit/editorwindow.h"
 #include "tacedit/editpitch.h"
 #include "tacedit/playerpanel.h"
@@ -98,11 +99,13 @@ private slots:
     void init();
     void clicksAndKeysSelectAreas_data();
     void clicksAndKeysSelectAreas();
+    void rectangleStartsAtTheShownArea();
     void selectedAreasAreTinted();
     void pasteIntoSeveralAreasIsOneStep_data();
     void pasteIntoSeveralAreasIsOneStep();
     void playersMoveTogether();
     void mirrorAndSymmetryOverSeveralAreas();
+    void widenOverThreeAreasIsOneStep();
     void everyMenuKeyIsInTheKeyboardReference();
 
 private:
@@ -184,6 +187,22 @@ void EditorSelectionTest::clicksAndKeysSelectAreas_data()
     QTest::newRow("the column") << Gestures { { -29, 0 }, { Qt::Key_C, ctrl | shift } }
                                 << Areas { 4, 9, 14, 19, 24, 29, 34 } << 29
                                 << "7 areas selected: 4, 9, 14, 19, 24, 29, 34.";
+    // Each of these starts the rectangle afresh at the area it shows.
+    QTest::newRow("the row, then ctrl+shift+arrow")
+        << Gestures { { Qt::Key_Left, ctrl | shift },
+                      { Qt::Key_Left, ctrl | shift },
+                      { Qt::Key_R, ctrl | shift },
+                      { Qt::Key_Up, ctrl | shift } }
+        << Areas { 18, 23 } << 18 << "2 areas selected: 18, 23.";
+    QTest::newRow("the column, then ctrl+shift+arrow") << Gestures {
+        { Qt::Key_Up, ctrl | shift }, { Qt::Key_C, ctrl | shift }, { Qt::Key_Left, ctrl | shift }
+    } << Areas { 18, 19 } << 18 << "2 areas selected: 18, 19.";
+    QTest::newRow("all, then ctrl+shift+arrow") << Gestures {
+        { Qt::Key_Down, ctrl | shift }, { Qt::Key_A, ctrl }, { Qt::Key_Right, ctrl | shift }
+    } << Areas { 17, 18 } << 18 << "2 areas selected: 17, 18.";
+    QTest::newRow("only this one, then ctrl+shift+arrow") << Gestures {
+        { Qt::Key_Down, ctrl | shift }, { Qt::Key_A, ctrl | shift }, { Qt::Key_Right, ctrl | shift }
+    } << Areas { 17, 18 } << 18 << "2 areas selected: 17, 18.";
     QTest::newRow("all, then only this one")
         << Gestures { { Qt::Key_A, ctrl }, { Qt::Key_A, ctrl | shift } } << Areas { 18 } << 18
         << "Only Ball Area 18 is selected.";
@@ -214,6 +233,65 @@ void EditorSelectionTest::clicksAndKeysSelectAreas()
                             "22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, "
                             "34, 35."));
     QCOMPARE(window.selectedArea(), shown);
+}
+
+// Whatever shows another area or selects afresh starts the rectangle there, without the window
+// telling the selection what it shows.
+void EditorSelectionTest::rectangleStartsAtTheShownArea()
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(AreaSelection &)> steps;
+        std::vector<tactics::AreaNumber> areas;
+    } cases[] = {
+        { "walked",
+          [](AreaSelection &s) {
+              s.extend(-1, 0);
+              s.walk(0, -1);
+          },
+          { 22, 23 } },
+        { "the row",
+          [](AreaSelection &s) {
+              s.extend(-1, 0);
+              s.extend(-1, 0);
+              s.selectRow();
+          },
+          { 17, 18 } },
+        { "the column",
+          [](AreaSelection &s) {
+              s.extend(0, -1);
+              s.selectColumn();
+          },
+          { 17, 18 } },
+        { "all",
+          [](AreaSelection &s) {
+              s.extend(0, 1);
+              s.selectAll();
+          },
+          { 17, 18 } },
+        { "only this one",
+          [](AreaSelection &s) {
+              s.extend(0, 1);
+              s.selectOnly(18);
+          },
+          { 17, 18 } },
+        { "the shown one taken out",
+          [](AreaSelection &s) {
+              s.extend(-1, 0);
+              s.extend(-1, 0);
+              s.toggle(18);
+          },
+          { 14, 19 } },
+    };
+    for (const auto &c : cases) {
+        AreaSelection selection;
+        c.steps(selection);
+        // One area to the right of the shown one, or for the last, one down.
+        QVERIFY2(selection.extend(selection.shown() == 19 ? 0 : 1, selection.shown() == 19 ? 1 : 0),
+                 c.name);
+        QVERIFY2(selection.areas() == c.areas, c.name);
+    }
 }
 
 void EditorSelectionTest::selectedAreasAreTinted()
@@ -248,9 +326,62 @@ void EditorSelectionTest::selectedAreasAreTinted()
     const QRect frame = areaRect(18);
     QCOMPARE(tinted.pixelColor(frame.left() + 1, frame.center().y()), QColor(0, 0, 160));
 
+    // The tint reaches round every marker in a tinted area: the corners of the square a
+    // marker stands in show the grass, tinted.
+    const auto lighter = [](const QColor &before, const QColor &after) {
+        return after.red() > before.red() + 20 && after.green() > before.green() + 20
+            && after.blue() > before.blue() + 20;
+    };
+    int corners = 0;
+    for (int player = 1; player <= 10; ++player) {
+        const QPoint corner = window.pitch()->markerOrigin(player);
+        bool clear = true;
+        for (int other = 1; other <= 10; ++other) {
+            clear = clear
+                && (other == player
+                    || !EditPitch::markerArea(window.pitch()->markerOrigin(other))
+                            .adjusted(-1, -1, 1, 1)
+                            .contains(corner));
+        }
+        const QRect frame18 = areaRect(18).adjusted(-3, -3, 3, 3);
+        const bool inTinted
+            = std::ranges::any_of(std::vector<int> { 16, 17, 21, 22, 23 }, [&](int area) {
+                  return areaRect(area).adjusted(2, 2, -2, -2).contains(corner);
+              });
+        if (clear && inTinted && !frame18.contains(corner)) {
+            ++corners;
+            QVERIFY2(lighter(plain.pixelColor(corner), tinted.pixelColor(corner)),
+                     qPrintable(QStringLiteral("player %1").arg(player)));
+        }
+    }
+    QVERIFY(corners > 0);
+
     // A plain click takes the tint away, every pixel of it.
     clickArea(window, 18);
     QCOMPARE(window.pitch()->grab().toImage(), plain);
+
+    // Area 11 is tinted where it lies in its column, up to the touchline, and area 12 beside
+    // it not at all, though area 11's hot zone reaches 4 pixels into it.
+    clickArea(window, 6);
+    const QImage shown11 = window.pitch()->grab().toImage();
+    clickArea(window, 11, ctrl);
+    const QImage tinted11 = window.pitch()->grab().toImage();
+    int strips = 0;
+    for (int y = 394; y < 476; ++y) {
+        bool bare = true;
+        for (int player = 1; player <= 10; ++player) {
+            const QRect marker = EditPitch::markerArea(window.pitch()->markerOrigin(player));
+            bare = bare && !marker.adjusted(-2, -2, 2, 2).intersects(QRect(403, y, 108, 1));
+        }
+        if (!bare) {
+            continue;
+        }
+        ++strips;
+        QCOMPARE(tinted11.pixelColor(406, y), shown11.pixelColor(406, y));
+        QVERIFY2(lighter(shown11.pixelColor(506, y), tinted11.pixelColor(506, y)),
+                 qPrintable(QString::number(y)));
+    }
+    QVERIFY(strips > 0);
 }
 
 void EditorSelectionTest::pasteIntoSeveralAreasIsOneStep_data()
@@ -330,16 +461,21 @@ void EditorSelectionTest::playersMoveTogether()
     QCOMPARE(window.selectedArea(), 18);
     QCOMPARE(selected(window), Areas({ 17, 18 }));
 
-    // Player 7 at the edge in area 17 holds back everybody, in both areas.
+    // Player 7 at the edge in area 17 stays there; everybody else goes up, as one step.
     const tactics::Tactic before = window.document()->tactic();
     QUndoStack *stack = window.document()->undoStack();
     const int steps = stack->count();
     QTest::keyClick(window.pitch(), Qt::Key_Up, Qt::ShiftModifier);
-    QVERIFY(window.document()->tactic() == before);
-    QCOMPARE(stack->count(), steps);
+    QCOMPARE(codesOf(window, 17),
+             QList<int>({ 0x01, 0x11, 0x21, 0x31, 0x42, 0x52, 0x6F, 0x72, 0x81, 0x91 }));
+    QCOMPARE(codesOf(window, 18),
+             QList<int>({ 0x01, 0x11, 0x21, 0x31, 0x42, 0x52, 0x62, 0x72, 0x81, 0x91 }));
+    QCOMPARE(stack->count(), steps + 1);
     QCOMPARE(window.resultText(),
-             QStringLiteral("Player 7 is at the edge of the pitch in Ball Area 17, so nobody "
-                            "moved."));
+             QStringLiteral("Done: Move Players 5, 6, 7, 8 up one cell in 2 areas. Held at the "
+                            "edge of the pitch: Player 7 in Ball Area 17."));
+    action(window, "undo")->trigger();
+    QVERIFY(window.document()->tactic() == before);
 
     // Down they go, in both areas, as one step.
     QTest::keyClick(window.pitch(), Qt::Key_Down, Qt::ShiftModifier);
@@ -387,6 +523,21 @@ void EditorSelectionTest::mirrorAndSymmetryOverSeveralAreas()
     QCOMPARE(codesOf(window, 1)[0], sample.code(1, 1) + 0x10);
     QCOMPARE(codesOf(window, 16)[0], sample.code(1, 16) + 0x10);
 
+    // Mirror Formation mirrors every selected area, not the shown one only: player 1, moved in
+    // both, and his partner 4 swap their mirrored places in each.
+    const QList<int> moved1 = codesOf(window, 1);
+    const QList<int> moved16 = codesOf(window, 16);
+    action(window, "mirrorFormation")->trigger();
+    for (const auto &[area, moved] : { std::pair(1, moved1), std::pair(16, moved16) }) {
+        QCOMPARE(codesOf(window, area)[0], mirrored(moved[3]));
+        QCOMPARE(codesOf(window, area)[3], mirrored(moved[0]));
+    }
+    QCOMPARE(window.document()->undoStack()->undoText(),
+             QStringLiteral("Mirror Formation of 2 areas"));
+    action(window, "undo")->trigger();
+    QCOMPARE(codesOf(window, 1), moved1);
+    QCOMPARE(codesOf(window, 16), moved16);
+
     // The middle column's area is left out, and the user told so.
     clickArea(window, 18, ctrl);
     action(window, "mirrorToOpposite")->trigger();
@@ -418,6 +569,57 @@ void EditorSelectionTest::mirrorAndSymmetryOverSeveralAreas()
              QStringLiteral("Ball Areas 18, 23, 28, 33 are in the middle column: each is its own "
                             "opposite area, so nothing was changed.\nTo swap the partners within "
                             "them, use Mirror Formation."));
+}
+
+// The whole team widened over three areas, each about its own centre, as one undo step; keys
+// and menu as a user reaches them.
+void EditorSelectionTest::widenOverThreeAreasIsOneStep()
+{
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(showActive(window));
+    fake.openAnswers.append(team);
+    action(window, "open")->trigger();
+    const tactics::Tactic before = window.document()->tactic();
+    clickArea(window, 16, shift);
+    QTest::keyClick(window.pitch(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window.selectedPlayers(), std::vector<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }));
+    QTest::keyClick(window.pitch(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+
+    // In the fixture player p stands in column p - 1 from the right in every area, all on one
+    // row: the five on the right are held by the touchline, the five on the left go left.
+    for (int area = 1; area <= 35; ++area) {
+        QList<int> expected = listOf(before.codes(area));
+        if (area >= 16 && area <= 18) {
+            for (int player = 6; player <= 10; ++player) {
+                expected[player - 1] += 0x10;
+            }
+        }
+        QCOMPARE(codesOf(window, area), expected);
+    }
+    const QString name = QStringLiteral("Widen Players 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 in 3 areas");
+    QUndoStack *stack = window.document()->undoStack();
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->undoText(), name);
+    QCOMPARE(window.resultText(),
+             QStringLiteral("Done: %1. Held at the edge of the pitch: Players 1, 2, 3, 4, 5 in "
+                            "Ball Areas 16, 17, 18.")
+                 .arg(name));
+    action(window, "undo")->trigger();
+    QVERIFY(window.document()->tactic() == before);
+
+    // Pushed up from the menu, a row up in each of the three areas.
+    action(window, "pushUp")->trigger();
+    for (const int area : { 16, 17, 18 }) {
+        QList<int> expected = listOf(before.codes(area));
+        for (int &code : expected) {
+            code += 1;
+        }
+        QCOMPARE(codesOf(window, area), expected);
+    }
+    QCOMPARE(stack->undoText(),
+             QStringLiteral("Push Up Players 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 in 3 areas"));
+    QVERIFY(fake.told.isEmpty());
 }
 
 void EditorSelectionTest::everyMenuKeyIsInTheKeyboardReference()

@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
@@ -74,22 +76,33 @@ class EditorStatusTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void commandsAnswer_data();
     void commandsAnswer();
     void sameResultAgainIsToldAgain();
-    void pointerPairsTheAreaWithItsOwnPlayer_data();
-    void pointerPairsTheAreaWithItsOwnPlayer();
+    void longResultKeepsTheWindowsSize();
+    void pointerNamesTheMarkerOrTheArea_data();
+    void pointerNamesTheMarkerOrTheArea();
     void unlikeFileSaysWhy_data();
     void unlikeFileSaysWhy();
 
 private:
+    QTemporaryDir settingsDir;
     std::unique_ptr<QTemporaryDir> dir;
     QString team;
 };
 
+void EditorStatusTest::initTestCase()
+{
+    // The editor's settings, the caption's among them, go to a scratch folder.
+    QVERIFY(settingsDir.isValid());
+    QVERIFY2(keepSettingsIn(settingsDir.path()), qPrintable(QSettings().fileName()));
+}
+
 void EditorStatusTest::init()
 {
+    QSettings().clear();
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     team = writeFixture(*dir, QStringLiteral("team.tac"), editorFixture());
@@ -209,6 +222,15 @@ void EditorStatusTest::commandsAnswer_data()
         << then(key(Qt::Key_F5, Qt::ShiftModifier), key(Qt::Key_Up)) << key(Qt::Key_Right)
         << QStringLiteral("Path: ball areas 18, 23, 22 \u2014 click more areas, Shift+F5 plays, "
                           "Escape cancels.");
+    // Player 1's marker of area 18 lies in area 6.
+    const Step clickMarker = [](EditorWindow &window, FakePrompts &, const QString &) {
+        QTest::mouseClick(window.pitch(), Qt::LeftButton, Qt::NoModifier,
+                          markerMiddle(fixtureCode(1, 18)));
+    };
+    QTest::newRow("an area clicked on a marker joins the path")
+        << key(Qt::Key_F5, Qt::ShiftModifier) << clickMarker
+        << QStringLiteral("Path: ball areas 18, 6 \u2014 click more areas, Shift+F5 plays, "
+                          "Escape cancels.");
     QTest::newRow("cancel the path")
         << then(key(Qt::Key_F5, Qt::ShiftModifier), click23) << key(Qt::Key_Escape)
         << QStringLiteral("The path is cancelled.");
@@ -222,6 +244,31 @@ void EditorStatusTest::commandsAnswer_data()
                 then(key(Qt::Key_4), key(Qt::Key_5, Qt::ControlModifier)))
         << key(Qt::Key_Up, Qt::ShiftModifier)
         << QStringLiteral("Done: Move Players 4, 5 up one cell in 5 areas.");
+    QTest::newRow("all players selected")
+        << nothing << key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier)
+        << QStringLiteral("Players 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 selected.");
+    // In area 18 player p stands in column p - 1, all on one row: player 1 by the right
+    // touchline, where the others going right are held behind him.
+    QTest::newRow("players held at the edge")
+        << then(key(Qt::Key_1), key(Qt::Key_3, Qt::ControlModifier))
+        << key(Qt::Key_Right, Qt::ShiftModifier)
+        << QStringLiteral("Done: Move Players 1, 3 right one cell in Ball Area 18. Held at the "
+                          "edge of the pitch: Player 1 in Ball Area 18.");
+    QTest::newRow("the team widened")
+        << nothing << key(Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier)
+        << QStringLiteral("Done: Widen Players 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 in Ball Area 18. "
+                          "Held at the edge of the pitch: Players 1, 2, 3, 4, 5 in Ball Area "
+                          "18.");
+    QTest::newRow("dropped back")
+        << key(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier)
+        << key(Qt::Key_PageDown, Qt::ControlModifier)
+        << QStringLiteral("Done: Drop Back Players 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 in 5 areas. "
+                          "Held at the edge of the pitch: Players 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 "
+                          "in Ball Area 16.");
+    // The status bar no longer says that the last export worked.
+    QTest::newRow("export cancelled")
+        << saveAnswer("plain.png", trigger("exportPicture")) << trigger("exportPicture")
+        << QStringLiteral("Nothing was exported.");
     const Step open = [](EditorWindow &window, FakePrompts &fake, const QString &folder) {
         fake.openAnswers.append(folder + QStringLiteral("/team.tac"));
         QTest::keyClick(window.pitch(), Qt::Key_O, Qt::ControlModifier);
@@ -267,7 +314,28 @@ void EditorStatusTest::sameResultAgainIsToldAgain()
     QCOMPARE(describedTexts, QStringList({ copied, copied }));
 }
 
-void EditorStatusTest::pointerPairsTheAreaWithItsOwnPlayer_data()
+// A result longer than a line, even the longest, changes neither the status bar's height nor
+// the window's size: on a small screen the window would grow past it.
+void EditorStatusTest::longResultKeepsTheWindowsSize()
+{
+    FakePrompts fake;
+    EditorWindow window(fake.prompts());
+    QVERIFY(showActive(window));
+    QVERIFY(window.openFile(team));
+    const int height = window.statusBar()->height();
+    const QSize size = window.size();
+    QTest::keyClick(window.pitch(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(window.resultText().startsWith(QStringLiteral("35 areas selected: 1, 2,")));
+    QTest::qWait(50);
+    QCOMPARE(window.statusBar()->height(), height);
+    QCOMPARE(window.size(), size);
+    QTest::keyClick(window.pitch(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::qWait(50);
+    QCOMPARE(window.statusBar()->height(), height);
+    QCOMPARE(window.size(), size);
+}
+
+void EditorStatusTest::pointerNamesTheMarkerOrTheArea_data()
 {
     QTest::addColumn<int>("selected");
     QTest::addColumn<int>("player");
@@ -276,9 +344,9 @@ void EditorStatusTest::pointerPairsTheAreaWithItsOwnPlayer_data()
     QTest::newRow("area 33, player 5") << 33 << 5;
 }
 
-// The markers are the selected area's; the area under the pointer is told with where that
-// player stands when the ball is there, not where he stands for the area selected.
-void EditorStatusTest::pointerPairsTheAreaWithItsOwnPlayer()
+// Over a marker, its player and the place the marker shows, in the area shown; elsewhere the
+// area under the pointer.
+void EditorStatusTest::pointerNamesTheMarkerOrTheArea()
 {
     QFETCH(int, selected);
     QFETCH(int, player);
@@ -288,23 +356,26 @@ void EditorStatusTest::pointerPairsTheAreaWithItsOwnPlayer()
     QVERIFY(window.openFile(team));
     QTest::mouseClick(window.pitch(), Qt::LeftButton, {}, areaRect(selected).center());
     QCOMPARE(window.selectedArea(), selected);
-    const QPoint marker = markerMiddle(fixtureCode(player, selected));
+    const int code = fixtureCode(player, selected);
+    const QPoint marker = markerMiddle(code);
     int pointed = 0;
     for (int area = 1; area <= 35; ++area) {
         pointed = areaRect(area).contains(marker) ? area : pointed;
     }
+    // The marker lies in another area, where the player stands elsewhere.
     QVERIFY(pointed && pointed != selected);
-    QVERIFY(fixtureCode(player, pointed) != fixtureCode(player, selected));
+    QVERIFY(fixtureCode(player, pointed) != code);
 
     QTest::mouseMove(window.pitch(), QPoint(1, 1));
     QTest::mouseMove(window.pitch(), marker);
-    const int code = fixtureCode(player, pointed);
     QCOMPARE(window.pointerText(),
-             QStringLiteral("Ball area %1 \u2014 player %2 at column %3, row %4")
-                 .arg(pointed)
+             QStringLiteral("Player %1 at column %2, row %3 in Ball Area %4")
                  .arg(player)
                  .arg(code >> 4)
-                 .arg(code & 15));
+                 .arg(code & 15)
+                 .arg(selected));
+    QTest::mouseMove(window.pitch(), areaRect(pointed).topLeft() + QPoint(2, 2));
+    QCOMPARE(window.pointerText(), QStringLiteral("Ball area %1").arg(pointed));
 }
 
 void EditorStatusTest::unlikeFileSaysWhy_data()

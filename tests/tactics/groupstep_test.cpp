@@ -61,36 +61,80 @@ TEST(StepPlayers, TheGroupMovesAndTeammatesGiveWay)
     for (const auto &c : cases) {
         Tactic tactic = withArea(c.start);
         const Tactic before = tactic;
-        const TacticEdit edit = stepPlayersEdit(tactic, c.players, area, c.dx, c.dy);
+        const GroupMove move = stepPlayersEdit(tactic, c.players, area, c.dx, c.dy);
+        const TacticEdit &edit = move.edit;
         edit.apply(tactic);
         EXPECT_EQ(tactic.codes(area), c.expected) << c.name;
         edit.revert(tactic);
         EXPECT_EQ(tactic, before) << c.name;
+        EXPECT_TRUE(move.held.empty()) << c.name;
     }
 }
 
-TEST(StepPlayers, OneBlockedPlayerStopsTheWholeGroup)
+TEST(StepPlayers, TheEdgeHoldsOnlyThoseAtIt)
 {
-    // Player 2 on the top row, player 4 with no place, player 9 in the leftmost column.
-    const AreaCodes codes { 0x31, 0x5F, 0x52, 0xFF, 0x25, 0x55, 0x95, 0xC5, 0xE9, 0x89 };
     const struct
     {
+        const char *name;
         std::vector<PlayerNumber> players;
         int dx;
         int dy;
-        std::optional<StepBlock> block;
+        AreaCodes start;
+        AreaCodes expected;
+        std::vector<PlayerNumber> held;
     } cases[] = {
-        { { 1, 2, 3 }, 0, -1, StepBlock { 2, false } },
-        { { 1, 3, 4 }, 0, -1, StepBlock { 4, true } },
-        { { 1, 2, 4 }, 0, -1, StepBlock { 2, false } },
-        { { 9, 10 }, -1, 0, StepBlock { 9, false } },
-        { { 1, 2, 3 }, 0, 1, std::nullopt },
-        { { 9, 10 }, 1, 0, std::nullopt },
+        { "one on the top row stays, the others go up",
+          { 1, 2, 3 },
+          0,
+          -1,
+          { 0x31, 0x5F, 0x52, 0xFF, 0x25, 0x55, 0x95, 0xC5, 0xE9, 0x89 },
+          { 0x32, 0x5F, 0x53, 0xFF, 0x25, 0x55, 0x95, 0xC5, 0xE9, 0x89 },
+          { 2 } },
+        { "one with no place stays as he is",
+          { 1, 3, 4 },
+          0,
+          -1,
+          { 0x31, 0x5F, 0x52, 0xFF, 0x25, 0x55, 0x95, 0xC5, 0xE9, 0x89 },
+          { 0x32, 0x5F, 0x53, 0xFF, 0x25, 0x55, 0x95, 0xC5, 0xE9, 0x89 },
+          {} },
+        { "at the left touchline",
+          { 9, 10 },
+          -1,
+          0,
+          { 0x31, 0x5F, 0x52, 0xFF, 0x25, 0x55, 0x95, 0xC5, 0xE9, 0x89 },
+          { 0x31, 0x5F, 0x52, 0xFF, 0x25, 0x55, 0x95, 0xC5, 0xE9, 0x99 },
+          { 9 } },
+        { "a line pressed against the touchline stays",
+          { 8, 9, 10 },
+          -1,
+          0,
+          { 0x31, 0x5F, 0x52, 0xFF, 0x25, 0x55, 0x95, 0xB9, 0xE9, 0xD9 },
+          { 0x31, 0x5F, 0x52, 0xFF, 0x25, 0x55, 0x95, 0xC9, 0xE9, 0xD9 },
+          { 9, 10 } },
+        { "everybody at the bottom",
+          { 1, 2 },
+          0,
+          1,
+          { 0x30, 0x50, 0x52, 0xFF, 0x25, 0x55, 0x95, 0xC5, 0xE9, 0x89 },
+          { 0x30, 0x50, 0x52, 0xFF, 0x25, 0x55, 0x95, 0xC5, 0xE9, 0x89 },
+          { 1, 2 } },
     };
-    const Tactic tactic = withArea(codes);
     for (const auto &c : cases) {
-        EXPECT_EQ(stepBlock(codes, c.players, c.dx, c.dy), c.block) << c.players.front();
-        EXPECT_EQ(stepPlayersEdit(tactic, c.players, area, c.dx, c.dy).empty(), bool(c.block))
-            << c.players.front();
+        Tactic tactic = withArea(c.start);
+        const Tactic before = tactic;
+        const GroupMove move = stepPlayersEdit(tactic, c.players, area, c.dx, c.dy);
+        EXPECT_EQ(move.held, c.held) << c.name;
+        move.edit.apply(tactic);
+        EXPECT_EQ(tactic.codes(area), c.expected) << c.name;
+        move.edit.revert(tactic);
+        EXPECT_EQ(tactic, before) << c.name;
     }
+}
+
+TEST(StepPlayers, TheFirstWithoutAPlaceIsFound)
+{
+    const AreaCodes codes { 0x31, 0x5F, 0x52, 0xFF, 0x25, 0x55, 0x95, 0xC5, 0xF0, 0x89 };
+    EXPECT_EQ(firstUnplaced(codes, { 1, 2, 3 }), std::nullopt);
+    EXPECT_EQ(firstUnplaced(codes, { 1, 4, 9 }), PlayerNumber(4));
+    EXPECT_EQ(firstUnplaced(codes, { 9, 10 }), PlayerNumber(9));
 }

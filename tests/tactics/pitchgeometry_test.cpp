@@ -50,6 +50,16 @@ TEST(AreaRect, MatchesTheTableOfBallAreas)
     }
 }
 
+// Where the areas lie in the grid, edge to edge: area 11 in its column, where its hot zone is not.
+TEST(AreaBounds, TileThePitch)
+{
+    for (const auto &[area, rect] : areaTable) {
+        const Rect expected = area == 11 ? Rect { 409, 390, 100, 90 } : rect;
+        EXPECT_EQ(AreaBounds(static_cast<AreaNumber>(area)), expected) << "area " << area;
+    }
+    EXPECT_EQ(AreaBounds(12).left + 100, AreaBounds(11).left);
+}
+
 TEST(AreaRect, PointsInOverlapAndGap)
 {
     const struct
