@@ -150,18 +150,58 @@ QString playConflict(const QCommandLineParser &parser,
     return {};
 }
 
+/// What --html asks for, or what is wrong with it beside the `others`.
+ParsedCommandLine htmlOptions(const QCommandLineParser &parser, TacdumpOptions options,
+                              const QCommandLineOption &htmlOption,
+                              const std::vector<const QCommandLineOption *> &others)
+{
+    for (const QCommandLineOption *other : others) {
+        if (parser.isSet(*other)) {
+            return wrong(QStringLiteral("--%1 and --html do not go together.")
+                             .arg(other->names().constLast()));
+        }
+    }
+    if (options.files.size() > 1) {
+        return wrong(
+            QStringLiteral("--html writes one tactics file, not %1.").arg(options.files.size()));
+    }
+    if (parser.value(htmlOption).isEmpty()) {
+        return wrong(QStringLiteral("--html needs the name of the page to write."));
+    }
+    if (!canBeFileName(parser.value(htmlOption))) {
+        return unnameable(parser.value(htmlOption));
+    }
+    options.htmlPath = argumentBytes(parser.value(htmlOption));
+    options.areas.resize(tactics::areaCount);
+    std::iota(options.areas.begin(), options.areas.end(), tactics::AreaNumber(1));
+    return { options, {}, {} };
+}
+
 /// What the parsed arguments ask for, or what is wrong with them.
 ParsedCommandLine optionsFrom(const QCommandLineParser &parser,
                               const QCommandLineOption &areaOption,
                               const QCommandLineOption &jsonOption,
                               const QCommandLineOption &jsonLinesOption,
                               const QCommandLineOption &pngOption,
-                              const std::array<const QCommandLineOption *, 3> &play)
+                              const std::array<const QCommandLineOption *, 3> &play,
+                              const QCommandLineOption &htmlOption)
 {
     const auto &[gifOption, columnOption, pathOption] = play;
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
         return wrong(QStringLiteral("No tactics file given."));
+    }
+    if (parser.isSet(htmlOption)) {
+        TacdumpOptions options;
+        for (const QString &file : files) {
+            if (!canBeFileName(file)) {
+                return unnameable(file);
+            }
+            options.files.push_back(argumentBytes(file));
+        }
+        return htmlOptions(parser, options, htmlOption,
+                           { &areaOption, &jsonOption, &jsonLinesOption, &pngOption,
+                             std::get<0>(play), std::get<1>(play), std::get<2>(play) });
     }
     if (parser.isSet(jsonOption) && parser.isSet(jsonLinesOption)) {
         return wrong(QStringLiteral("--json and --json-lines do not go together."));
@@ -266,8 +306,14 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         QStringLiteral("With --gif: play the ball areas <AREAS> in turn, numbers joined by "
                        "commas (18,23,28)."),
         QStringLiteral("AREAS"));
+    const QCommandLineOption htmlOption(
+        QStringLiteral("html"),
+        QStringLiteral("Write the tactic into <OUT> (- for standard output) as one web page "
+                       "that any browser opens with nothing to install or fetch, and write no "
+                       "text. One tactics file only."),
+        QStringLiteral("OUT"));
     parser.addOptions({ helpOption, helpAllOption, areaOption, jsonOption, jsonLinesOption,
-                        pngOption, gifOption, columnOption, pathOption });
+                        pngOption, gifOption, columnOption, pathOption, htmlOption });
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("The tactics files, each reported in turn; with --json and several "
@@ -286,5 +332,5 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
     }
 
     return optionsFrom(parser, areaOption, jsonOption, jsonLinesOption, pngOption,
-                       { &gifOption, &columnOption, &pathOption });
+                       { &gifOption, &columnOption, &pathOption }, htmlOption);
 }
