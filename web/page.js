@@ -109,7 +109,7 @@
             cell.setAttribute("aria-selected", String(cell.id === "cell-" + area));
         }
         link.href = "#area-" + area;
-        if (window.location.hash !== "#area-" + area) {
+        if (tell && window.location.hash !== "#area-" + area) {
             window.history.replaceState(null, "", "#area-" + area);
         }
         if (tell) {
@@ -219,6 +219,13 @@
             show(area, false);
             say(sentence(words.stopped, area));
         }
+    }
+
+    // Without a script a link to an area leads to its row of the table; with one it shows the
+    // area on the pitch, and the browser must not scroll away to the row.
+    for (const row of document.querySelectorAll("#places tr[id]")) {
+        row.dataset.area = row.id;
+        row.removeAttribute("id");
     }
 
     // The grid of areas that the keys and a screen reader go through, over the pitch.

@@ -100,7 +100,7 @@ class Run:
         self.shownpicture = shownpicture
         self.work = work
         self.failures = []
-        self.tactic = os.path.join(work.encode(), b"<b>team</b> \xff.tac")
+        self.tactic = os.path.join(work.encode(), b"<b>team &amp; co<i> \xff.tac")
         with open(self.tactic, "wb") as out:
             out.write(tactic_bytes())
         self.shown = {}
@@ -157,11 +157,22 @@ def start_browser(modules, scripts=True):
         options.add_experimental_option(
             "prefs", {"profile.managed_default_content_settings.javascript": 2})
     driver_path = shutil.which("chromedriver") or "/usr/bin/chromedriver"
-    return webdriver.Chrome(service=Service(driver_path), options=options)
+    driver = webdriver.Chrome(service=Service(driver_path), options=options)
+    driver.set_window_size(1200, 1400)
+    return driver
 
 
 def pitch_shot(driver):
-    return Picture(driver.find_element("id", "pitch").screenshot_as_png)
+    """The pitch's pixels, cut from the whole window's: it must lie on whole pixels."""
+    left, top = driver.execute_script(
+        "const box = document.getElementById('pitch').getBoundingClientRect();"
+        "return [box.left, box.top];")
+    if left != int(left) or top != int(top):
+        raise AssertionError("the pitch lies at (%s, %s), between pixels" % (left, top))
+    window = subprocess.run(["convert", "png:-", "-crop", "%dx%d+%d+%d" % (
+        PITCH_W, PITCH_H, left, top), "+repage", "png:-"],
+        input=driver.get_screenshot_as_png(), capture_output=True, check=True).stdout
+    return Picture(window)
 
 
 def said(driver):
@@ -215,12 +226,13 @@ def main():
             return SKIPPED
         try:
             driver.get(page_url)
-            pitch = driver.find_element("id", "pitch")
             heading = driver.find_element("id", "name").text
-            run.check(heading == "$'<b>team</b> \\377.tac'",
+            run.check(heading == "$'<b>team &amp; co<i> \\377.tac'",
                       "the name shows as itself, markup and byte: %r" % heading)
             shot = pitch_shot(driver)
-            run.keep("page-18.png", driver.find_element("id", "pitch").screenshot_as_png)
+            run.keep("page-18.png", driver.get_screenshot_as_png())
+            size = driver.execute_script("return [window.innerWidth, window.innerHeight]")
+            print("the window shows %dx%d" % tuple(size))
             run.compare(shot, 18, "the centre area as the page opens")
             run.check(said(driver).startswith("Ball area 18, the centre: player 1 at column"),
                       "the live region holds the centre formation: %r" % said(driver))
@@ -228,7 +240,7 @@ def main():
             def point_at(area):
                 x, y = area_centre(area)
                 ActionChains(driver).move_to_element_with_offset(
-                    pitch, x - PITCH_W // 2, y - PITCH_H // 2).perform()
+                    driver.find_element("id", "pitch"), x - PITCH_W // 2, y - PITCH_H // 2).perform()
 
             # A click shows the area; the pointer on it outlines what the picture outlines.
             for area in (23, 11, 12, 1, 35):
@@ -279,6 +291,7 @@ def main():
                       == "Ball area 18, the centre", "area 18 is named as the programs name it")
 
             # A link to an area shows it as the page opens.
+            driver.get("about:blank")
             driver.get(page_url + "#area-23")
             run.compare(pitch_shot(driver), 23, "the page opened at #area-23")
 
