@@ -159,8 +159,10 @@ std::vector<QRect> shownPieces(const QImage &shown, const QImage &pitch,
     }
     QRect rest;
     for (int y = 0; y < shown.height(); ++y) {
+        const auto *shownLine = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        const auto *pitchLine = reinterpret_cast<const QRgb *>(pitch.constScanLine(y));
         for (int x = 0; x < shown.width(); ++x) {
-            if (shown.pixel(x, y) != pitch.pixel(x, y) && !covered.contains(QPoint(x, y))) {
+            if (shownLine[x] != pitchLine[x] && !covered.contains(QPoint(x, y))) {
                 rest |= QRect(x, y, 1, 1);
             }
         }
@@ -259,6 +261,7 @@ QJsonObject pageWords()
                                        "Path: ball areas %1. Pick more, or press Play the Path.")) },
         { "tooShort", translated(QT_TRANSLATE_NOOP("WebPage", "A play needs at least two ball areas.")) },
         { "cancelled", translated(QT_TRANSLATE_NOOP("WebPage", "The path is cancelled.")) },
+        //: Between the numbers of a list of ball areas.
         { "list", translated(QT_TRANSLATE_NOOP("WebPage", ", ")) },
     };
 }
@@ -369,6 +372,7 @@ QByteArray webPage(const Tactic &tactic, const QString &path, double secondsPerA
     }
     const QString name = pageFileName(path);
     const std::vector<std::pair<QByteArray, QString>> fills {
+        //: The page's language as HTML names it: de, fr, es, it.
         { "@LANG@", escaped(translated(QT_TRANSLATE_NOOP("WebPage", "en"))) },
         { "@TITLE@", escaped(translated(QT_TRANSLATE_NOOP("WebPage", "%1 \u2014 a tactic")).arg(name)) },
         { "@NAME@", escaped(name) },

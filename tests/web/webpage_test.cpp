@@ -173,8 +173,8 @@ void WebPageTest::nameIsText_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("markup") << QByteArray("<b>bold</b> & <i>team</i>.tac")
-                            << QStringLiteral("&lt;b&gt;bold&lt;/b&gt; &amp; &lt;i&gt;team&lt;/i&gt;.tac");
+    QTest::newRow("markup") << QByteArray("<b>bold & <i>team&amp;.tac")
+                            << QStringLiteral("&lt;b&gt;bold &amp; &lt;i&gt;team&amp;amp;.tac");
     QTest::newRow("not UTF-8") << QByteArray("team\xff.tac")
                                << QStringLiteral("$'team\\377.tac'");
     QTest::newRow("beyond ASCII") << QByteArray("\xc3\xa9quipe.tac") << QStringLiteral("\u00e9quipe.tac");
