@@ -258,10 +258,14 @@ def main():
                           and label[0].startswith("Player 1: column "),
                           "the markers of area %d are named: %r" % (area, label[:2]))
 
-            # The pointer on another area outlines it in blue over the picture.
-            point_at(28)
-            run.compare(pitch_shot(driver), 35, "area 35 shown, the pointer on area 28",
-                        outline=28)
+            # The pointer on another area outlines it in blue over the picture; where the
+            # zones of areas 11 and 12 overlap, 12 takes the pointer as in the viewer.
+            for (x, y), outlined in ((area_centre(28), 28), ((406, 400), 12), ((504, 400), 11)):
+                ActionChains(driver).move_to_element_with_offset(
+                    driver.find_element("id", "pitch"), x - PITCH_W // 2,
+                    y - PITCH_H // 2).perform()
+                run.compare(pitch_shot(driver), 35,
+                            "area 35 shown, the pointer at (%d, %d)" % (x, y), outline=outlined)
 
             # The keyboard: Tab reaches the pitch, the arrows move, Enter shows.
             driver.execute_script("document.activeElement.blur()")
