@@ -24,6 +24,7 @@ test_packages=(
     libbenchmark-dev libx11-dev libxdamage-dev strace
     weston qt6-wayland
     at-spi2-core python3-pyatspi dbus orca speech-dispatcher speech-dispatcher-espeak-ng
+    chromium chromium-driver python3-selenium
 )
 
 packages=("${run_packages[@]}")

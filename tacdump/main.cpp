@@ -13,6 +13,7 @@
 #include "tactics/standardstreams.h"
 #include "tactics/tactic.h"
 #include "tactics/tacticsfile.h"
+#include "web/webpage.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -74,6 +75,8 @@ std::unique_ptr<QCoreApplication> createApplication(const QStringList &arguments
     const bool drawsPictures
         = std::any_of(arguments.begin(), arguments.end(), [](const QString &argument) {
               return argument == QLatin1String("--png") || argument == QLatin1String("--gif")
+                  || argument == QLatin1String("--html")
+                  || argument.startsWith(QLatin1String("--html="))
                   || argument.startsWith(QLatin1String("--png="))
                   || argument.startsWith(QLatin1String("--gif="));
           });
@@ -220,6 +223,18 @@ int drawAnimation(const TacdumpOptions &options)
                                       normalSecondsPerArea));
 }
 
+/// The tactic as one web page, its play at the editor's normal speed.
+int writeWebPage(const TacdumpOptions &options)
+{
+    const QByteArray &path = *options.htmlPath;
+    const QByteArray &name = options.files.front();
+    const std::optional<TacticsDump> dump = readDump(name, options, outputIdentity(path));
+    if (!dump) {
+        return badInput;
+    }
+    return writePicture(path, webPage(dumpedTactic(*dump), argumentText(name), normalSecondsPerArea));
+}
+
 QByteArray report(const QByteArray &name, const TacdumpOptions &options, const TacticsDump &dump)
 {
     if (options.json) {
@@ -315,6 +330,9 @@ int main(int argc, char *argv[])
     }
     if (!commandLine.shown.isEmpty()) {
         return writeShown(commandLine.shown);
+    }
+    if (commandLine.options.htmlPath) {
+        return writeWebPage(commandLine.options);
     }
     if (commandLine.options.gifPath) {
         return drawAnimation(commandLine.options);

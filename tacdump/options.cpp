@@ -167,17 +167,57 @@ QString playConflict(const QCommandLineParser &parser,
     return {};
 }
 
+/// What --html asks for, or what is wrong with it beside the `others`.
+ParsedCommandLine htmlOptions(const QCommandLineParser &parser, TacdumpOptions options,
+                              const QCommandLineOption &htmlOption,
+                              const std::vector<const QCommandLineOption *> &others)
+{
+    for (const QCommandLineOption *other : others) {
+        if (parser.isSet(*other)) {
+            return wrong(QStringLiteral("--%1 and --html do not go together.")
+                             .arg(other->names().constLast()));
+        }
+    }
+    if (options.files.size() > 1) {
+        return wrong(
+            QStringLiteral("--html writes one tactics file, not %1.").arg(options.files.size()));
+    }
+    if (parser.value(htmlOption).isEmpty()) {
+        return wrong(QStringLiteral("--html needs the name of the page to write."));
+    }
+    if (!canBeFileName(parser.value(htmlOption))) {
+        return unnameable(parser.value(htmlOption));
+    }
+    options.htmlPath = argumentBytes(parser.value(htmlOption));
+    options.areas.resize(tactics::areaCount);
+    std::iota(options.areas.begin(), options.areas.end(), tactics::AreaNumber(1));
+    return { options, {}, {} };
+}
+
 /// What the parsed arguments ask for, or what is wrong with them.
 ParsedCommandLine optionsFrom(const QCommandLineParser &parser,
                               const QCommandLineOption &areaOption,
                               const QCommandLineOption &jsonOption,
                               const QCommandLineOption &jsonLinesOption,
-                              const QCommandLineOption &pngOption, const PlayOptions &play)
+                              const QCommandLineOption &pngOption, const PlayOptions &play,
+                              const QCommandLineOption &htmlOption)
 {
     const QCommandLineOption *gifOption = play.front();
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
         return wrong(QStringLiteral("No tactics file given."));
+    }
+    if (parser.isSet(htmlOption)) {
+        TacdumpOptions options;
+        for (const QString &file : files) {
+            if (!canBeFileName(file)) {
+                return unnameable(file);
+            }
+            options.files.push_back(argumentBytes(file));
+        }
+        return htmlOptions(parser, options, htmlOption,
+                           { &areaOption, &jsonOption, &jsonLinesOption, &pngOption,
+                             play[0], play[1], play[2], play[3], play[4] });
     }
     if (parser.isSet(jsonOption) && parser.isSet(jsonLinesOption)) {
         return wrong(QStringLiteral("--json and --json-lines do not go together."));
@@ -291,9 +331,15 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
         QStringLiteral("one-way"),
         QStringLiteral("With --gif: play the column or path only once, from its first area to "
                        "its last."));
+    const QCommandLineOption htmlOption(
+        QStringLiteral("html"),
+        QStringLiteral("Write the tactic into <OUT> (- for standard output) as one web page "
+                       "that any browser opens with nothing to install or fetch, and write no "
+                       "text. One tactics file only."),
+        QStringLiteral("OUT"));
     parser.addOptions({ helpOption, helpAllOption, areaOption, jsonOption, jsonLinesOption,
                         pngOption, gifOption, columnOption, pathOption, backOption,
-                        oneWayOption });
+                        oneWayOption, htmlOption });
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("The tactics files, each reported in turn; with --json and several "
@@ -311,7 +357,7 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
                      + QCoreApplication::applicationVersion() + u'\n');
     }
     for (const QCommandLineOption *option : { &areaOption, &pngOption, &gifOption, &columnOption,
-                                              &pathOption }) {
+                                              &pathOption, &htmlOption }) {
         if (parser.values(*option).size() > 1) {
             return wrong(QStringLiteral("--%1 is given more than once.")
                              .arg(option->names().constLast()));
@@ -319,5 +365,6 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
     }
 
     return optionsFrom(parser, areaOption, jsonOption, jsonLinesOption, pngOption,
-                       { &gifOption, &columnOption, &pathOption, &backOption, &oneWayOption });
+                       { &gifOption, &columnOption, &pathOption, &backOption, &oneWayOption },
+                       htmlOption);
 }

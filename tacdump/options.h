@@ -22,6 +22,8 @@ struct TacdumpOptions
     bool jsonLines = false;
     /// Where --png writes the picture ("-" for standard output); nothing for text.
     std::optional<QByteArray> pngPath;
+    /// Where --html writes the web page ("-" for standard output); nothing for no page.
+    std::optional<QByteArray> htmlPath;
     /// Where --gif writes the play ("-" for standard output); nothing for no play.
     std::optional<QByteArray> gifPath;
     /// The areas the play goes through: a column from goal to goal (--column) or --path.

@@ -259,6 +259,9 @@ void EditorWindow::createFileMenu()
     addNamedAction(fileMenu, tr("Export Ani&mation..."), "exportAnimation", {}, pictures, [this] {
         pictures->exportAnimation(plays->animatedPath(), plays->animation()->secondsPerArea());
     });
+    addNamedAction(fileMenu, tr("Export &Web Page..."), "exportWebPage", {}, pictures, [this] {
+        pictures->exportWebPage(plays->animation()->secondsPerArea());
+    });
     QAction *caption
         = addNamedAction(fileMenu, tr("Caption on E&xported Pictures"), "pictureCaption", {},
                          pictures, &PictureCommands::setCaptioned);

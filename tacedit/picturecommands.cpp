@@ -8,6 +8,7 @@
 #include "tactics/filereplace.h"
 #include "tactics/playpath.h"
 #include "tactics/regularfile.h"
+#include "web/webpage.h"
 #include "words/numberlist.h"
 #include "words/reasonwords.h"
 
@@ -209,6 +210,21 @@ std::optional<QByteArray> PictureCommands::drawAnimation(const std::vector<PlayS
     return bytes;
 }
 
+void PictureCommands::exportWebPage(double secondsPerArea)
+{
+    lastName = proposedName(*document, QStringLiteral("page"), QStringLiteral("html"));
+    write(
+        Format::html,
+        [this, secondsPerArea] {
+            // A tactic never saved is named as its window names it.
+            const QString path
+                = document->path().isEmpty() ? document->displayName() : document->path();
+            return webPage(document->tactic(), path, secondsPerArea);
+        },
+        tr("Export Web Page"),
+        [](const QString &name) { return tr("Exported the web page \u201C%1\u201D.").arg(name); });
+}
+
 void PictureCommands::setCaptioned(bool on)
 {
     if (on == captioned) {
@@ -232,15 +248,22 @@ void PictureCommands::write(Format format, const std::function<std::optional<QBy
                             const std::function<QString(const QString &)> &done)
 {
     const bool gif = format == Format::gif;
+    const bool html = format == Format::html;
     QString path;
     std::string name;
     QString shownName;
     std::error_code error;
     // A name the user would rather not replace is asked for again, where it was.
     for (QString proposed = lastName;; proposed = path) {
-        path = prompts.saveFile(
-            window, gif ? tr("GIF animations (*.gif)") : tr("PNG pictures (*.png)"), title,
-            gif ? QStringLiteral("gif") : QStringLiteral("png"), proposed);
+        path = prompts.saveFile(window,
+                                html      ? tr("Web pages (*.html)")
+                                    : gif ? tr("GIF animations (*.gif)")
+                                          : tr("PNG pictures (*.png)"),
+                                title,
+                                html      ? QStringLiteral("html")
+                                    : gif ? QStringLiteral("gif")
+                                          : QStringLiteral("png"),
+                                proposed);
         if (path.isEmpty()) {
             emit reported(tr("Nothing was exported."));
             return;
@@ -308,11 +331,15 @@ bool PictureCommands::isOpenTactic(const std::string &name) const
 
 bool PictureCommands::mayReplace(Format format, const std::string &name, const QString &shownName)
 {
-    // Every GIF begins "GIF87a" or "GIF89a".
-    const bool isPicture
-        = format == Format::gif ? beginsWith(name, "GIF8") : beginsWith(name, "\x89PNG\r\n\x1A\n");
+    // Every GIF begins "GIF87a" or "GIF89a"; every page written here, with its doctype.
+    const bool isPicture = format == Format::html ? beginsWith(name, "<!DOCTYPE html>")
+        : format == Format::gif                   ? beginsWith(name, "GIF8")
+                                                  : beginsWith(name, "\x89PNG\r\n\x1A\n");
     if (!isPicture) {
-        const QString question = format == Format::gif
+        const QString question = format == Format::html
+            ? tr("\u201C%1\u201D is not a web page. Replacing it with the page loses everything "
+                 "it holds. Replace it all the same?")
+            : format == Format::gif
             ? tr("\u201C%1\u201D is not a GIF picture. Replacing it with the animation loses "
                  "everything it holds. Replace it all the same?")
             : tr("\u201C%1\u201D is not a PNG picture. Replacing it with the picture loses "

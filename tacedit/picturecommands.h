@@ -15,9 +15,10 @@
 class QImage;
 class TacticDocument;
 
-/// File, Export Picture as Shown, Export Plain Picture, Export Sheet and Export Animation: the
-/// pitch as the window shows it, the pitch and all the areas as tacdump draws them, and Play as
-/// an animated GIF, each written at once or not at all.
+/// File, Export Picture as Shown, Export Plain Picture, Export Sheet, Export Animation and
+/// Export Web Page: the pitch as the window shows it, the pitch and all the areas as tacdump
+/// draws them, Play as an animated GIF and the tactic as one web page, each written at once or
+/// not at all.
 class PictureCommands : public QObject
 {
     Q_OBJECT
@@ -40,6 +41,9 @@ public:
     /// Play along `path`, `secondsPerArea` from one area to the next, as an animated GIF.
     void exportAnimation(const std::vector<tactics::AreaNumber> &path, double secondsPerArea);
 
+    /// The tactic as one web page that plays `secondsPerArea` from one area to the next.
+    void exportWebPage(double secondsPerArea);
+
     /// Whether pictures as shown carry the caption line.
     void setCaptioned(bool on);
     bool isCaptioned() const { return captioned; }
@@ -49,7 +53,7 @@ signals:
     void reported(const QString &message);
 
 private:
-    enum class Format { png, gif };
+    enum class Format { png, gif, html };
 
     /// Writes what `encode` gives where the user says, nothing when it gives nothing;
     /// `done` tells it of the file's name.
