@@ -91,7 +91,7 @@ void startMessages(QtMsgType type, const QMessageLogContext &context, const QStr
 
 /// Why `asked` is no factor to draw a window at, with the factor to use instead; nothing when
 /// it will do.
-std::optional<std::pair<const char *, double>> unusableScaleFactor(const QByteArray &asked)
+std::optional<std::pair<QByteArray, double>> unusableScaleFactor(const QByteArray &asked)
 {
     bool number = false;
     const double factor = asked.toDouble(&number);
@@ -99,10 +99,10 @@ std::optional<std::pair<const char *, double>> unusableScaleFactor(const QByteAr
         return std::pair("is not a number", leastScaleFactor);
     }
     if (factor < leastScaleFactor) {
-        return std::pair("is below 1", leastScaleFactor);
+        return std::pair("is below " + QByteArray::number(leastScaleFactor), leastScaleFactor);
     }
     if (factor > mostScaleFactor) {
-        return std::pair("is above 8", mostScaleFactor);
+        return std::pair("is above " + QByteArray::number(mostScaleFactor), mostScaleFactor);
     }
     return std::nullopt;
 }
@@ -114,7 +114,7 @@ void makeScaleFactorUsable(const QByteArray &asked)
     }
     if (const auto unusable = unusableScaleFactor(asked)) {
         std::fprintf(stderr, "%s: QT_SCALE_FACTOR=%s %s; the window is shown at %g\n", programName,
-                     asked.constData(), unusable->first, unusable->second);
+                     asked.constData(), unusable->first.constData(), unusable->second);
         qputenv("QT_SCALE_FACTOR", QByteArray::number(unusable->second));
     }
 }
@@ -139,9 +139,10 @@ void makeScreenScaleFactorsUsable(const QByteArray &asked)
     if (changed) {
         const QByteArray usable = factors.join(';');
         std::fprintf(stderr,
-                     "%s: QT_SCREEN_SCALE_FACTORS=%s names a factor below 1, above 8 or not a "
+                     "%s: QT_SCREEN_SCALE_FACTORS=%s names a factor below %g, above %g or not a "
                      "number; the window is shown at QT_SCREEN_SCALE_FACTORS=%s\n",
-                     programName, asked.constData(), usable.constData());
+                     programName, asked.constData(), leastScaleFactor, mostScaleFactor,
+                     usable.constData());
         qputenv("QT_SCREEN_SCALE_FACTORS", usable);
     }
 }
