@@ -231,8 +231,23 @@ OPENS = ("with the completions showing", "with the completions closed",
          "with the completions showing")
 
 
-def answer_open_dialog(session, log, program, path, ending):
-    dialog = session.window("Open File")
+def open_dialog(session, log, program, menu_keys):
+    """The open dialog, asked for by `menu_keys`; asked for again should the keys have gone
+    nowhere: an Alt that the program takes late can close the menu before its letter comes."""
+    for attempt in range(3):
+        menu_keys()
+        try:
+            return XSession.wait_for(lambda: session.visible("Open File"), "the open dialog",
+                                     seconds=10)
+        except AssertionError:
+            if shown_windows(session, program) > 1:
+                key(session, "Escape")
+            caught_up(log)
+    raise AssertionError("the open dialog did not come up")
+
+
+def answer_open_dialog(session, log, program, path, ending, menu_keys):
+    dialog = open_dialog(session, log, program, menu_keys)
     XSession.wait_for(lambda: active_window(session) == dialog,
                       "the open dialog to take the keys")
     shown = shown_windows(session, program)
@@ -256,8 +271,7 @@ def opens(steps, program, window, path, menu_keys):
     session, log = steps.session, steps.log
     for number, ending in enumerate(OPENS, 1):
         what = "%s's open %d, %s" % (program, number, ending)
-        menu_keys()
-        since = answer_open_dialog(session, log, program, path, ending)
+        since = answer_open_dialog(session, log, program, path, ending, menu_keys)
         try:
             log.expect(what, r"^Pitch, showing " + AREA, since)
             XSession.wait_for(lambda: active_window(session) == window, "the window active",
