@@ -231,10 +231,6 @@ Alt mit einem unterstrichenen Buchstaben	dieses Menü öffnen</translation>
         <translation>Ballzone %1</translation>
     </message>
     <message>
-        <source>%1 — player %2 at %3</source>
-        <translation>%1 — Spieler %2 auf %3</translation>
-    </message>
-    <message>
         <source>Undone: %1.</source>
         <translation>Rückgängig gemacht: %1.</translation>
     </message>
@@ -257,6 +253,38 @@ Alt mit einem unterstrichenen Buchstaben	dieses Menü öffnen</translation>
     <message>
         <source>Caption on E&amp;xported Pictures</source>
         <translation>Bil&amp;dunterschrift in exportierten Bildern</translation>
+    </message>
+    <message>
+        <source>Export &amp;Web Page...</source>
+        <translation>&amp;Webseite exportieren...</translation>
+    </message>
+    <message>
+        <source>player %1 is back at %2</source>
+        <translation>Spieler %1 steht wieder auf %2</translation>
+    </message>
+    <message>
+        <source>Undone: %1; %2.</source>
+        <translation>Rückgängig gemacht: %1; %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Widen</source>
+        <translation>&amp;Verbreitern</translation>
+    </message>
+    <message>
+        <source>&amp;Narrow</source>
+        <translation>Ver&amp;engen</translation>
+    </message>
+    <message>
+        <source>Push &amp;Up</source>
+        <translation>Auf&amp;rücken</translation>
+    </message>
+    <message>
+        <source>&amp;Drop Back</source>
+        <translation>&amp;Zurückfallen</translation>
+    </message>
+    <message>
+        <source>Player %1 at %2 in Ball Area %3</source>
+        <translation>Spieler %1 auf %2 in Ballzone %3</translation>
     </message>
 </context>
 <context>
@@ -386,6 +414,35 @@ Trotzdem öffnen? Beim Speichern ändern sich nur die Bytes der Spieler.</transl
         <source>Saved %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
+    <message>
+        <source>4-4-2</source>
+        <extracomment>A formation File, New starts from: defenders, midfielders, forwards.</extracomment>
+        <translation>4-4-2</translation>
+    </message>
+    <message>
+        <source>4-3-3</source>
+        <translation>4-3-3</translation>
+    </message>
+    <message>
+        <source>3-5-2</source>
+        <translation>3-5-2</translation>
+    </message>
+    <message>
+        <source>4-2-3-1</source>
+        <translation>4-2-3-1</translation>
+    </message>
+    <message>
+        <source>3-4-3</source>
+        <translation>3-4-3</translation>
+    </message>
+    <message>
+        <source>5-3-2</source>
+        <translation>5-3-2</translation>
+    </message>
+    <message>
+        <source>4-1-4-1</source>
+        <translation>4-1-4-1</translation>
+    </message>
 </context>
 <context>
     <name>FillInCommands</name>
@@ -498,13 +555,29 @@ Trotzdem öffnen? Beim Speichern ändern sich nur die Bytes der Spieler.</transl
         <translation>%1 Spieler haben die Zelle eines Mitspielers verlassen: %2.</translation>
     </message>
     <message>
+        <source>Ball areas %1 are key formations (%2).</source>
+        <translation>Ballzonen %1 sind Schlüsselformationen (%2).</translation>
+    </message>
+    <message>
+        <source>Ball areas %1 are no longer key formations (%2).</source>
+        <translation>Ballzonen %1 sind keine Schlüsselformationen mehr (%2).</translation>
+    </message>
+    <message>
+        <source>This is not kept for the next time: the editor&apos;s settings cannot be written (%1).</source>
+        <translation>Das bleibt nicht bis zum nächsten Mal erhalten: Die Einstellungen des Editors lassen sich nicht schreiben (%1).</translation>
+    </message>
+    <message>
+        <source>The key formations were not kept with the file.</source>
+        <translation>Die Schlüsselformationen wurden für die Datei nicht gespeichert.</translation>
+    </message>
+    <message>
         <source>Key formations and Fill In:
-Ctrl+K	mark or unmark the selected area as a key formation
+Ctrl+K	mark the selected areas as key formations, or unmark them
 Ctrl+Shift+K	preview Fill In of the whole pitch from the key formations; again to apply it
 Enter	apply the Fill In previewed
 Escape	cancel the Fill In previewed</source>
         <translation>Schlüsselformationen und Auffüllen:
-Strg+K	die gewählte Zone als Schlüsselformation markieren oder die Markierung aufheben
+Strg+K	die gewählten Zonen als Schlüsselformationen markieren oder die Markierung aufheben
 Strg+Umschalt+K	das Auffüllen des ganzen Spielfelds aus den Schlüsselformationen vorab zeigen; nochmals zum Anwenden
 Eingabe	das gezeigte Auffüllen anwenden
 Esc	das gezeigte Auffüllen abbrechen</translation>
@@ -750,8 +823,68 @@ Um die Partner in ihnen zu tauschen, verwenden Sie „Formation spiegeln“.</tr
         <translation>Spieler %1 hat in Ballzone %2 keine Position, daher wurde niemand bewegt. Setzen Sie ihn zuerst.</translation>
     </message>
     <message>
-        <source>Player %1 is at the edge of the pitch in Ball Area %2, so nobody moved.</source>
-        <translation>Spieler %1 steht in Ballzone %2 am Rand des Spielfelds, daher wurde niemand bewegt.</translation>
+        <source>Widen Players %1 in Ball Area %2</source>
+        <translation>Spieler %1 in Ballzone %2 breiter stellen</translation>
+    </message>
+    <message>
+        <source>Narrow Players %1 in Ball Area %2</source>
+        <translation>Spieler %1 in Ballzone %2 enger stellen</translation>
+    </message>
+    <message>
+        <source>Push Up Players %1 in Ball Area %2</source>
+        <translation>Spieler %1 in Ballzone %2 aufrücken lassen</translation>
+    </message>
+    <message>
+        <source>Drop Back Players %1 in Ball Area %2</source>
+        <translation>Spieler %1 in Ballzone %2 zurückfallen lassen</translation>
+    </message>
+    <message>
+        <source>Widen Players %1 in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen breiter stellen</translation>
+    </message>
+    <message>
+        <source>Narrow Players %1 in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen enger stellen</translation>
+    </message>
+    <message>
+        <source>Push Up Players %1 in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen aufrücken lassen</translation>
+    </message>
+    <message>
+        <source>Drop Back Players %1 in %2 areas</source>
+        <translation>Spieler %1 in %2 Zonen zurückfallen lassen</translation>
+    </message>
+    <message>
+        <source>Held at the edge of the pitch: Player %1 in Ball Area %2.</source>
+        <translation>Am Rand des Spielfelds gehalten: Spieler %1 in Ballzone %2.</translation>
+    </message>
+    <message>
+        <source>Held at the edge of the pitch: Players %1 in Ball Area %2.</source>
+        <translation>Am Rand des Spielfelds gehalten: Spieler %1 in Ballzone %2.</translation>
+    </message>
+    <message>
+        <source>Held at the edge of the pitch: Player %1 in Ball Areas %2.</source>
+        <translation>Am Rand des Spielfelds gehalten: Spieler %1 in den Ballzonen %2.</translation>
+    </message>
+    <message>
+        <source>Held at the edge of the pitch: Players %1 in Ball Areas %2.</source>
+        <translation>Am Rand des Spielfelds gehalten: Spieler %1 in den Ballzonen %2.</translation>
+    </message>
+    <message>
+        <source>Shaping the team:
+Ctrl+Shift+P	select all ten players
+Shift+arrow key	move the selected players one cell; those at the edge of the pitch stay, and are named
+Ctrl+Shift+W	widen the selected players (the whole team when none is selected) about their centre, in every selected area
+Ctrl+Shift+N	narrow them towards their centre
+Ctrl+PgUp	push them up a row
+Ctrl+PgDown	drop them back a row</source>
+        <translation>Die Mannschaft formen:
+Strg+Umschalt+P	alle zehn Spieler auswählen
+Umschalt+Pfeiltaste	die ausgewählten Spieler um eine Zelle setzen; wer am Rand des Spielfelds steht, bleibt und wird genannt
+Strg+Umschalt+W	die ausgewählten Spieler (die ganze Mannschaft, wenn keiner ausgewählt ist) um ihre Mitte breiter stellen, in jeder ausgewählten Zone
+Strg+Umschalt+N	sie zu ihrer Mitte hin enger stellen
+Strg+Bild auf	sie eine Reihe aufrücken lassen
+Strg+Bild ab	sie eine Reihe zurückfallen lassen</translation>
     </message>
 </context>
 <context>
@@ -865,6 +998,43 @@ Um die Partner in ihnen zu tauschen, verwenden Sie „Formation spiegeln“.</tr
     <message>
         <source>“%1” is not a GIF picture. Replacing it with the animation loses everything it holds. Replace it all the same?</source>
         <translation>„%1“ ist kein GIF-Bild. Durch die Animation ersetzt, geht alles verloren, was die Datei enthält. Trotzdem ersetzen?</translation>
+    </message>
+    <message>
+        <source>The path goes through %1 ball areas: too long to animate. An animation goes through at most %2.</source>
+        <extracomment>%1 is the areas of the path picked, %2 the most that an animation goes through.</extracomment>
+        <translation>Der Weg führt durch %1 Ballzonen: zu lang für eine Animation. Eine Animation führt durch höchstens %2.</translation>
+    </message>
+    <message>
+        <source>Drawing the animation…</source>
+        <translation>Die Animation wird gezeichnet …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export Web Page</source>
+        <translation>Webseite exportieren</translation>
+    </message>
+    <message>
+        <source>Exported the web page “%1”.</source>
+        <translation>Die Webseite „%1“ exportiert.</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Webseiten (*.html)</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Es wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>Export cancelled: nothing was written.</source>
+        <translation>Export abgebrochen: nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a web page. Replacing it with the page loses everything it holds. Replace it all the same?</source>
+        <translation>„%1“ ist keine Webseite. Wird sie durch die Seite ersetzt, geht alles verloren, was sie enthält. Trotzdem ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1461,10 @@ Strg+A	alle 35 Zonen auswählen
 Strg+Umschalt+A	nur die gezeigte Zone auswählen
 Strg+V, Menü Formation	jede ausgewählte Zone einfügen, spiegeln oder symmetrisch machen, als ein Schritt zum Rückgängigmachen</translation>
     </message>
+    <message>
+        <source>Select All &amp;Players</source>
+        <translation>Alle S&amp;pieler auswählen</translation>
+    </message>
 </context>
 <context>
     <name>TacticDocument</name>
@@ -1312,6 +1486,95 @@ Strg+V, Menü Formation	jede ausgewählte Zone einfügen, spiegeln oder symmetri
     <message>
         <source>All files</source>
         <translation>Alle Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Playing Ball Areas %1.</source>
+        <translation>Spielzug durch die Ballzonen %1.</translation>
+    </message>
+    <message>
+        <source>The play ended in Ball Area %1.</source>
+        <translation>Der Spielzug endete in Ballzone %1.</translation>
+    </message>
+    <message>
+        <source>The play stopped in Ball Area %1.</source>
+        <translation>Der Spielzug hielt in Ballzone %1 an.</translation>
+    </message>
+    <message>
+        <source>Pick a path: click the ball areas in turn, or move to them with the arrow keys and press Enter.</source>
+        <translation>Weg wählen: Klicken Sie die Ballzonen der Reihe nach an oder gehen Sie mit den Pfeiltasten zu ihnen und drücken Sie die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Path: ball areas %1. Pick more, or press Play the Path.</source>
+        <translation>Weg: Ballzonen %1. Wählen Sie weitere oder drücken Sie „Weg abspielen“.</translation>
+    </message>
+    <message>
+        <source>A play needs at least two ball areas.</source>
+        <translation>Ein Spielzug braucht mindestens zwei Ballzonen.</translation>
+    </message>
+    <message>
+        <source>The path is cancelled.</source>
+        <translation>Der Weg ist verworfen.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the numbers of a list of ball areas.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The page&apos;s language as HTML names it: de, fr, es, it.</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>%1 — a tactic</source>
+        <translation>%1 — eine Taktik</translation>
+    </message>
+    <message>
+        <source>Point at a ball area to outline it; click it to see where the team stands while the ball is there. On the pitch the arrow keys move between the areas and Enter shows one.</source>
+        <translation>Zeigen Sie auf eine Ballzone, um sie zu umranden; klicken Sie sie an, um zu sehen, wo die Mannschaft steht, solange der Ball dort ist. Auf dem Spielfeld wechseln die Pfeiltasten zwischen den Zonen, und die Eingabetaste zeigt eine.</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Play the Column</source>
+        <translation>Spalte abspielen</translation>
+    </message>
+    <message>
+        <source>Pick a Path</source>
+        <translation>Weg wählen</translation>
+    </message>
+    <message>
+        <source>Play the Path</source>
+        <translation>Weg abspielen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Link to this formation</source>
+        <translation>Link zu dieser Aufstellung</translation>
+    </message>
+    <message>
+        <source>Every area’s places</source>
+        <translation>Die Plätze aller Zonen</translation>
+    </message>
+    <message>
+        <source>Ball area</source>
+        <translation>Ballzone</translation>
     </message>
 </context>
 <context>

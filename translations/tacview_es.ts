@@ -231,10 +231,6 @@ Alt con una letra subrayada	abrir ese menú</translation>
         <translation>Zona del balón %1</translation>
     </message>
     <message>
-        <source>%1 — player %2 at %3</source>
-        <translation>%1 — jugador %2 en %3</translation>
-    </message>
-    <message>
         <source>Undone: %1.</source>
         <translation>Deshecho: %1.</translation>
     </message>
@@ -257,6 +253,38 @@ Alt con una letra subrayada	abrir ese menú</translation>
     <message>
         <source>Caption on E&amp;xported Pictures</source>
         <translation>&amp;Pie de foto en las imágenes exportadas</translation>
+    </message>
+    <message>
+        <source>Export &amp;Web Page...</source>
+        <translation>Exportar página &amp;web...</translation>
+    </message>
+    <message>
+        <source>player %1 is back at %2</source>
+        <translation>el jugador %1 vuelve a estar en %2</translation>
+    </message>
+    <message>
+        <source>Undone: %1; %2.</source>
+        <translation>Deshecho: %1; %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Widen</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>&amp;Narrow</source>
+        <translation>Es&amp;trechar</translation>
+    </message>
+    <message>
+        <source>Push &amp;Up</source>
+        <translation>A&amp;delantar</translation>
+    </message>
+    <message>
+        <source>&amp;Drop Back</source>
+        <translation>Re&amp;plegar</translation>
+    </message>
+    <message>
+        <source>Player %1 at %2 in Ball Area %3</source>
+        <translation>Jugador %1 en %2 en la zona del balón %3</translation>
     </message>
 </context>
 <context>
@@ -386,6 +414,35 @@ Open it all the same? Saving it changes only the players&apos; bytes.</source>
         <source>Saved %1.</source>
         <translation>%1 guardado.</translation>
     </message>
+    <message>
+        <source>4-4-2</source>
+        <extracomment>A formation File, New starts from: defenders, midfielders, forwards.</extracomment>
+        <translation>4-4-2</translation>
+    </message>
+    <message>
+        <source>4-3-3</source>
+        <translation>4-3-3</translation>
+    </message>
+    <message>
+        <source>3-5-2</source>
+        <translation>3-5-2</translation>
+    </message>
+    <message>
+        <source>4-2-3-1</source>
+        <translation>4-2-3-1</translation>
+    </message>
+    <message>
+        <source>3-4-3</source>
+        <translation>3-4-3</translation>
+    </message>
+    <message>
+        <source>5-3-2</source>
+        <translation>5-3-2</translation>
+    </message>
+    <message>
+        <source>4-1-4-1</source>
+        <translation>4-1-4-1</translation>
+    </message>
 </context>
 <context>
     <name>FillInCommands</name>
@@ -498,13 +555,29 @@ Open it all the same? Saving it changes only the players&apos; bytes.</source>
         <translation>%1 jugadores dejaron la casilla de un compañero: %2.</translation>
     </message>
     <message>
+        <source>Ball areas %1 are key formations (%2).</source>
+        <translation>Las zonas del balón %1 son formaciones clave (%2).</translation>
+    </message>
+    <message>
+        <source>Ball areas %1 are no longer key formations (%2).</source>
+        <translation>Las zonas del balón %1 ya no son formaciones clave (%2).</translation>
+    </message>
+    <message>
+        <source>This is not kept for the next time: the editor&apos;s settings cannot be written (%1).</source>
+        <translation>Esto no se conserva para la próxima vez: no se puede escribir la configuración del editor (%1).</translation>
+    </message>
+    <message>
+        <source>The key formations were not kept with the file.</source>
+        <translation>Las formaciones clave no se conservaron con el archivo.</translation>
+    </message>
+    <message>
         <source>Key formations and Fill In:
-Ctrl+K	mark or unmark the selected area as a key formation
+Ctrl+K	mark the selected areas as key formations, or unmark them
 Ctrl+Shift+K	preview Fill In of the whole pitch from the key formations; again to apply it
 Enter	apply the Fill In previewed
 Escape	cancel the Fill In previewed</source>
         <translation>Formaciones clave y relleno:
-Ctrl+K	marcar o desmarcar la zona elegida como formación clave
+Ctrl+K	marcar o desmarcar las zonas elegidas como formaciones clave
 Ctrl+Mayús+K	previsualizar el relleno de todo el campo a partir de las formaciones clave; otra vez para aplicarlo
 Intro	aplicar el relleno previsualizado
 Esc	cancelar el relleno previsualizado</translation>
@@ -750,8 +823,68 @@ Para intercambiar los compañeros dentro de ellas, use «Reflejar la formación�
         <translation>El jugador %1 no tiene posición en la zona del balón %2, así que nadie se ha movido. Colóquelo primero.</translation>
     </message>
     <message>
-        <source>Player %1 is at the edge of the pitch in Ball Area %2, so nobody moved.</source>
-        <translation>El jugador %1 está en el borde del campo en la zona del balón %2, así que nadie se ha movido.</translation>
+        <source>Widen Players %1 in Ball Area %2</source>
+        <translation>Abrir a los jugadores %1 en la zona del balón %2</translation>
+    </message>
+    <message>
+        <source>Narrow Players %1 in Ball Area %2</source>
+        <translation>Cerrar a los jugadores %1 en la zona del balón %2</translation>
+    </message>
+    <message>
+        <source>Push Up Players %1 in Ball Area %2</source>
+        <translation>Adelantar a los jugadores %1 en la zona del balón %2</translation>
+    </message>
+    <message>
+        <source>Drop Back Players %1 in Ball Area %2</source>
+        <translation>Replegar a los jugadores %1 en la zona del balón %2</translation>
+    </message>
+    <message>
+        <source>Widen Players %1 in %2 areas</source>
+        <translation>Abrir a los jugadores %1 en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Narrow Players %1 in %2 areas</source>
+        <translation>Cerrar a los jugadores %1 en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Push Up Players %1 in %2 areas</source>
+        <translation>Adelantar a los jugadores %1 en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Drop Back Players %1 in %2 areas</source>
+        <translation>Replegar a los jugadores %1 en %2 zonas</translation>
+    </message>
+    <message>
+        <source>Held at the edge of the pitch: Player %1 in Ball Area %2.</source>
+        <translation>Retenido en el borde del campo: jugador %1 en la zona del balón %2.</translation>
+    </message>
+    <message>
+        <source>Held at the edge of the pitch: Players %1 in Ball Area %2.</source>
+        <translation>Retenidos en el borde del campo: jugadores %1 en la zona del balón %2.</translation>
+    </message>
+    <message>
+        <source>Held at the edge of the pitch: Player %1 in Ball Areas %2.</source>
+        <translation>Retenido en el borde del campo: jugador %1 en las zonas del balón %2.</translation>
+    </message>
+    <message>
+        <source>Held at the edge of the pitch: Players %1 in Ball Areas %2.</source>
+        <translation>Retenidos en el borde del campo: jugadores %1 en las zonas del balón %2.</translation>
+    </message>
+    <message>
+        <source>Shaping the team:
+Ctrl+Shift+P	select all ten players
+Shift+arrow key	move the selected players one cell; those at the edge of the pitch stay, and are named
+Ctrl+Shift+W	widen the selected players (the whole team when none is selected) about their centre, in every selected area
+Ctrl+Shift+N	narrow them towards their centre
+Ctrl+PgUp	push them up a row
+Ctrl+PgDown	drop them back a row</source>
+        <translation>Dar forma al equipo:
+Ctrl+Mayús+P	seleccionar a los diez jugadores
+Mayús+flecha	mover una casilla a los jugadores seleccionados; los que están en el borde del campo se quedan, y se nombran
+Ctrl+Mayús+W	abrir a los jugadores seleccionados (todo el equipo si no hay ninguno seleccionado) en torno a su centro, en cada zona seleccionada
+Ctrl+Mayús+N	cerrarlos hacia su centro
+Ctrl+Re Pág	adelantarlos una fila
+Ctrl+Av Pág	replegarlos una fila</translation>
     </message>
 </context>
 <context>
@@ -865,6 +998,43 @@ Para intercambiar los compañeros dentro de ellas, use «Reflejar la formación�
     <message>
         <source>“%1” is not a GIF picture. Replacing it with the animation loses everything it holds. Replace it all the same?</source>
         <translation>«%1» no es una imagen GIF. Al reemplazarlo por la animación se pierde todo lo que contiene. ¿Reemplazarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>The path goes through %1 ball areas: too long to animate. An animation goes through at most %2.</source>
+        <extracomment>%1 is the areas of the path picked, %2 the most that an animation goes through.</extracomment>
+        <translation>El recorrido pasa por %1 zonas del balón: demasiado largo para animarlo. Una animación pasa por %2 como máximo.</translation>
+    </message>
+    <message>
+        <source>Drawing the animation…</source>
+        <translation>Dibujando la animación…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export Web Page</source>
+        <translation>Exportar página web</translation>
+    </message>
+    <message>
+        <source>Exported the web page “%1”.</source>
+        <translation>Página web «%1» exportada.</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Páginas web (*.html)</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>No se ha exportado nada.</translation>
+    </message>
+    <message>
+        <source>Export cancelled: nothing was written.</source>
+        <translation>Exportación cancelada: no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a web page. Replacing it with the page loses everything it holds. Replace it all the same?</source>
+        <translation>«%1» no es una página web. Sustituirlo por la página pierde todo lo que contiene. ¿Sustituirlo de todos modos?</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1461,10 @@ Ctrl+A	seleccionar las 35 zonas
 Ctrl+Mayús+A	seleccionar solo la zona mostrada
 Ctrl+V, menú Formación	pegar, reflejar o hacer simétrica cada zona seleccionada en un solo paso que deshacer</translation>
     </message>
+    <message>
+        <source>Select All &amp;Players</source>
+        <translation>Seleccionar todos los &amp;jugadores</translation>
+    </message>
 </context>
 <context>
     <name>TacticDocument</name>
@@ -1312,6 +1486,95 @@ Ctrl+V, menú Formación	pegar, reflejar o hacer simétrica cada zona selecciona
     <message>
         <source>All files</source>
         <translation>Todos los archivos</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Playing Ball Areas %1.</source>
+        <translation>Jugada por las zonas del balón %1.</translation>
+    </message>
+    <message>
+        <source>The play ended in Ball Area %1.</source>
+        <translation>La jugada terminó en la zona del balón %1.</translation>
+    </message>
+    <message>
+        <source>The play stopped in Ball Area %1.</source>
+        <translation>La jugada se detuvo en la zona del balón %1.</translation>
+    </message>
+    <message>
+        <source>Pick a path: click the ball areas in turn, or move to them with the arrow keys and press Enter.</source>
+        <translation>Elegir un recorrido: haga clic en las zonas del balón una tras otra, o vaya a ellas con las flechas y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Path: ball areas %1. Pick more, or press Play the Path.</source>
+        <translation>Recorrido: zonas del balón %1. Elija más o pulse «Reproducir el recorrido».</translation>
+    </message>
+    <message>
+        <source>A play needs at least two ball areas.</source>
+        <translation>Una jugada necesita al menos dos zonas del balón.</translation>
+    </message>
+    <message>
+        <source>The path is cancelled.</source>
+        <translation>El recorrido se ha cancelado.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the numbers of a list of ball areas.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The page&apos;s language as HTML names it: de, fr, es, it.</extracomment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>%1 — a tactic</source>
+        <translation>%1 — una táctica</translation>
+    </message>
+    <message>
+        <source>Point at a ball area to outline it; click it to see where the team stands while the ball is there. On the pitch the arrow keys move between the areas and Enter shows one.</source>
+        <translation>Señale una zona del balón para enmarcarla; haga clic en ella para ver dónde se coloca el equipo mientras el balón está allí. En el campo, las flechas pasan de una zona a otra e Intro muestra una.</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Play the Column</source>
+        <translation>Reproducir la columna</translation>
+    </message>
+    <message>
+        <source>Pick a Path</source>
+        <translation>Elegir un recorrido</translation>
+    </message>
+    <message>
+        <source>Play the Path</source>
+        <translation>Reproducir el recorrido</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Link to this formation</source>
+        <translation>Enlace a esta formación</translation>
+    </message>
+    <message>
+        <source>Every area’s places</source>
+        <translation>Los puestos de cada zona</translation>
+    </message>
+    <message>
+        <source>Ball area</source>
+        <translation>Zona del balón</translation>
     </message>
 </context>
 <context>

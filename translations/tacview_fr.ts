@@ -231,10 +231,6 @@ Alt avec une lettre soulignée	ouvrir ce menu</translation>
         <translation>Zone du ballon %1</translation>
     </message>
     <message>
-        <source>%1 — player %2 at %3</source>
-        <translation>%1 — joueur %2 en %3</translation>
-    </message>
-    <message>
         <source>Undone: %1.</source>
         <translation>Annulé&#xa0;: %1.</translation>
     </message>
@@ -257,6 +253,38 @@ Alt avec une lettre soulignée	ouvrir ce menu</translation>
     <message>
         <source>Caption on E&amp;xported Pictures</source>
         <translation>&amp;Légende sur les images exportées</translation>
+    </message>
+    <message>
+        <source>Export &amp;Web Page...</source>
+        <translation>Exporter la page &amp;web...</translation>
+    </message>
+    <message>
+        <source>player %1 is back at %2</source>
+        <translation>le joueur %1 est de nouveau en %2</translation>
+    </message>
+    <message>
+        <source>Undone: %1; %2.</source>
+        <translation>Annulé&#xa0;: %1&#xa0;; %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Widen</source>
+        <translation>É&amp;largir</translation>
+    </message>
+    <message>
+        <source>&amp;Narrow</source>
+        <translation>&amp;Resserrer</translation>
+    </message>
+    <message>
+        <source>Push &amp;Up</source>
+        <translation>&amp;Avancer</translation>
+    </message>
+    <message>
+        <source>&amp;Drop Back</source>
+        <translation>Rec&amp;uler</translation>
+    </message>
+    <message>
+        <source>Player %1 at %2 in Ball Area %3</source>
+        <translation>Joueur %1 en %2 dans la zone du ballon %3</translation>
     </message>
 </context>
 <context>
@@ -386,6 +414,35 @@ L’ouvrir quand même&#xa0;? L’enregistrer ne change que les octets des joueu
         <source>Saved %1.</source>
         <translation>%1 enregistré.</translation>
     </message>
+    <message>
+        <source>4-4-2</source>
+        <extracomment>A formation File, New starts from: defenders, midfielders, forwards.</extracomment>
+        <translation>4-4-2</translation>
+    </message>
+    <message>
+        <source>4-3-3</source>
+        <translation>4-3-3</translation>
+    </message>
+    <message>
+        <source>3-5-2</source>
+        <translation>3-5-2</translation>
+    </message>
+    <message>
+        <source>4-2-3-1</source>
+        <translation>4-2-3-1</translation>
+    </message>
+    <message>
+        <source>3-4-3</source>
+        <translation>3-4-3</translation>
+    </message>
+    <message>
+        <source>5-3-2</source>
+        <translation>5-3-2</translation>
+    </message>
+    <message>
+        <source>4-1-4-1</source>
+        <translation>4-1-4-1</translation>
+    </message>
 </context>
 <context>
     <name>FillInCommands</name>
@@ -498,13 +555,29 @@ L’ouvrir quand même&#xa0;? L’enregistrer ne change que les octets des joueu
         <translation>%1 joueurs ont quitté la case d’un coéquipier&#xa0;: %2.</translation>
     </message>
     <message>
+        <source>Ball areas %1 are key formations (%2).</source>
+        <translation>Les zones du ballon %1 sont des formations clés (%2).</translation>
+    </message>
+    <message>
+        <source>Ball areas %1 are no longer key formations (%2).</source>
+        <translation>Les zones du ballon %1 ne sont plus des formations clés (%2).</translation>
+    </message>
+    <message>
+        <source>This is not kept for the next time: the editor&apos;s settings cannot be written (%1).</source>
+        <translation>Ce n’est pas conservé pour la prochaine fois&#xa0;: les paramètres de l’éditeur ne peuvent pas être écrits (%1).</translation>
+    </message>
+    <message>
+        <source>The key formations were not kept with the file.</source>
+        <translation>Les formations clés n’ont pas été conservées avec le fichier.</translation>
+    </message>
+    <message>
         <source>Key formations and Fill In:
-Ctrl+K	mark or unmark the selected area as a key formation
+Ctrl+K	mark the selected areas as key formations, or unmark them
 Ctrl+Shift+K	preview Fill In of the whole pitch from the key formations; again to apply it
 Enter	apply the Fill In previewed
 Escape	cancel the Fill In previewed</source>
         <translation>Formations clés et remplissage&#xa0;:
-Ctrl+K	marquer la zone choisie comme formation clé, ou retirer la marque
+Ctrl+K	marquer les zones choisies comme formations clés, ou retirer la marque
 Ctrl+Maj+K	prévisualiser le remplissage de tout le terrain à partir des formations clés&#xa0;; de nouveau pour l’appliquer
 Entrée	appliquer le remplissage prévisualisé
 Échap	annuler le remplissage prévisualisé</translation>
@@ -750,8 +823,68 @@ Pour échanger les partenaires en leur sein, utilisez «&#xa0;Refléter la forma
         <translation>Le joueur %1 n’a pas de position dans la zone du ballon %2, personne n’a donc été déplacé. Placez-le d’abord.</translation>
     </message>
     <message>
-        <source>Player %1 is at the edge of the pitch in Ball Area %2, so nobody moved.</source>
-        <translation>Le joueur %1 est au bord du terrain dans la zone du ballon %2, personne n’a donc été déplacé.</translation>
+        <source>Widen Players %1 in Ball Area %2</source>
+        <translation>Écarter les joueurs %1 dans la zone du ballon %2</translation>
+    </message>
+    <message>
+        <source>Narrow Players %1 in Ball Area %2</source>
+        <translation>Resserrer les joueurs %1 dans la zone du ballon %2</translation>
+    </message>
+    <message>
+        <source>Push Up Players %1 in Ball Area %2</source>
+        <translation>Faire avancer les joueurs %1 dans la zone du ballon %2</translation>
+    </message>
+    <message>
+        <source>Drop Back Players %1 in Ball Area %2</source>
+        <translation>Faire reculer les joueurs %1 dans la zone du ballon %2</translation>
+    </message>
+    <message>
+        <source>Widen Players %1 in %2 areas</source>
+        <translation>Écarter les joueurs %1 dans %2 zones</translation>
+    </message>
+    <message>
+        <source>Narrow Players %1 in %2 areas</source>
+        <translation>Resserrer les joueurs %1 dans %2 zones</translation>
+    </message>
+    <message>
+        <source>Push Up Players %1 in %2 areas</source>
+        <translation>Faire avancer les joueurs %1 dans %2 zones</translation>
+    </message>
+    <message>
+        <source>Drop Back Players %1 in %2 areas</source>
+        <translation>Faire reculer les joueurs %1 dans %2 zones</translation>
+    </message>
+    <message>
+        <source>Held at the edge of the pitch: Player %1 in Ball Area %2.</source>
+        <translation>Retenu au bord du terrain&#xa0;: joueur %1 dans la zone du ballon %2.</translation>
+    </message>
+    <message>
+        <source>Held at the edge of the pitch: Players %1 in Ball Area %2.</source>
+        <translation>Retenus au bord du terrain&#xa0;: joueurs %1 dans la zone du ballon %2.</translation>
+    </message>
+    <message>
+        <source>Held at the edge of the pitch: Player %1 in Ball Areas %2.</source>
+        <translation>Retenu au bord du terrain&#xa0;: joueur %1 dans les zones du ballon %2.</translation>
+    </message>
+    <message>
+        <source>Held at the edge of the pitch: Players %1 in Ball Areas %2.</source>
+        <translation>Retenus au bord du terrain&#xa0;: joueurs %1 dans les zones du ballon %2.</translation>
+    </message>
+    <message>
+        <source>Shaping the team:
+Ctrl+Shift+P	select all ten players
+Shift+arrow key	move the selected players one cell; those at the edge of the pitch stay, and are named
+Ctrl+Shift+W	widen the selected players (the whole team when none is selected) about their centre, in every selected area
+Ctrl+Shift+N	narrow them towards their centre
+Ctrl+PgUp	push them up a row
+Ctrl+PgDown	drop them back a row</source>
+        <translation>Former l’équipe&#xa0;:
+Ctrl+Maj+P	sélectionner les dix joueurs
+Maj+flèche	déplacer d’une case les joueurs sélectionnés&#xa0;; ceux qui sont au bord du terrain restent, et sont nommés
+Ctrl+Maj+W	écarter les joueurs sélectionnés (toute l’équipe si aucun ne l’est) autour de leur centre, dans chaque zone sélectionnée
+Ctrl+Maj+N	les resserrer vers leur centre
+Ctrl+Page préc.	les faire avancer d’une rangée
+Ctrl+Page suiv.	les faire reculer d’une rangée</translation>
     </message>
 </context>
 <context>
@@ -865,6 +998,43 @@ Pour échanger les partenaires en leur sein, utilisez «&#xa0;Refléter la forma
     <message>
         <source>“%1” is not a GIF picture. Replacing it with the animation loses everything it holds. Replace it all the same?</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas une image GIF. Le remplacer par l’animation fait perdre tout ce qu’il contient. Le remplacer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The path goes through %1 ball areas: too long to animate. An animation goes through at most %2.</source>
+        <extracomment>%1 is the areas of the path picked, %2 the most that an animation goes through.</extracomment>
+        <translation>Le parcours passe par %1 zones du ballon : trop long pour une animation. Une animation passe par %2 zones au plus.</translation>
+    </message>
+    <message>
+        <source>Drawing the animation…</source>
+        <translation>Dessin de l’animation…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export Web Page</source>
+        <translation>Exporter la page web</translation>
+    </message>
+    <message>
+        <source>Exported the web page “%1”.</source>
+        <translation>Page web « %1 » exportée.</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Pages web (*.html)</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Rien n’a été exporté.</translation>
+    </message>
+    <message>
+        <source>Export cancelled: nothing was written.</source>
+        <translation>Export annulé : rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a web page. Replacing it with the page loses everything it holds. Replace it all the same?</source>
+        <translation>« %1 » n’est pas une page web. La remplacer par la page fait perdre tout ce qu’elle contient. La remplacer quand même ?</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1461,10 @@ Ctrl+A	sélectionner les 35 zones
 Ctrl+Maj+A	sélectionner uniquement la zone affichée
 Ctrl+V, menu Dispositif	coller, refléter ou rendre symétrique chaque zone sélectionnée en une seule étape à annuler</translation>
     </message>
+    <message>
+        <source>Select All &amp;Players</source>
+        <translation>Sélectionner tous les &amp;joueurs</translation>
+    </message>
 </context>
 <context>
     <name>TacticDocument</name>
@@ -1312,6 +1486,95 @@ Ctrl+V, menu Dispositif	coller, refléter ou rendre symétrique chaque zone sél
     <message>
         <source>All files</source>
         <translation>Tous les fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Playing Ball Areas %1.</source>
+        <translation>Action dans les zones du ballon %1.</translation>
+    </message>
+    <message>
+        <source>The play ended in Ball Area %1.</source>
+        <translation>L’action s’est terminée dans la zone du ballon %1.</translation>
+    </message>
+    <message>
+        <source>The play stopped in Ball Area %1.</source>
+        <translation>L’action s’est arrêtée dans la zone du ballon %1.</translation>
+    </message>
+    <message>
+        <source>Pick a path: click the ball areas in turn, or move to them with the arrow keys and press Enter.</source>
+        <translation>Choisir un parcours : cliquez les zones du ballon l’une après l’autre, ou allez-y avec les flèches et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Path: ball areas %1. Pick more, or press Play the Path.</source>
+        <translation>Parcours : zones du ballon %1. Choisissez-en d’autres, ou appuyez sur « Jouer le parcours ».</translation>
+    </message>
+    <message>
+        <source>A play needs at least two ball areas.</source>
+        <translation>Une action demande au moins deux zones du ballon.</translation>
+    </message>
+    <message>
+        <source>The path is cancelled.</source>
+        <translation>Le parcours est annulé.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the numbers of a list of ball areas.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The page&apos;s language as HTML names it: de, fr, es, it.</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>%1 — a tactic</source>
+        <translation>%1 — une tactique</translation>
+    </message>
+    <message>
+        <source>Point at a ball area to outline it; click it to see where the team stands while the ball is there. On the pitch the arrow keys move between the areas and Enter shows one.</source>
+        <translation>Pointez une zone du ballon pour l’encadrer ; cliquez-la pour voir où se place l’équipe quand le ballon y est. Sur le terrain, les flèches passent d’une zone à l’autre et Entrée en montre une.</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Terrain</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Play the Column</source>
+        <translation>Jouer la colonne</translation>
+    </message>
+    <message>
+        <source>Pick a Path</source>
+        <translation>Choisir un parcours</translation>
+    </message>
+    <message>
+        <source>Play the Path</source>
+        <translation>Jouer le parcours</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Link to this formation</source>
+        <translation>Lien vers cette formation</translation>
+    </message>
+    <message>
+        <source>Every area’s places</source>
+        <translation>Les places de chaque zone</translation>
+    </message>
+    <message>
+        <source>Ball area</source>
+        <translation>Zone du ballon</translation>
     </message>
 </context>
 <context>

@@ -231,10 +231,6 @@ Alt con una lettera sottolineata	aprire quel menu</translation>
         <translation>Zona della palla %1</translation>
     </message>
     <message>
-        <source>%1 — player %2 at %3</source>
-        <translation>%1 — giocatore %2 in %3</translation>
-    </message>
-    <message>
         <source>Undone: %1.</source>
         <translation>Annullato: %1.</translation>
     </message>
@@ -257,6 +253,38 @@ Alt con una lettera sottolineata	aprire quel menu</translation>
     <message>
         <source>Caption on E&amp;xported Pictures</source>
         <translation>&amp;Didascalia nelle immagini esportate</translation>
+    </message>
+    <message>
+        <source>Export &amp;Web Page...</source>
+        <translation>Esporta pagina &amp;web...</translation>
+    </message>
+    <message>
+        <source>player %1 is back at %2</source>
+        <translation>il giocatore %1 è di nuovo in %2</translation>
+    </message>
+    <message>
+        <source>Undone: %1; %2.</source>
+        <translation>Annullato: %1; %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Widen</source>
+        <translation>&amp;Allarga</translation>
+    </message>
+    <message>
+        <source>&amp;Narrow</source>
+        <translation>&amp;Restringi</translation>
+    </message>
+    <message>
+        <source>Push &amp;Up</source>
+        <translation>A&amp;vanza</translation>
+    </message>
+    <message>
+        <source>&amp;Drop Back</source>
+        <translation>Arre&amp;tra</translation>
+    </message>
+    <message>
+        <source>Player %1 at %2 in Ball Area %3</source>
+        <translation>Giocatore %1 in %2 nella zona della palla %3</translation>
     </message>
 </context>
 <context>
@@ -386,6 +414,35 @@ Aprirlo comunque? Salvandolo cambiano solo i byte dei giocatori.</translation>
         <source>Saved %1.</source>
         <translation>%1 salvato.</translation>
     </message>
+    <message>
+        <source>4-4-2</source>
+        <extracomment>A formation File, New starts from: defenders, midfielders, forwards.</extracomment>
+        <translation>4-4-2</translation>
+    </message>
+    <message>
+        <source>4-3-3</source>
+        <translation>4-3-3</translation>
+    </message>
+    <message>
+        <source>3-5-2</source>
+        <translation>3-5-2</translation>
+    </message>
+    <message>
+        <source>4-2-3-1</source>
+        <translation>4-2-3-1</translation>
+    </message>
+    <message>
+        <source>3-4-3</source>
+        <translation>3-4-3</translation>
+    </message>
+    <message>
+        <source>5-3-2</source>
+        <translation>5-3-2</translation>
+    </message>
+    <message>
+        <source>4-1-4-1</source>
+        <translation>4-1-4-1</translation>
+    </message>
 </context>
 <context>
     <name>FillInCommands</name>
@@ -498,13 +555,29 @@ Aprirlo comunque? Salvandolo cambiano solo i byte dei giocatori.</translation>
         <translation>%1 giocatori hanno lasciato la cella di un compagno: %2.</translation>
     </message>
     <message>
+        <source>Ball areas %1 are key formations (%2).</source>
+        <translation>Le zone della palla %1 sono formazioni chiave (%2).</translation>
+    </message>
+    <message>
+        <source>Ball areas %1 are no longer key formations (%2).</source>
+        <translation>Le zone della palla %1 non sono più formazioni chiave (%2).</translation>
+    </message>
+    <message>
+        <source>This is not kept for the next time: the editor&apos;s settings cannot be written (%1).</source>
+        <translation>Questo non viene conservato per la prossima volta: le impostazioni dell’editor non si possono scrivere (%1).</translation>
+    </message>
+    <message>
+        <source>The key formations were not kept with the file.</source>
+        <translation>Le formazioni chiave non sono state conservate con il file.</translation>
+    </message>
+    <message>
         <source>Key formations and Fill In:
-Ctrl+K	mark or unmark the selected area as a key formation
+Ctrl+K	mark the selected areas as key formations, or unmark them
 Ctrl+Shift+K	preview Fill In of the whole pitch from the key formations; again to apply it
 Enter	apply the Fill In previewed
 Escape	cancel the Fill In previewed</source>
         <translation>Formazioni chiave e completamento:
-Ctrl+K	segnare la zona scelta come formazione chiave, o togliere il segno
+Ctrl+K	segnare le zone scelte come formazioni chiave, o togliere il segno
 Ctrl+Maiusc+K	mostrare in anteprima il completamento di tutto il campo dalle formazioni chiave; di nuovo per applicarlo
 Invio	applicare il completamento in anteprima
 Esc	annullare il completamento in anteprima</translation>
@@ -750,8 +823,68 @@ Per scambiare i compagni al loro interno, usa «Rispecchia la formazione».</tra
         <translation>Il giocatore %1 non ha una posizione nella zona della palla %2, quindi nessuno è stato spostato. Posizionalo prima.</translation>
     </message>
     <message>
-        <source>Player %1 is at the edge of the pitch in Ball Area %2, so nobody moved.</source>
-        <translation>Il giocatore %1 è al bordo del campo nella zona della palla %2, quindi nessuno è stato spostato.</translation>
+        <source>Widen Players %1 in Ball Area %2</source>
+        <translation>Allarga i giocatori %1 nella zona della palla %2</translation>
+    </message>
+    <message>
+        <source>Narrow Players %1 in Ball Area %2</source>
+        <translation>Stringi i giocatori %1 nella zona della palla %2</translation>
+    </message>
+    <message>
+        <source>Push Up Players %1 in Ball Area %2</source>
+        <translation>Avanza i giocatori %1 nella zona della palla %2</translation>
+    </message>
+    <message>
+        <source>Drop Back Players %1 in Ball Area %2</source>
+        <translation>Arretra i giocatori %1 nella zona della palla %2</translation>
+    </message>
+    <message>
+        <source>Widen Players %1 in %2 areas</source>
+        <translation>Allarga i giocatori %1 in %2 zone</translation>
+    </message>
+    <message>
+        <source>Narrow Players %1 in %2 areas</source>
+        <translation>Stringi i giocatori %1 in %2 zone</translation>
+    </message>
+    <message>
+        <source>Push Up Players %1 in %2 areas</source>
+        <translation>Avanza i giocatori %1 in %2 zone</translation>
+    </message>
+    <message>
+        <source>Drop Back Players %1 in %2 areas</source>
+        <translation>Arretra i giocatori %1 in %2 zone</translation>
+    </message>
+    <message>
+        <source>Held at the edge of the pitch: Player %1 in Ball Area %2.</source>
+        <translation>Trattenuto al bordo del campo: giocatore %1 nella zona della palla %2.</translation>
+    </message>
+    <message>
+        <source>Held at the edge of the pitch: Players %1 in Ball Area %2.</source>
+        <translation>Trattenuti al bordo del campo: giocatori %1 nella zona della palla %2.</translation>
+    </message>
+    <message>
+        <source>Held at the edge of the pitch: Player %1 in Ball Areas %2.</source>
+        <translation>Trattenuto al bordo del campo: giocatore %1 nelle zone della palla %2.</translation>
+    </message>
+    <message>
+        <source>Held at the edge of the pitch: Players %1 in Ball Areas %2.</source>
+        <translation>Trattenuti al bordo del campo: giocatori %1 nelle zone della palla %2.</translation>
+    </message>
+    <message>
+        <source>Shaping the team:
+Ctrl+Shift+P	select all ten players
+Shift+arrow key	move the selected players one cell; those at the edge of the pitch stay, and are named
+Ctrl+Shift+W	widen the selected players (the whole team when none is selected) about their centre, in every selected area
+Ctrl+Shift+N	narrow them towards their centre
+Ctrl+PgUp	push them up a row
+Ctrl+PgDown	drop them back a row</source>
+        <translation>Dare forma alla squadra:
+Ctrl+Maiusc+P	selezionare tutti i dieci giocatori
+Maiusc+freccia	spostare di una cella i giocatori selezionati; quelli al bordo del campo restano, e vengono nominati
+Ctrl+Maiusc+W	allargare i giocatori selezionati (tutta la squadra se nessuno è selezionato) attorno al loro centro, in ogni zona selezionata
+Ctrl+Maiusc+N	stringerli verso il loro centro
+Ctrl+PgSu	farli avanzare di una riga
+Ctrl+PgGiù	farli arretrare di una riga</translation>
     </message>
 </context>
 <context>
@@ -865,6 +998,43 @@ Per scambiare i compagni al loro interno, usa «Rispecchia la formazione».</tra
     <message>
         <source>“%1” is not a GIF picture. Replacing it with the animation loses everything it holds. Replace it all the same?</source>
         <translation>«%1» non è un’immagine GIF. Sostituendolo con l’animazione si perde tutto ciò che contiene. Sostituirlo comunque?</translation>
+    </message>
+    <message>
+        <source>The path goes through %1 ball areas: too long to animate. An animation goes through at most %2.</source>
+        <extracomment>%1 is the areas of the path picked, %2 the most that an animation goes through.</extracomment>
+        <translation>Il percorso passa per %1 zone della palla: troppo lungo da animare. Un’animazione passa per al massimo %2.</translation>
+    </message>
+    <message>
+        <source>Drawing the animation…</source>
+        <translation>Disegno dell’animazione…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Export Web Page</source>
+        <translation>Esporta pagina web</translation>
+    </message>
+    <message>
+        <source>Exported the web page “%1”.</source>
+        <translation>Pagina web «%1» esportata.</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html)</source>
+        <translation>Pagine web (*.html)</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Non è stato esportato nulla.</translation>
+    </message>
+    <message>
+        <source>Export cancelled: nothing was written.</source>
+        <translation>Esportazione annullata: non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a web page. Replacing it with the page loses everything it holds. Replace it all the same?</source>
+        <translation>«%1» non è una pagina web. Sostituirlo con la pagina fa perdere tutto ciò che contiene. Sostituirlo comunque?</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1461,10 @@ Ctrl+A	selezionare tutte le 35 zone
 Ctrl+Maiusc+A	selezionare solo la zona mostrata
 Ctrl+V, menu Schieramento	incollare, rispecchiare o rendere simmetrica ogni zona selezionata in un solo passo da annullare</translation>
     </message>
+    <message>
+        <source>Select All &amp;Players</source>
+        <translation>Seleziona tutti i &amp;giocatori</translation>
+    </message>
 </context>
 <context>
     <name>TacticDocument</name>
@@ -1312,6 +1486,95 @@ Ctrl+V, menu Schieramento	incollare, rispecchiare o rendere simmetrica ogni zona
     <message>
         <source>All files</source>
         <translation>Tutti i file</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Playing Ball Areas %1.</source>
+        <translation>Azione nelle zone della palla %1.</translation>
+    </message>
+    <message>
+        <source>The play ended in Ball Area %1.</source>
+        <translation>L’azione è finita nella zona della palla %1.</translation>
+    </message>
+    <message>
+        <source>The play stopped in Ball Area %1.</source>
+        <translation>L’azione si è fermata nella zona della palla %1.</translation>
+    </message>
+    <message>
+        <source>Pick a path: click the ball areas in turn, or move to them with the arrow keys and press Enter.</source>
+        <translation>Scegli un percorso: fai clic sulle zone della palla una dopo l’altra, o raggiungile con le frecce e premi Invio.</translation>
+    </message>
+    <message>
+        <source>Path: ball areas %1. Pick more, or press Play the Path.</source>
+        <translation>Percorso: zone della palla %1. Scegline altre o premi «Riproduci il percorso».</translation>
+    </message>
+    <message>
+        <source>A play needs at least two ball areas.</source>
+        <translation>Un’azione richiede almeno due zone della palla.</translation>
+    </message>
+    <message>
+        <source>The path is cancelled.</source>
+        <translation>Il percorso è annullato.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the numbers of a list of ball areas.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocatore %1</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The page&apos;s language as HTML names it: de, fr, es, it.</extracomment>
+        <translation>it</translation>
+    </message>
+    <message>
+        <source>%1 — a tactic</source>
+        <translation>%1 — una tattica</translation>
+    </message>
+    <message>
+        <source>Point at a ball area to outline it; click it to see where the team stands while the ball is there. On the pitch the arrow keys move between the areas and Enter shows one.</source>
+        <translation>Indica una zona della palla per contornarla; fai clic per vedere dove si dispone la squadra mentre la palla è lì. Sul campo le frecce passano da una zona all’altra e Invio ne mostra una.</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Giocatori</translation>
+    </message>
+    <message>
+        <source>Play the Column</source>
+        <translation>Riproduci la colonna</translation>
+    </message>
+    <message>
+        <source>Pick a Path</source>
+        <translation>Scegli un percorso</translation>
+    </message>
+    <message>
+        <source>Play the Path</source>
+        <translation>Riproduci il percorso</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Link to this formation</source>
+        <translation>Link a questa formazione</translation>
+    </message>
+    <message>
+        <source>Every area’s places</source>
+        <translation>I posti di ogni zona</translation>
+    </message>
+    <message>
+        <source>Ball area</source>
+        <translation>Zona della palla</translation>
     </message>
 </context>
 <context>
