@@ -76,7 +76,7 @@ private:
     std::size_t position = 0;
 };
 
-/// GIF's LZW as its specification gives it: a code past the clear and end codes adds the
+/// GIF's LZW as the format defines it: a code past the clear and end codes adds the
 /// string before it and the first pixel of its own; the width grows as the next free code
 /// needs another bit, up to 12.
 void decompress(const std::vector<std::uint8_t> &data, int minCodeSize, StrictGif::Frame &frame)
