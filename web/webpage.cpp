@@ -202,7 +202,10 @@ QImage playSprites()
     painter.setPen(QColor(0, 0, 255));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(areaQRect(1).adjusted(0, 0, -1, -1));
-    paintSelectedArea(painter, 1);
+    // The ball alone: the page stacks the markers' images over it as the pitch draws them.
+    MarkerOrigins none;
+    none.fill(QPoint(-4 * markerSize, -4 * markerSize));
+    paintSelectedArea(painter, 1, none);
     return sprites;
 }
 
