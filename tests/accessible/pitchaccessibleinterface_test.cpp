@@ -400,8 +400,9 @@ void PitchAccessibleInterfaceTest::childUnderPoint()
         QTest::mouseMove(open.pitchWidget, QPoint(1, 1));
         QTest::mouseMove(open.pitchWidget, point);
         const QString pointed = editorWindow->pointerText();
-        QVERIFY2(player ? pointed.contains(QStringLiteral(" player %1 at ").arg(player))
-                        : !pointed.contains(QStringLiteral(" player ")),
+        // Over a marker, that player and his place; elsewhere, the area alone.
+        QVERIFY2(player ? pointed.startsWith(QStringLiteral("Player %1 at ").arg(player))
+                        : !pointed.contains(QStringLiteral("layer ")),
                  qPrintable(pointed));
     }
 }
@@ -505,7 +506,8 @@ void PitchAccessibleInterfaceTest::eventsOfChanges_data()
         << key(Qt::Key_Z, Qt::ControlModifier)
         << QStringList { QStringLiteral("location ") + playerName(4, fixtureCode(4, 18)),
                          QStringLiteral("name ") + playerName(4, fixtureCode(4, 18)) }
-            + result(QStringLiteral("Undone: Move Player 4 to column 3, row 3 in Ball Area 18."));
+            + result(QStringLiteral("Undone: Move Player 4 to column 3, row 3 in Ball Area 18; "
+                                    "player 4 is back at column 3, row 2."));
 }
 
 // Every change a user makes is told: the area the keyboard moves to, the area shown, and

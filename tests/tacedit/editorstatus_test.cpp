@@ -176,7 +176,8 @@ void EditorStatusTest::commandsAnswer_data()
     QTest::newRow("export animation")
         << nothing << saveAnswer("play.gif", trigger("exportAnimation"))
         << QStringLiteral(
-               "Exported the play of Ball Areas 3, 8, 13, 18, 23, 28, 33 to \u201Cplay.gif\u201D.");
+               "Exported the play of Ball Areas 3, 8, 13, 18, 23, 28, 33, 28, 23, 18, 13, 8, 3 to "
+               "\u201Cplay.gif\u201D.");
     const Step pickPath = [](EditorWindow &window, FakePrompts &, const QString &) {
         window.playCommands()->setPicking(true);
         window.playCommands()->areaClicked(23);
