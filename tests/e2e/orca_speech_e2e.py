@@ -235,7 +235,12 @@ def open_dialog(session, log, program, menu_keys):
     """The open dialog, asked for by `menu_keys`; asked for again should the keys have gone
     nowhere: an Alt that the program takes late can close the menu before its letter comes."""
     for attempt in range(3):
-        menu_keys()
+        try:
+            menu_keys()
+        except AssertionError:
+            # Every Alt+F of this round came too late for the program: wait for Orca, again.
+            caught_up(log)
+            continue
         try:
             return XSession.wait_for(lambda: session.visible("Open File"), "the open dialog",
                                      seconds=10)
